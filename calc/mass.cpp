@@ -1,0 +1,2 @@
+// TARVEN: mass calculator of rolled steel products.
+#include "calc/mass.h"

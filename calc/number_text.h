@@ -1,0 +1,33 @@
+// TARVEN: mass calculator of rolled steel products.
+// Conversions between texts and numbers, and the normalisation of typed numbers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarven {
+
+// The decimal separator the window uses, whatever the regional format says:
+// the data files are written with it.
+inline constexpr char16_t DecimalComma = u',';
+
+// The nearest double of a decimal number text: optional spaces (U+0020) around
+// it, an optional sign, digits with at most one decimal separator and at least
+// one digit, an optional exponent (E or e, optional sign, digits). Anything
+// else, and a value beyond the range of a double, has no value.
+std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSeparator);
+
+// The value rounded to 15 significant digits without trailing zeros; the
+// exponent form (1,5E+16, 1E-05) for magnitudes from 1E+15 and for non-zero
+// magnitudes below 1E-04; zero is "0", never "-0".
+std::u16string NumberToText(double value, char16_t decimalSeparator);
+
+// True exactly when TextToNumber gives a value.
+bool IsNumberText(std::u16string_view text, char16_t decimalSeparator);
+
+// Normalises a typed number in place: a blank text (spaces only) becomes "0",
+// and every point directly after an ASCII digit becomes a comma.
+void T_Zpt(std::u16string& text);
+
+} // namespace tarven

@@ -1,0 +1,93 @@
+// TARVEN: mass calculator of rolled steel products.
+// The reference catalogue: where each family's lists live, and the lookups
+// that turn a picked list position into a list or a unit mass.
+#pragma once
+
+#include "line_list.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tarven {
+
+// The product families, numbered as the window's TipProf.
+enum class Family : std::int16_t { Fason = 1, List = 2, Rif = 3, Arm = 4, ProfList = 5 };
+
+// One row of an index table: line k of the names file and line k of the mass
+// file describe the same size.
+struct SizeFiles {
+    std::string_view NamesPath;
+    std::string_view MassPath;
+};
+
+// HeadFiles[f - 1] is the head file of family f.
+inline constexpr std::array<std::string_view, 5> HeadFiles{
+    "\\DATA\\01FASON\\KAT_FAS.TXT", "\\DATA\\03PL\\PlList.txt", "\\DATA\\05RIF\\rifl_names.txt",
+    "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
+};
+
+inline constexpr std::array<SizeFiles, 20> FasonFiles{{
+    {"\\DATA\\01FASON\\KAT0\\prof_N.txt", "\\DATA\\01FASON\\KAT0\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT1\\prof_N.txt", "\\DATA\\01FASON\\KAT1\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT2\\prof_N.txt", "\\DATA\\01FASON\\KAT2\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT3\\prof_N.txt", "\\DATA\\01FASON\\KAT3\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT4\\prof_N.txt", "\\DATA\\01FASON\\KAT4\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT5\\prof_N.txt", "\\DATA\\01FASON\\KAT5\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT6\\prof_N.txt", "\\DATA\\01FASON\\KAT6\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT7\\prof_N.txt", "\\DATA\\01FASON\\KAT7\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT8\\prof_N.txt", "\\DATA\\01FASON\\KAT8\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT9\\prof_N.txt", "\\DATA\\01FASON\\KAT9\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT10\\prof_N.txt", "\\DATA\\01FASON\\KAT10\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT11\\prof_N.txt", "\\DATA\\01FASON\\KAT11\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT12\\prof_N.txt", "\\DATA\\01FASON\\KAT12\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT13\\prof_N.txt", "\\DATA\\01FASON\\KAT13\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT14\\prof_N.txt", "\\DATA\\01FASON\\KAT14\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT15\\prof_N.txt", "\\DATA\\01FASON\\KAT15\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT16\\prof_N.txt", "\\DATA\\01FASON\\KAT16\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT17\\prof_N.txt", "\\DATA\\01FASON\\KAT17\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT18\\prof_N.txt", "\\DATA\\01FASON\\KAT18\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT19\\prof_N.txt", "\\DATA\\01FASON\\KAT19\\prof_M.txt"},
+}};
+
+inline constexpr std::array<SizeFiles, 10> ArmFiles{{
+    {"\\DATA\\06ARM\\AI.txt", "\\DATA\\06ARM\\AI_mass.txt"},
+    {"\\DATA\\06ARM\\AII.txt", "\\DATA\\06ARM\\AII_mass.txt"},
+    {"\\DATA\\06ARM\\AIII.txt", "\\DATA\\06ARM\\AIII_mass.txt"},
+    {"\\DATA\\06ARM\\AIV.txt", "\\DATA\\06ARM\\AIV_mass.txt"},
+    {"\\DATA\\06ARM\\AV.txt", "\\DATA\\06ARM\\AV_mass.txt"},
+    {"\\DATA\\06ARM\\AVI.txt", "\\DATA\\06ARM\\AVI_mass.txt"},
+    {"\\DATA\\06ARM\\AVII.txt", "\\DATA\\06ARM\\AVII_mass.txt"},
+    {"\\DATA\\06ARM\\VrI.txt", "\\DATA\\06ARM\\VrI_mass.txt"},
+    {"\\DATA\\06ARM\\VrII.txt", "\\DATA\\06ARM\\VrII_mass.txt"},
+    {"\\DATA\\06ARM\\ArPlast.txt", "\\DATA\\06ARM\\ArPlast_mass.txt"},
+}};
+
+inline constexpr std::array<SizeFiles, 3> RifFiles{{
+    {"\\DATA\\05RIF\\List_pros.txt", "\\DATA\\05RIF\\List_pros_mass.txt"},
+    {"\\DATA\\05RIF\\List_romb.txt", "\\DATA\\05RIF\\List_romb_mass.txt"},
+    {"\\DATA\\05RIF\\List_chich.txt", "\\DATA\\05RIF\\List_chich_mass.txt"},
+}};
+
+inline constexpr SizeFiles ProfListFiles{"\\DATA\\04PROF\\Nprof.txt",
+                                         "\\DATA\\04PROF\\prof_mass.txt"};
+
+using MassResult = std::variant<Text, CatalogueError>;
+
+// The head list of a family: categories, thicknesses, kinds, classes or
+// profiled sheets.
+ListResult HeadList(const std::filesystem::path& programDir, Family family);
+
+// The sizes of the category, class or kind at head position p (from 0) of
+// Fason, Arm or Rif. No result, and nothing read, when p selects no row.
+std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
+                                   std::int16_t p);
+
+// Line s + 1 of the mass file of row p (Fason, Arm, Rif), or of the profiled
+// sheets' mass file whatever p is (ProfList). No result, and nothing read,
+// when p selects no row.
+std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
+                                   std::int16_t p, std::int16_t s);
+
+} // namespace tarven

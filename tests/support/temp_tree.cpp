@@ -1,0 +1,40 @@
+// TARVEN: mass calculator of rolled steel products.
+#include "tests/support/temp_tree.h"
+
+#include <atomic>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h> // getpid: tests run on Linux only
+
+namespace tarven::test {
+
+TempTree::TempTree() {
+    static std::atomic<int> counter{0};
+    root_ = std::filesystem::temp_directory_path() /
+            ("tarven-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+}
+
+TempTree::~TempTree() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+std::filesystem::path TempTree::write(std::string_view relativePath, std::string_view bytes) const {
+    std::string relative(relativePath);
+    for (char& c : relative) {
+        if (c == '\\')
+            c = '/';
+    }
+    const auto path = root_ / std::filesystem::path(relative).relative_path();
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write test file " + path.string());
+    return path;
+}
+
+} // namespace tarven::test
