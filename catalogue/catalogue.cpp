@@ -1,2 +1,74 @@
 // TARVEN: mass calculator of rolled steel products.
+// The catalogue lookups: one table step, then one whole-file read.
 #include "catalogue/catalogue.h"
+
+#include "catalogue/line_list_file.h"
+
+#include <span>
+
+namespace tarven {
+
+namespace {
+
+// The index table behind a family's head list; empty for the families
+// without a second level.
+std::span<const SizeFiles> IndexTable(Family family) {
+    switch (family) {
+    case Family::Fason:
+        return FasonFiles;
+    case Family::Arm:
+        return ArmFiles;
+    case Family::Rif:
+        return RifFiles;
+    default:
+        return {};
+    }
+}
+
+const SizeFiles* SelectedRow(Family family, std::int16_t p) {
+    const auto table = IndexTable(family);
+    if (p < 0 || static_cast<std::size_t>(p) >= table.size())
+        return nullptr;
+    return &table[static_cast<std::size_t>(p)];
+}
+
+} // namespace
+
+ListResult HeadList(const std::filesystem::path& programDir, Family family) {
+    const auto index = static_cast<int>(family) - 1;
+    // A value outside the enumeration names no head file: nothing to show.
+    if (index < 0 || index >= static_cast<int>(HeadFiles.size()))
+        return LineList{};
+    return ReadLineList(programDir, HeadFiles[static_cast<std::size_t>(index)]);
+}
+
+std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
+                                   std::int16_t p) {
+    const SizeFiles* row = SelectedRow(family, p);
+    if (row == nullptr)
+        return std::nullopt;
+    return ReadLineList(programDir, row->NamesPath);
+}
+
+std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
+                                   std::int16_t p, std::int16_t s) {
+    const SizeFiles* row = family == Family::ProfList ? &ProfListFiles : SelectedRow(family, p);
+    if (row == nullptr)
+        return std::nullopt;
+
+    const auto path = DataPath(programDir, row->MassPath);
+    auto masses = ReadLineListFile(path);
+    if (auto* error = std::get_if<CatalogueError>(&masses))
+        return MassResult{std::move(*error)};
+
+    // The size at list position s is line s + 1. In the window's 16-bit
+    // arithmetic s = 32767 wraps to a negative line, and no file has line
+    // 32768 either, so the plain sum gives the same answer.
+    const int line = s + 1;
+    auto& entries = std::get<LineList>(masses);
+    if (line < 1 || line > static_cast<int>(entries.size()))
+        return MassResult{CatalogueError{CatalogueError::Kind::NoSuchLine, path, line}};
+    return MassResult{std::move(entries[static_cast<std::size_t>(line - 1)])};
+}
+
+} // namespace tarven

@@ -24,7 +24,7 @@ struct SizeFiles {
 
 // HeadFiles[f - 1] is the head file of family f.
 inline constexpr std::array<std::string_view, 5> HeadFiles{
-    "\\DATA\\01FASON\\KAT_FAS.TXT", "\\DATA\\03PL\\PlList.txt", "\\DATA\\05RIF\\rifl_names.txt",
+    "\\DATA\\01FASON\\KAT_FAS.TXT", "\\DATA\\03PL\\PlList.txt",  "\\DATA\\05RIF\\rifl_names.txt",
     "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
 };
 

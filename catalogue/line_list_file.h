@@ -1,0 +1,12 @@
+// TARVEN: mass calculator of rolled steel products.
+// Reading a line-list file by its full path, for lookups that need the path too.
+#pragma once
+
+#include "catalogue/line_list.h"
+
+namespace tarven {
+
+// ReadLineList for a path that DataPath has already located.
+ListResult ReadLineListFile(const std::filesystem::path& path);
+
+} // namespace tarven
