@@ -20,7 +20,8 @@ std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSep
 
 // The value rounded to 15 significant digits without trailing zeros; the
 // exponent form (1,5E+16, 1E-05) for magnitudes from 1E+15 and for non-zero
-// magnitudes below 1E-04; zero is "0", never "-0".
+// magnitudes below 1E-04; zero is "0", never "-0". Infinities and NaN, which
+// no calculation passes on, are written "Inf", "-Inf" and "NaN".
 std::u16string NumberToText(double value, char16_t decimalSeparator);
 
 // True exactly when TextToNumber gives a value.

@@ -1,0 +1,24 @@
+// TARVEN: mass calculator of rolled steel products.
+// The decimal form of a double rounded to 15 significant digits, shared by the number texts and the
+// mass rounding.
+#pragma once
+
+#include <array>
+
+namespace tarven {
+
+inline constexpr int SignificantDigitCount = 15;
+
+// value = (negative ? -1 : 1) × d0.d1…d14 × 10^exponent, digits as ASCII.
+// Zero has the digits "000000000000000" and the exponent 0.
+struct SignificantDigits {
+    bool negative = false;
+    std::array<char, SignificantDigitCount> digits{};
+    int exponent = 0;
+};
+
+// The exact decimal expansion of a finite value, rounded to 15 significant
+// digits (ties to even on the exact expansion, as std::to_chars does).
+SignificantDigits ToSignificantDigits(double finiteValue);
+
+} // namespace tarven

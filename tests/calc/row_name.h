@@ -1,0 +1,16 @@
+// TARVEN: mass calculator of rolled steel products.
+// Names the rows of a table-driven test after their own name field.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tarven {
+
+struct RowName {
+    template <class Row> std::string operator()(const testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
+
+} // namespace tarven
