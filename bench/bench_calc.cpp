@@ -1,0 +1,55 @@
+// TARVEN: mass calculator of rolled steel products.
+// Benchmarks of one mass calculation and of writing a number text.
+#include "calc/mass.h"
+#include "calc/number_text.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <charconv>
+
+namespace {
+
+using tarven::DecimalComma;
+using tarven::Field;
+
+void BM_RasMassa_ShapedSection(benchmark::State& state) {
+    tarven::FieldTexts fields;
+    fields[Field::cmbFprofile] = u"20П";
+    fields[Field::TxtDlinaFas] = u"6,5";
+    fields[Field::TxtMassaPM] = u"18,4";
+    fields[Field::TxtKolvo] = u"12";
+    tarven::CalcRecord record;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tarven::RasMassa(1, fields, record, DecimalComma));
+    }
+}
+BENCHMARK(BM_RasMassa_ShapedSection);
+
+constexpr double WrittenValue = 1435.2;
+
+void BM_NumberToText(benchmark::State& state) {
+    double value = WrittenValue;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        benchmark::DoNotOptimize(tarven::NumberToText(value, DecimalComma));
+    }
+}
+BENCHMARK(BM_NumberToText);
+
+// The floor: the 15-digit conversion alone, without the text around it.
+void BM_ToCharsPrecision14(benchmark::State& state) {
+    double value = WrittenValue;
+    std::array<char, 32> buffer{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(value);
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::scientific, 14);
+        benchmark::DoNotOptimize(result.ptr);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ToCharsPrecision14);
+
+} // namespace
+
+BENCHMARK_MAIN();
