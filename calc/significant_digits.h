@@ -1,6 +1,5 @@
 // TARVEN: mass calculator of rolled steel products.
-// The decimal form of a double rounded to 15 significant digits, shared by the number texts and the
-// mass rounding.
+// A double rounded to 15 significant digits, for the number texts and the mass rounding.
 #pragma once
 
 #include <array>

@@ -46,6 +46,7 @@ const Inputs ProfList{{Field::cmbProfList, u"H57-750"},
                       {Field::txtDlinaProf, u"2,75"},
                       {Field::TxtKolvo, u"2"}};
 
+// The inputs with the text of one field replaced (the last text of a field wins).
 Inputs With(Inputs inputs, Field field, std::u16string_view text) {
     inputs.emplace_back(field, text);
     return inputs;
