@@ -34,8 +34,8 @@ inline constexpr std::size_t FieldCount = 16;
 
 // The control name of each field, for the window to find it by.
 inline constexpr std::array<std::string_view, FieldCount> FieldNames{
-    "TxtDlinaFas", "TxtKolvo",      "cmbFprofile", "TxtMassaPM",    "CmbList",     "TxtShir",
-    "TxtDlina",    "CmbRifProfile", "TxtMassaRif", "Text1",         "Text2",       "CmbArmProfile",
+    "TxtDlinaFas", "TxtKolvo",      "cmbFprofile",  "TxtMassaPM",   "CmbList", "TxtShir",
+    "TxtDlina",    "CmbRifProfile", "TxtMassaRif",  "Text1",        "Text2",   "CmbArmProfile",
     "TxtMassaArm", "cmbProfList",   "txtMassaProf", "txtDlinaProf",
 };
 
