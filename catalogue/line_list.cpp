@@ -3,9 +3,10 @@
 #include "catalogue/line_list.h"
 
 #include "catalogue/line_list_file.h"
+#include "catalogue/windows1251.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -41,31 +42,27 @@ std::optional<std::string> ReadBytes(std::FILE* file, std::size_t expectedSize) 
 // A line ends at CR, with an LF right after it belonging to the same line
 // end; a lone LF is part of the entry. No entry follows a final line end.
 std::size_t CountLines(std::string_view bytes) {
-    std::size_t lines = 0;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        const void* cr = std::memchr(bytes.data() + start, '\r', bytes.size() - start);
-        ++lines;
-        if (cr == nullptr)
-            break;
-        start = static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
-    return lines;
+    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+    const bool endsWithLineEnd = bytes.ends_with('\r') || (bytes.ends_with("\r\n"));
+    return lineEnds + (bytes.empty() || endsWithLineEnd ? 0 : 1);
 }
 
 LineList SplitLines(std::string_view bytes, std::size_t lineCount) {
     LineList entries;
     entries.reserve(lineCount);
-    while (!bytes.empty()) {
-        const auto cr = bytes.find('\r');
-        entries.push_back(DecodeWindows1251(bytes.substr(0, cr)));
-        if (cr == std::string_view::npos)
+    const char* pos = bytes.data();
+    const char* const end = pos + bytes.size();
+    while (pos != end) {
+        const char* const cr = std::find(pos, end, '\r');
+        // Decoding in place spares a move of every entry.
+        const auto length = static_cast<std::size_t>(cr - pos);
+        DecodeWindows1251Into(std::string_view(pos, length),
+                              entries.emplace_back(length, u'\0').data());
+        if (cr == end)
             break;
-        bytes.remove_prefix(cr + 1);
-        if (!bytes.empty() && bytes.front() == '\n')
-            bytes.remove_prefix(1);
+        pos = cr + 1;
+        if (pos != end && *pos == '\n')
+            ++pos;
     }
     return entries;
 }

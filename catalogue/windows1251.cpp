@@ -1,5 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Decoding of the Windows-1251 code page that the data files are written in.
+#include "catalogue/windows1251.h"
+
 #include "catalogue/line_list.h"
 
 #include <array>
@@ -35,10 +37,14 @@ constexpr std::array<char16_t, 256> Table = MakeTable();
 
 } // namespace
 
+void DecodeWindows1251Into(std::string_view bytes, char16_t* out) {
+    for (const char byte : bytes)
+        *out++ = Table[static_cast<unsigned char>(byte)];
+}
+
 Text DecodeWindows1251(std::string_view bytes) {
     Text text(bytes.size(), u'\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        text[i] = Table[static_cast<unsigned char>(bytes[i])];
+    DecodeWindows1251Into(bytes, text.data());
     return text;
 }
 

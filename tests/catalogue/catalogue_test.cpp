@@ -1,0 +1,220 @@
+// TARVEN: mass calculator of rolled steel products.
+// Tests of the index tables and of the lookups that read them.
+#include "catalogue/catalogue.h"
+#include "tests/support/temp_tree.h"
+
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarven {
+namespace {
+
+std::vector<std::string_view> AllPaths() {
+    std::vector<std::string_view> paths(HeadFiles.begin(), HeadFiles.end());
+    auto addRows = [&paths](const auto& rows) {
+        for (const SizeFiles& row : rows) {
+            paths.push_back(row.NamesPath);
+            paths.push_back(row.MassPath);
+        }
+    };
+    addRows(FasonFiles);
+    addRows(ArmFiles);
+    addRows(RifFiles);
+    paths.push_back(ProfListFiles.NamesPath);
+    paths.push_back(ProfListFiles.MassPath);
+    return paths;
+}
+
+TEST(IndexTables, NameSeventyTwoDistinctFiles) {
+    const auto paths = AllPaths();
+    const std::set<std::string_view> distinct(paths.begin(), paths.end());
+    // The profiled sheets' names file is their head file, listed twice on purpose.
+    EXPECT_EQ(paths.size(), 5u + 2 * 33u + 2u);
+    EXPECT_EQ(distinct.size(), 72u);
+    EXPECT_EQ(ProfListFiles.NamesPath, HeadFiles[4]);
+}
+
+TEST(IndexTables, EveryRowPairsTwoDistinctFiles) {
+    auto check = [](const auto& rows) {
+        for (const SizeFiles& row : rows)
+            EXPECT_NE(row.NamesPath, row.MassPath);
+    };
+    check(FasonFiles);
+    check(ArmFiles);
+    check(RifFiles);
+    check(std::array{ProfListFiles});
+}
+
+template <class T> T Value(const std::variant<T, CatalogueError>& result) {
+    if (const auto* error = std::get_if<CatalogueError>(&result)) {
+        ADD_FAILURE() << "lookup failed for " << error->path;
+        return {};
+    }
+    return std::get<T>(result);
+}
+
+TEST(HeadList, ReadsTheHeadFileOfEachFamily) {
+    test::TempTree tree;
+    for (std::size_t i = 0; i < HeadFiles.size(); ++i)
+        tree.write(HeadFiles[i], "head " + std::to_string(i + 1) + "\r\n ");
+    for (int f = 1; f <= 5; ++f) {
+        const std::u16string expected = u"head " + std::u16string(1, char16_t(u'0' + f));
+        EXPECT_EQ(Value(HeadList(tree.root(), static_cast<Family>(f))), (LineList{expected, u" "}))
+            << "family " << f;
+    }
+}
+
+TEST(HeadList, MissingHeadFileIsReported) {
+    test::TempTree tree;
+    const auto result = HeadList(tree.root(), Family::Arm);
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
+    EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(std::get<CatalogueError>(result).path,
+              tree.root() / "DATA" / "06ARM" / "ARM_KAT.txt");
+}
+
+TEST(SizeList, HeadLineOneGoesWithKat0AndLineTwentyWithKat19) {
+    test::TempTree tree;
+    tree.write(FasonFiles[0].NamesPath, "first\r\n");
+    tree.write(FasonFiles[19].NamesPath, "twentieth\r\n");
+    EXPECT_EQ(FasonFiles[0].NamesPath, "\\DATA\\01FASON\\KAT0\\prof_N.txt");
+    EXPECT_EQ(FasonFiles[19].MassPath, "\\DATA\\01FASON\\KAT19\\prof_M.txt");
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Fason, 0)), LineList{u"first"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Fason, 19)), LineList{u"twentieth"});
+}
+
+TEST(SizeList, ReadsTheRowOfEachTable) {
+    test::TempTree tree;
+    tree.write("\\DATA\\06ARM\\VrII.txt", "5\r\n6");
+    tree.write("\\DATA\\05RIF\\List_chich.txt", "4\r\n");
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Arm, 8)), (LineList{u"5", u"6"}));
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Rif, 2)), LineList{u"4"});
+}
+
+struct Position {
+    const char* name;
+    Family family;
+    std::int16_t p;
+};
+
+class OutsideTable : public testing::TestWithParam<Position> {};
+
+// The tree is empty, so any read would give an error instead of no result.
+TEST_P(OutsideTable, GivesNoResultAndReadsNothing) {
+    test::TempTree tree;
+    EXPECT_FALSE(SizeList(tree.root(), GetParam().family, GetParam().p).has_value());
+    EXPECT_FALSE(UnitMass(tree.root(), GetParam().family, GetParam().p, 0).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookups, OutsideTable,
+                         testing::Values(Position{"FasonPastEnd", Family::Fason, 20},
+                                         Position{"ArmPastEnd", Family::Arm, 10},
+                                         Position{"RifPastEnd", Family::Rif, 3},
+                                         Position{"FasonNegative", Family::Fason, -1},
+                                         Position{"ArmNegative", Family::Arm, -1},
+                                         Position{"RifNegative", Family::Rif, -1},
+                                         Position{"FasonLowest", Family::Fason, -32768},
+                                         Position{"RifHighest", Family::Rif, 32767},
+                                         Position{"ListHasNoSecondLevel", Family::List, 0},
+                                         Position{"OutsideEnumeration", static_cast<Family>(7), 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SizeList, ProfiledSheetHasNoSizeList) {
+    test::TempTree tree;
+    EXPECT_FALSE(SizeList(tree.root(), Family::ProfList, 0).has_value());
+}
+
+TEST(UnitMass, ArmLastClassFirstSizeIsLineOneOfItsMassFile) {
+    test::TempTree tree;
+    tree.write("\\DATA\\06ARM\\ArPlast_mass.txt", "0,222\r\n0,395\r\n");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 9, 0)), u"0,222");
+}
+
+TEST(UnitMass, FasonReadsTheMassFileOfItsRow) {
+    test::TempTree tree;
+    tree.write("\\DATA\\01FASON\\KAT3\\prof_M.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6,5\r\n");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Fason, 3, 5)), u"6,5");
+}
+
+TEST(UnitMass, ProfiledSheetIgnoresHeadPosition) {
+    test::TempTree tree;
+    tree.write("\\DATA\\04PROF\\prof_mass.txt", "8,3\r\n9,1\r\n");
+    for (const std::int16_t p : {0, 1, 20, -1, -32768, 32767})
+        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfList, p, 1)), u"9,1") << "p " << p;
+}
+
+TEST(UnitMass, ListHasNoUnitMass) {
+    test::TempTree tree;
+    EXPECT_FALSE(UnitMass(tree.root(), Family::List, 0, 0).has_value());
+}
+
+TEST(UnitMass, ExtraMassLinesAreNeverReturned) {
+    test::TempTree tree;
+    tree.write("\\DATA\\05RIF\\List_romb.txt", "2,5\r\n3\r\n");
+    tree.write("\\DATA\\05RIF\\List_romb_mass.txt", "21,6\r\n25,6\r\nextra\r\n");
+    const LineList sizes = Value(*SizeList(tree.root(), Family::Rif, 1));
+    ASSERT_EQ(sizes.size(), 2u);
+    std::vector<Text> masses;
+    for (std::size_t s = 0; s < sizes.size(); ++s)
+        masses.push_back(
+            Value(*UnitMass(tree.root(), Family::Rif, 1, static_cast<std::int16_t>(s))));
+    EXPECT_EQ(masses, (std::vector<Text>{u"21,6", u"25,6"}));
+}
+
+TEST(UnitMass, EntriesAreReturnedUnchanged) {
+    test::TempTree tree;
+    tree.write("\\DATA\\06ARM\\AI_mass.txt", "  0,617 \r\n\r\n");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 0, 0)), u"  0,617 ");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 0, 1)), u"");
+}
+
+TEST(UnitMass, SeesAnEditBetweenTwoCalls) {
+    test::TempTree tree;
+    tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,888\r\n");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 1, 0)), u"0,888");
+    tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,999\r\n");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 1, 0)), u"0,999");
+}
+
+struct MissingLine {
+    const char* name;
+    std::string bytes;
+    std::int16_t s;
+    int line;
+};
+
+class NoSuchLine : public testing::TestWithParam<MissingLine> {};
+
+TEST_P(NoSuchLine, NamesTheFileAndTheLine) {
+    test::TempTree tree;
+    const auto path = tree.write("\\DATA\\05RIF\\List_pros_mass.txt", GetParam().bytes);
+    const auto result = UnitMass(tree.root(), Family::Rif, 0, GetParam().s);
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(*result));
+    const auto& error = std::get<CatalogueError>(*result);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::NoSuchLine);
+    EXPECT_EQ(error.path, path);
+    EXPECT_EQ(error.line, GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitMass, NoSuchLine,
+                         testing::Values(MissingLine{"PastLastLine", "1\r\n2\r\n", 2, 3},
+                                         MissingLine{"EmptyFile", "", 0, 1},
+                                         MissingLine{"NegativeSize", "1\r\n", -1, 0},
+                                         MissingLine{"HighestSize", "1\r\n", 32767, 32768}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnitMass, MissingMassFileIsReported) {
+    test::TempTree tree;
+    const auto result = UnitMass(tree.root(), Family::Fason, 19, 0);
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(*result));
+    EXPECT_EQ(std::get<CatalogueError>(*result).kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(std::get<CatalogueError>(*result).path,
+              tree.root() / "DATA" / "01FASON" / "KAT19" / "prof_M.txt");
+}
+
+} // namespace
+} // namespace tarven

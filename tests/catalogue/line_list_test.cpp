@@ -1,0 +1,197 @@
+// TARVEN: mass calculator of rolled steel products.
+// Tests of the line-list format: line ends, decoding, size limit and failures.
+#include "catalogue/line_list.h"
+#include "tests/support/temp_tree.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tarven {
+namespace {
+
+constexpr std::string_view File = "\\DATA\\list.txt";
+
+LineList ReadOk(const test::TempTree& tree) {
+    auto result = ReadLineList(tree.root(), File);
+    if (const auto* error = std::get_if<CatalogueError>(&result)) {
+        ADD_FAILURE() << "read failed for " << error->path;
+        return {};
+    }
+    return std::get<LineList>(std::move(result));
+}
+
+CatalogueError ReadError(const std::filesystem::path& root, std::string_view relative) {
+    auto result = ReadLineList(root, relative);
+    if (!std::holds_alternative<CatalogueError>(result)) {
+        ADD_FAILURE() << "read unexpectedly succeeded";
+        return {};
+    }
+    return std::get<CatalogueError>(result);
+}
+
+struct LineEndCase {
+    const char* name;
+    std::string bytes;
+    LineList entries;
+};
+
+class LineEnds : public testing::TestWithParam<LineEndCase> {};
+
+TEST_P(LineEnds, SplitIntoEntries) {
+    test::TempTree tree;
+    tree.write(File, GetParam().bytes);
+    EXPECT_EQ(ReadOk(tree), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Format, LineEnds,
+    testing::Values(LineEndCase{"ZeroBytes", "", {}},
+                    LineEndCase{"CrLfAfterEachLine", "a\r\nb\r\n", {u"a", u"b"}},
+                    LineEndCase{"NoFinalLineEnd", "a\r\nb", {u"a", u"b"}},
+                    LineEndCase{"EmptyLineInside", "a\r\n\r\nb", {u"a", u"", u"b"}},
+                    LineEndCase{"TwoFinalLineEnds", "a\r\n\r\n", {u"a", u""}},
+                    LineEndCase{"OnlyALineEnd", "\r\n", {u""}},
+                    LineEndCase{"CrAlone", "a\rb", {u"a", u"b"}},
+                    LineEndCase{"FinalCrAlone", "a\r", {u"a"}},
+                    LineEndCase{"LfAloneStaysInEntry", "a\nb", {u"a\nb"}},
+                    LineEndCase{"LfBeforeCr", "a\n\r\nb", {u"a\n", u"b"}},
+                    LineEndCase{"CrCrLf", "a\r\r\nb", {u"a", u"", u"b"}},
+                    LineEndCase{"SecondLfAfterCrLf", "a\r\n\nb", {u"a", u"\nb"}},
+                    LineEndCase{"BlanksKept", "  12,3 \r\n\t\r\n ", {u"  12,3 ", u"\t", u" "}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DecodeCase {
+    const char* name;
+    unsigned char byte;
+    char16_t expected;
+};
+
+class Decoding : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Decoding, MapsByteToCharacter) {
+    const char byte = static_cast<char>(GetParam().byte);
+    EXPECT_EQ(DecodeWindows1251(std::string_view(&byte, 1)), Text(1, GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows1251, Decoding,
+    testing::Values(
+        DecodeCase{"Nul", 0x00, u'\u0000'}, DecodeCase{"Comma", ',', u','},
+        DecodeCase{"Tilde", 0x7F, u'\u007F'}, DecodeCase{"Dje", 0x80, u'\u0402'},
+        DecodeCase{"LowQuote", 0x82, u'\u201A'}, DecodeCase{"Euro", 0x88, u'\u20AC'},
+        DecodeCase{"NoCharacter", 0x98, u'\uFFFD'}, DecodeCase{"TradeMark", 0x99, u'\u2122'},
+        DecodeCase{"NoBreakSpace", 0xA0, u'\u00A0'}, DecodeCase{"CapitalYo", 0xA8, u'\u0401'},
+        DecodeCase{"Degree", 0xB0, u'\u00B0'}, DecodeCase{"SmallYo", 0xB8, u'\u0451'},
+        DecodeCase{"NumeroSign", 0xB9, u'\u2116'}, DecodeCase{"SmallYi", 0xBF, u'\u0457'},
+        DecodeCase{"CapitalA", 0xC0, u'\u0410'}, DecodeCase{"CapitalYa", 0xDF, u'\u042F'},
+        DecodeCase{"SmallA", 0xE0, u'\u0430'}, DecodeCase{"SmallYa", 0xFF, u'\u044F'}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Decoding, EveryByteButTheGapIsItsOwnCharacter) {
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    const Text text = DecodeWindows1251(all);
+    ASSERT_EQ(text.size(), 256u);
+    std::vector<char16_t> seen(text.begin(), text.end());
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
+    EXPECT_EQ(std::count(text.begin(), text.end(), u'\uFFFD'), 1);
+}
+
+TEST(LineListFile, DecodesEntries) {
+    test::TempTree tree;
+    tree.write(File, "\xD3\xE3\xEE\xEB\xEE\xEA \xB9 5\r\n\xA8\xEB\xEA\xE0");
+    EXPECT_EQ(ReadOk(tree), (LineList{u"Уголок № 5", u"Ёлка"}));
+}
+
+std::string Lines(int count, std::string_view lineEnd) {
+    std::string bytes;
+    for (int i = 1; i <= count; ++i) {
+        bytes += std::to_string(i);
+        bytes += lineEnd;
+    }
+    return bytes;
+}
+
+TEST(LineListFile, ReadsTheLargestFileWhole) {
+    test::TempTree tree;
+    tree.write(File, Lines(MaxLines, "\r\n"));
+    const LineList entries = ReadOk(tree);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(MaxLines));
+    EXPECT_EQ(entries.front(), u"1");
+    EXPECT_EQ(entries.back(), u"32767");
+}
+
+struct TooLongCase {
+    const char* name;
+    std::string bytes;
+};
+
+class TooManyLines : public testing::TestWithParam<TooLongCase> {};
+
+TEST_P(TooManyLines, AreRejectedNamingTheFile) {
+    test::TempTree tree;
+    const auto path = tree.write(File, GetParam().bytes);
+    const CatalogueError error = ReadError(tree.root(), File);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::TooManyLines);
+    EXPECT_EQ(error.path, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineListFile, TooManyLines,
+    testing::Values(TooLongCase{"EndedLines", Lines(MaxLines + 1, "\r\n")},
+                    TooLongCase{"LastLineUnended", Lines(MaxLines, "\r") + "x"},
+                    TooLongCase{"EmptyLastLine", Lines(MaxLines, "\r") + "\r"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LineListFile, SeesAnEditBetweenTwoReads) {
+    test::TempTree tree;
+    tree.write(File, "old\r\n");
+    EXPECT_EQ(ReadOk(tree), LineList{u"old"});
+    tree.write(File, "new\r\nlines");
+    EXPECT_EQ(ReadOk(tree), (LineList{u"new", u"lines"}));
+}
+
+TEST(LineListFile, MissingFileNamesItsFullPath) {
+    test::TempTree tree;
+    tree.write("\\DATA\\other.txt", "x");
+    const CatalogueError error = ReadError(tree.root(), File);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(error.path, tree.root() / "DATA" / "list.txt");
+}
+
+TEST(LineListFile, MissingDirectoryIsAMissingFile) {
+    test::TempTree tree;
+    const CatalogueError error = ReadError(tree.root(), "\\DATA\\06ARM\\AI.txt");
+    EXPECT_EQ(error.kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(error.path, tree.root() / "DATA" / "06ARM" / "AI.txt");
+}
+
+TEST(LineListFile, DirectoryIsUnreadable) {
+    test::TempTree tree;
+    std::filesystem::create_directories(tree.root() / "DATA" / "list.txt");
+    const CatalogueError error = ReadError(tree.root(), File);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::Unreadable);
+    EXPECT_EQ(error.path, tree.root() / "DATA" / "list.txt");
+}
+
+TEST(LineListFile, FileWithoutReadPermissionIsUnreadable) {
+    test::TempTree tree;
+    const auto path = tree.write(File, "a\r\n");
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
+        std::fclose(probe);
+        GTEST_SKIP() << "permissions are not enforced for this user";
+    }
+    const CatalogueError error = ReadError(tree.root(), File);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::Unreadable);
+    EXPECT_EQ(error.path, path);
+}
+
+} // namespace
+} // namespace tarven
