@@ -1,0 +1,136 @@
+// TARVEN: mass calculator of rolled steel products.
+// The data tree is complete and every file is well formed: names as spelled,
+// CR LF line ends, no empty entries, no blanks, names and masses in pairs.
+#include "calc/number_text.h"
+#include "shipped_tree.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+
+namespace tarven::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The path as the catalogue spells it, with no case folding: a tree made on
+// a file system that ignores case must still carry the exact names.
+fs::path SpelledPath(std::string_view relativePath) {
+    std::string host(relativePath.substr(1));
+    for (char& c : host) {
+        if (c == '\\') {
+            c = '/';
+        }
+    }
+    return ProgramDir() / host;
+}
+
+std::string RawBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class EveryFile : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EveryFile, ExistsAsSpelled) {
+    EXPECT_TRUE(fs::is_regular_file(SpelledPath(GetParam())))
+        << GetParam() << ": no such file as spelled in " << ProgramDir();
+}
+
+TEST_P(EveryFile, EveryLineEndsWithCrLf) {
+    if (!fs::is_regular_file(SpelledPath(GetParam()))) {
+        GTEST_SKIP() << "missing as spelled, reported by ExistsAsSpelled";
+    }
+    const std::string bytes = RawBytes(SpelledPath(GetParam()));
+    ASSERT_FALSE(bytes.empty()) << GetParam() << ": empty file";
+    int line = 1;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r') {
+            ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                << GetParam() << " line " << line << ": CR without LF";
+            ++i;
+            ++line;
+        } else {
+            ASSERT_NE(bytes[i], '\n') << GetParam() << " line " << line << ": LF without CR";
+        }
+    }
+    EXPECT_TRUE(bytes.ends_with("\r\n")) << GetParam() << " line " << line << ": no line end";
+}
+
+TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
+    const LineList entries = ReadEntries(GetParam());
+    EXPECT_FALSE(entries.empty()) << GetParam() << ": no entries";
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const Text& e = entries[k];
+        const std::string where = std::string(GetParam()) + " line " + std::to_string(k + 1);
+        EXPECT_FALSE(e.empty()) << where << ": empty entry";
+        if (e.empty()) {
+            continue;
+        }
+        EXPECT_TRUE(e.front() != u' ' && e.front() != u'\t' && e.back() != u' ' &&
+                    e.back() != u'\t')
+            << where << ": blanks around \"" << Utf8(e) << "\"";
+        EXPECT_EQ(e.find(u'\n'), Text::npos) << where << ": a bare LF in \"" << Utf8(e) << "\"";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
+                         [](const auto& info) { return TestName(info.param); });
+
+TEST(CatalogueFiles, AreSeventyTwo) {
+    EXPECT_EQ(AllCatalogueFiles().size(), 72u);
+}
+
+struct HeadCount {
+    const char* name;
+    Family family;
+    std::size_t rows;
+};
+
+class HeadFile : public testing::TestWithParam<HeadCount> {};
+
+TEST_P(HeadFile, HasOneLinePerTableRow) {
+    const auto head = HeadFiles[static_cast<std::size_t>(GetParam().family) - 1];
+    EXPECT_EQ(ReadEntries(head).size(), GetParam().rows) << head;
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, HeadFile,
+                         testing::Values(HeadCount{"ShapedSections", Family::Fason, 20},
+                                         HeadCount{"CheckeredSheet", Family::Rif, 3},
+                                         HeadCount{"Rebar", Family::Arm, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Pair : public testing::TestWithParam<SizeFiles> {};
+
+TEST_P(Pair, NamesAndMassesHaveEqualLength) {
+    const auto names = ReadEntries(GetParam().NamesPath);
+    const auto masses = ReadEntries(GetParam().MassPath);
+    EXPECT_EQ(names.size(), masses.size())
+        << GetParam().NamesPath << " has " << names.size() << " entries, " << GetParam().MassPath
+        << " has " << masses.size();
+}
+
+TEST_P(Pair, MassesArePositiveNumbers) {
+    const auto masses = ReadEntries(GetParam().MassPath);
+    for (std::size_t k = 0; k < masses.size(); ++k) {
+        const auto value = TextToNumber(masses[k], DecimalComma);
+        EXPECT_TRUE(value && *value > 0) << GetParam().MassPath << " line " << k + 1 << ": \""
+                                         << Utf8(masses[k]) << "\" is not a positive number";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, Pair, testing::ValuesIn(AllPairs()),
+                         [](const auto& info) { return TestName(info.param.NamesPath); });
+
+TEST(SheetThicknesses, ArePositiveNumbers) {
+    const auto head = HeadFiles[static_cast<std::size_t>(Family::List) - 1];
+    const auto thicknesses = ReadEntries(head);
+    for (std::size_t k = 0; k < thicknesses.size(); ++k) {
+        const auto value = TextToNumber(thicknesses[k], DecimalComma);
+        EXPECT_TRUE(value && *value > 0) << head << " line " << k + 1 << ": \""
+                                         << Utf8(thicknesses[k]) << "\" is not a positive number";
+    }
+}
+
+} // namespace
+} // namespace tarven::test

@@ -1,0 +1,250 @@
+// TARVEN: mass calculator of rolled steel products.
+// Every unit mass agrees with what its size designation gives at 7850 kg/m³,
+// and every size list ascends as the standards order it.
+#include "calc/number_text.h"
+#include "shipped_tree.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+namespace tarven::test {
+namespace {
+
+// kg per metre of a section of one square millimetre.
+constexpr double SteelPerMm2 = 7850e-6;
+// kg per square metre of a sheet one millimetre thick.
+constexpr double SheetPerMm = 7.85;
+
+// The numbers of a designation in order: "57x3,5" -> 57, 3.5; "ПВЛ 406" -> 406.
+std::vector<double> SizeNumbers(const Text& name) {
+    std::vector<double> numbers;
+    std::size_t i = 0;
+    const auto digit = [&](std::size_t k) {
+        return k < name.size() && name[k] >= u'0' && name[k] <= u'9';
+    };
+    while (i < name.size()) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (digit(end)) {
+            ++end;
+        }
+        if (end < name.size() && name[end] == DecimalComma && digit(end + 1)) {
+            for (++end; digit(end); ++end) {
+            }
+        }
+        numbers.push_back(*TextToNumber(name.substr(i, end - i), DecimalComma));
+        i = end;
+    }
+    return numbers;
+}
+
+struct Band {
+    double low;
+    double high;
+};
+
+Band Within(double estimate, double tolerance) {
+    return {estimate * (1 - tolerance), estimate * (1 + tolerance)};
+}
+
+double Ring(double outside, double wall) {
+    return std::numbers::pi * wall * (outside - wall) * SteelPerMm2;
+}
+
+double RoundBar(double d) {
+    return std::numbers::pi / 4 * d * d * SteelPerMm2;
+}
+
+// Outside diameters of the water-and-gas pipe by nominal bore, ГОСТ 3262-75.
+std::optional<double> WaterGasOutside(double bore) {
+    static const std::map<double, double> outside{
+        {6, 10.2},  {8, 13.5},   {10, 17},   {15, 21.3}, {20, 26.8},
+        {25, 33.5}, {32, 42.3},  {40, 48},   {50, 60},   {65, 75.5},
+        {80, 88.5}, {90, 101.3}, {100, 114}, {125, 140}, {150, 165},
+    };
+    const auto it = outside.find(bore);
+    return it == outside.end() ? std::nullopt : std::optional(it->second);
+}
+
+// What a designation's numbers allow its unit mass to be; nothing when the
+// designation does not describe a size of the product.
+using BandOf = std::optional<Band> (*)(const std::vector<double>&);
+
+struct Rule {
+    const char* name;
+    SizeFiles files;
+    std::size_t numbers; // how many numbers a designation holds
+    BandOf band;
+    // Printed to two decimals only: allow half a unit of the last digit.
+    bool printRounding = false;
+};
+
+std::optional<Band> BarBand(const std::vector<double>& d) {
+    return Within(RoundBar(d[0]), 0.03);
+}
+
+std::optional<Band> CheckeredBand(const std::vector<double>& d) {
+    return Band{d[0] * SheetPerMm, d[0] * SheetPerMm + 6};
+}
+
+std::optional<Band> TubeBand(const std::vector<double>& d) {
+    return Within(Ring(d[0], d[1]), 0.01);
+}
+
+const std::vector<Rule>& Rules() {
+    static const std::vector<Rule> rules{
+        {"EqualAngle", FasonFiles[0], 3,
+         [](const auto& d) {
+             return std::optional(Within(d[2] * (2 * d[0] - d[2]) * SteelPerMm2, 0.05));
+         }},
+        {"UnequalAngle", FasonFiles[1], 3,
+         [](const auto& d) {
+             return std::optional(Within(d[2] * (d[0] + d[1] - d[2]) * SteelPerMm2, 0.05));
+         }},
+        // Sharp corners overstate small thick-walled bent sections, as for hollow ones.
+        {"BentChannel", FasonFiles[4], 3,
+         [](const auto& d) {
+             return std::optional(Within(d[2] * (d[0] + 2 * d[1] - 2 * d[2]) * SteelPerMm2, 0.12));
+         }},
+        {"Round", FasonFiles[9], 1,
+         [](const auto& d) {
+             return std::optional(Within(RoundBar(d[0]), 0.01));
+         }},
+        {"Square", FasonFiles[10], 1,
+         [](const auto& d) {
+             return std::optional(Within(d[0] * d[0] * SteelPerMm2, 0.01));
+         }},
+        {"Hexagon", FasonFiles[11], 1,
+         [](const auto& d) {
+             return std::optional(Within(0.866 * d[0] * d[0] * SteelPerMm2, 0.01));
+         }},
+        {"Strip", FasonFiles[12], 2,
+         [](const auto& d) {
+             return std::optional(Within(d[0] * d[1] * SteelPerMm2, 0.01));
+         }},
+        {"WeldedTube", FasonFiles[13], 2, TubeBand},
+        {"HotSeamlessTube", FasonFiles[14], 2, TubeBand},
+        {"ColdSeamlessTube", FasonFiles[15], 2, TubeBand},
+        {"WaterGasPipe", FasonFiles[16], 2,
+         [](const auto& d) {
+             const auto outside = WaterGasOutside(d[0]);
+             return outside ? std::optional(Within(Ring(*outside, d[1]), 0.01)) : std::nullopt;
+         },
+         true},
+        {"SquareHollow", FasonFiles[17], 3,
+         [](const auto& d) {
+             return std::optional(Within(4 * d[2] * (d[0] - d[2]) * SteelPerMm2, 0.12));
+         }},
+        {"RectangularHollow", FasonFiles[18], 3,
+         [](const auto& d) {
+             return std::optional(Within(2 * d[2] * (d[0] + d[1] - 2 * d[2]) * SteelPerMm2, 0.12));
+         }},
+        {"BentAngle", FasonFiles[19], 3,
+         [](const auto& d) {
+             return std::optional(Within(d[2] * (2 * d[0] - d[2]) * SteelPerMm2, 0.05));
+         }},
+        {"BarAI", ArmFiles[0], 1, BarBand},
+        {"BarAII", ArmFiles[1], 1, BarBand},
+        {"BarAIII", ArmFiles[2], 1, BarBand},
+        {"BarAIV", ArmFiles[3], 1, BarBand},
+        {"BarAV", ArmFiles[4], 1, BarBand},
+        {"BarAVI", ArmFiles[5], 1, BarBand},
+        {"BarAVII", ArmFiles[6], 1, BarBand},
+        // Indented wire: the indentations take up to 8 % of a smooth round.
+        {"WireVrI", ArmFiles[7], 1,
+         [](const auto& d) {
+             return std::optional(Within(RoundBar(d[0]), 0.08));
+         }},
+        {"BarVrII", ArmFiles[8], 1, BarBand},
+        {"BarArPlast", ArmFiles[9], 1, BarBand},
+        {"RhombicChecker", RifFiles[1], 1, CheckeredBand},
+        {"LentilChecker", RifFiles[2], 1, CheckeredBand},
+        // Per square metre of covered area: more than a flat sheet of the same
+        // thickness, as the profile's developed width exceeds its covered width.
+        {"ProfiledSheet", ProfListFiles, 3,
+         [](const auto& d) {
+             return std::optional(Band{d[2] * SheetPerMm, 2.5 * d[2] * SheetPerMm});
+         }},
+    };
+    return rules;
+}
+
+void PrintTo(const Rule& rule, std::ostream* os) {
+    *os << rule.name;
+}
+
+// A bound as the data writes numbers: four decimals, decimal comma.
+std::string Shown(double value) {
+    return Utf8(NumberToText(std::round(value * 1e4) / 1e4, DecimalComma));
+}
+
+double HalfLastDigit(const Text& printed) {
+    const auto comma = printed.find(DecimalComma);
+    const auto decimals = comma == Text::npos ? 0 : printed.size() - comma - 1;
+    return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+}
+
+class Plausible : public testing::TestWithParam<Rule> {};
+
+TEST_P(Plausible, MassFollowsFromTheSize) {
+    const Rule& rule = GetParam();
+    const auto names = ReadEntries(rule.files.NamesPath);
+    const auto masses = ReadEntries(rule.files.MassPath);
+    for (std::size_t k = 0; k < names.size() && k < masses.size(); ++k) {
+        const std::string size = "size \"" + Utf8(names[k]) + "\" (" +
+                                 std::string(rule.files.NamesPath) + " line " +
+                                 std::to_string(k + 1) + ")";
+        const auto numbers = SizeNumbers(names[k]);
+        const auto band = numbers.size() == rule.numbers ? rule.band(numbers) : std::nullopt;
+        if (!band) {
+            ADD_FAILURE() << rule.files.NamesPath << " line " << k + 1 << ": \"" << Utf8(names[k])
+                          << "\" is not a size of this product";
+            continue;
+        }
+        const auto mass = TextToNumber(masses[k], DecimalComma);
+        if (!mass) {
+            continue; // reported by the number check
+        }
+        const double slack = rule.printRounding ? HalfLastDigit(masses[k]) : 0;
+        EXPECT_TRUE(*mass >= band->low - slack && *mass <= band->high + slack)
+            << rule.files.MassPath << " line " << k + 1 << ": mass " << Utf8(masses[k])
+            << ", expected " << Shown(band->low - slack) << " to " << Shown(band->high + slack)
+            << " for " << size;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, Plausible, testing::ValuesIn(Rules()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every list of the tree is ordered by size in its standard.
+std::vector<std::string_view> SizeLists() {
+    std::vector<std::string_view> lists{HeadFiles[static_cast<std::size_t>(Family::List) - 1]};
+    for (const SizeFiles& pair : AllPairs()) {
+        lists.push_back(pair.NamesPath);
+    }
+    return lists;
+}
+
+class SizeList : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(SizeList, AscendsBySize) {
+    const auto names = ReadEntries(GetParam());
+    for (std::size_t k = 1; k < names.size(); ++k) {
+        EXPECT_FALSE(SizeNumbers(names[k]) < SizeNumbers(names[k - 1]))
+            << GetParam() << " line " << k + 1 << ": \"" << Utf8(names[k]) << "\" after \""
+            << Utf8(names[k - 1]) << "\" (line " << k << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, SizeList, testing::ValuesIn(SizeLists()),
+                         [](const auto& info) { return TestName(info.param); });
+
+} // namespace
+} // namespace tarven::test

@@ -1,0 +1,81 @@
+// TARVEN: mass calculator of rolled steel products.
+// What the data checks share: the program directory under test and the catalogue's file lists.
+#include "shipped_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace tarven::test {
+
+namespace {
+std::filesystem::path& Dir() {
+    static std::filesystem::path dir = TARVEN_SHIPPED_PROGRAM_DIR;
+    return dir;
+}
+} // namespace
+
+const std::filesystem::path& ProgramDir() {
+    return Dir();
+}
+void SetProgramDir(std::filesystem::path dir) {
+    Dir() = std::move(dir);
+}
+
+std::vector<SizeFiles> AllPairs() {
+    std::vector<SizeFiles> pairs(FasonFiles.begin(), FasonFiles.end());
+    pairs.insert(pairs.end(), ArmFiles.begin(), ArmFiles.end());
+    pairs.insert(pairs.end(), RifFiles.begin(), RifFiles.end());
+    pairs.push_back(ProfListFiles);
+    return pairs;
+}
+
+std::vector<std::string_view> AllCatalogueFiles() {
+    std::vector<std::string_view> files;
+    for (const std::string_view head : HeadFiles) {
+        if (head != ProfListFiles.NamesPath) {
+            files.push_back(head);
+        }
+    }
+    for (const SizeFiles& pair : AllPairs()) {
+        files.push_back(pair.NamesPath);
+        files.push_back(pair.MassPath);
+    }
+    return files;
+}
+
+LineList ReadEntries(std::string_view relativePath) {
+    auto result = ReadLineList(ProgramDir(), relativePath);
+    if (const auto* error = std::get_if<CatalogueError>(&result)) {
+        ADD_FAILURE() << relativePath << ": cannot be read (" << error->path << ")";
+        return {};
+    }
+    return std::get<LineList>(std::move(result));
+}
+
+std::string Utf8(std::u16string_view text) {
+    std::string out;
+    for (const char16_t c : text) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string TestName(std::string_view relativePath) {
+    std::string name;
+    for (const char c : relativePath.substr(1)) {
+        const bool alnum =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        name.push_back(alnum ? c : '_');
+    }
+    return name;
+}
+
+} // namespace tarven::test

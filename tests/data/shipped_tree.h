@@ -1,0 +1,45 @@
+// TARVEN: mass calculator of rolled steel products.
+// What the data checks share: the program directory under test and the catalogue's file lists.
+#pragma once
+
+#include "catalogue/catalogue.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarven {
+
+// Test names for a pair, instead of its bytes.
+inline void PrintTo(const SizeFiles& files, std::ostream* os) {
+    *os << files.NamesPath;
+}
+
+} // namespace tarven
+
+namespace tarven::test {
+
+// The directory that holds DATA: the first command-line argument, else the
+// shipped tree of the source checkout.
+const std::filesystem::path& ProgramDir();
+void SetProgramDir(std::filesystem::path dir);
+
+// Every file the catalogue reads, 72 in all.
+std::vector<std::string_view> AllCatalogueFiles();
+
+// Every names file with its mass file: 20 shaped-section, 10 bar and 3
+// checkered-sheet rows, then the profiled sheets.
+std::vector<SizeFiles> AllPairs();
+
+// The entries of a catalogue file; a read error fails the calling test.
+LineList ReadEntries(std::string_view relativePath);
+
+// UTF-8 of a catalogue text, for failure messages.
+std::string Utf8(std::u16string_view text);
+
+// A gtest name for a catalogue path: "\DATA\06ARM\AI.txt" -> "DATA_06ARM_AI_txt".
+std::string TestName(std::string_view relativePath);
+
+} // namespace tarven::test
