@@ -1,0 +1,35 @@
+// TARVEN: mass calculator of rolled steel products.
+// The text and picked position of a control, as the handlers read and write them.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+class QListWidget;
+class QWidget;
+
+namespace tarven {
+
+// A text box's text, or the text of a list box's selected item (empty when
+// none is selected).
+QString ControlText(const QWidget* control);
+
+// A text box takes the text; a list box selects the item bearing it, and
+// selects nothing when no item does.
+void SetControlText(QWidget* control, const QString& text);
+
+// The selected position of a list box counted from 0, or -1.
+std::int16_t SelectedPosition(const QListWidget* list);
+
+inline std::u16string ToText(const QString& text) {
+    return text.toStdU16String();
+}
+inline QString ToQString(std::u16string_view text) {
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+QString PathText(const std::filesystem::path& path);
+
+} // namespace tarven

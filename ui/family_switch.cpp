@@ -1,0 +1,90 @@
+// TARVEN: mass calculator of rolled steel products.
+// Start-up of the window and the switch between the five product families.
+#include "ui/control_text.h"
+#include "ui/frm_main.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace tarven {
+
+void FrmMain::FrmMainLoad() {
+    applyWindowSize();
+
+    ui_.FraFason->show();
+    ui_.FraArm->hide();
+    ui_.FraRif->hide();
+    ui_.FraList->hide();
+    ui_.FraProfList->hide();
+
+    tipProf_ = static_cast<std::int16_t>(Family::Fason);
+
+    for (QGroupBox* frame : {ui_.FraArm, ui_.FraRif, ui_.FraList, ui_.FraProfList})
+        frame->move(0, 0);
+
+    ui_.TxtKolvo->setText(QStringLiteral("1"));
+    ui_.TxtDlinaFas->clear();
+    ui_.TxtMassaEl->clear();
+    ui_.TxtMassaRif->hide();
+    for (QLineEdit* box : {ui_.TxtTotalM, ui_.TxtDlina, ui_.TxtShir, ui_.Text1, ui_.Text2})
+        box->clear();
+    SetControlText(ui_.CmbArmProfile, QString());
+    SetControlText(ui_.CmbRifProfile, QString());
+
+    ClearList(ui_.cmbfason);
+    ClearList(ui_.cmbFprofile);
+    LoadHeadList(Family::Fason, ui_.cmbfason);
+    ClearList(ui_.CmbArm);
+    ClearList(ui_.CmbRifl);
+    LoadHeadList(Family::Rif, ui_.CmbRifl);
+    ClearList(ui_.CmbList);
+    LoadHeadList(Family::List, ui_.CmbList);
+}
+
+void FrmMain::mnuFasonClick() {
+    SwitchFamily(Family::Fason);
+}
+void FrmMain::mnuPlistClick() {
+    SwitchFamily(Family::List);
+}
+void FrmMain::mnuRlistClick() {
+    SwitchFamily(Family::Rif);
+}
+void FrmMain::mnuArmClick() {
+    SwitchFamily(Family::Arm);
+}
+void FrmMain::mnuPrlistClick() {
+    SwitchFamily(Family::ProfList);
+}
+
+void FrmMain::SwitchFamily(Family family) {
+    // One frame after another in this order: hiding the frame that holds the
+    // focus moves it on, and that runs the field's leave check.
+    const std::pair<QGroupBox*, Family> frames[] = {
+        {ui_.FraFason, Family::Fason},       {ui_.FraArm, Family::Arm},
+        {ui_.FraRif, Family::Rif},           {ui_.FraList, Family::List},
+        {ui_.FraProfList, Family::ProfList},
+    };
+    for (const auto& [frame, shows] : frames)
+        frame->setVisible(shows == family);
+
+    tipProf_ = static_cast<std::int16_t>(family);
+
+    const bool byLength = family == Family::Fason || family == Family::Arm;
+    ui_.TxtDlinaFas->setVisible(byLength);
+    ui_.Label6->setVisible(byLength);
+    ui_.Label7->setVisible(byLength);
+
+    if (family == Family::Arm) {
+        ClearList(ui_.CmbArm);
+        ClearList(ui_.CmbArmProfile);
+        LoadHeadList(Family::Arm, ui_.CmbArm);
+    } else if (family == Family::ProfList) {
+        ClearList(ui_.cmbProfList);
+        LoadHeadList(Family::ProfList, ui_.cmbProfList);
+    }
+}
+
+} // namespace tarven

@@ -1,0 +1,53 @@
+// TARVEN: mass calculator of rolled steel products.
+// The controls of the main window, as drawn in twips, and how they become widgets.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <array>
+#include <string_view>
+
+class QWidget;
+
+namespace tarven {
+
+enum class ControlKind { Frame, TextBox, ListBox, Label, Button, PictureButton };
+
+// One control of the window. Places and sizes are twips from the top-left of
+// the window's inner area (below the menu bar) or of the frame it lies in.
+struct ControlSpec {
+    std::string_view name;
+    ControlKind kind;
+    std::string_view inside; // the frame, or empty for the window itself
+    const char* caption;     // UTF-8; the initial text of a text box
+    int left;
+    int top;
+    int width;
+    int height;
+    bool fits = false; // a label whose box was drawn to the width of its text
+};
+
+// Frames come before the controls inside them.
+extern const std::array<ControlSpec, 52> FormControls;
+
+// The Tab order; hidden controls and those that take no focus are skipped.
+extern const std::array<std::string_view, 25> KeyboardOrder;
+
+// The window's outer size in twips, title bar, borders and menu bar included.
+inline constexpr int WindowWidthTwips = 7340;
+inline constexpr int WindowHeightTwips = 5000;
+
+// The layout was drawn for a narrow font at 15 twips per pixel. Like dialog
+// units, the scale follows the window's font: the largest factor by which a
+// "fits" label's text outgrows its drawn box, never below 1.
+double MeasureTwipScale(const QFont& font);
+
+int TwipsToPixels(int twips, double scale);
+
+QRect TwipsToPixels(const ControlSpec& spec, double scale);
+
+// Creates every control of FormControls below `window`, each named as in the
+// table, placed and sized by `scale`. Visibility and focus are the caller's.
+void BuildForm(QWidget* window, double scale);
+
+} // namespace tarven

@@ -1,0 +1,15 @@
+// TARVEN: mass calculator of rolled steel products.
+// The program: the application, the desktop services and the window.
+#include "ui/frm_main.h"
+#include "ui/qt_desktop_services.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarven"));
+    tarven::QtDesktopServices services;
+    tarven::FrmMain window(services);
+    window.show();
+    return app.exec();
+}

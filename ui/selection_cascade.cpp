@@ -1,0 +1,111 @@
+// TARVEN: mass calculator of rolled steel products.
+// The selection cascade: head lists, size lists and unit masses from the catalogue.
+#include "ui/control_text.h"
+#include "ui/frm_main.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace tarven {
+
+// Clearing and filling are not picks: the list's pick handler must not run.
+void FrmMain::ClearList(QListWidget* list) {
+    const QSignalBlocker noPick(list);
+    list->clear();
+}
+
+namespace {
+
+void FillList(QListWidget* list, const LineList& lines) {
+    const QSignalBlocker noPick(list);
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(lines.size()));
+    for (const Text& line : lines)
+        items.append(ToQString(line));
+    list->addItems(items);
+}
+
+} // namespace
+
+void FrmMain::LoadHeadList(Family family, QListWidget* list) {
+    ListResult lines = HeadList(programDir_, family);
+    if (const auto* error = std::get_if<CatalogueError>(&lines)) {
+        ReportCatalogueError(*error);
+        return;
+    }
+    FillList(list, std::get<LineList>(lines));
+}
+
+void FrmMain::cmbfasonClick() {
+    HeadPick(Family::Fason, ui_.cmbfason, ui_.cmbFprofile);
+}
+void FrmMain::cmbFprofileClick() {
+    SizePick(Family::Fason, ui_.cmbfason, ui_.cmbFprofile, ui_.TxtMassaPM);
+}
+void FrmMain::CmbRiflClick() {
+    HeadPick(Family::Rif, ui_.CmbRifl, ui_.CmbRifProfile);
+}
+void FrmMain::CmbRifProfileClick() {
+    SizePick(Family::Rif, ui_.CmbRifl, ui_.CmbRifProfile, ui_.TxtMassaRif);
+}
+void FrmMain::CmbArmClick() {
+    HeadPick(Family::Arm, ui_.CmbArm, ui_.CmbArmProfile);
+}
+void FrmMain::CmbArmProfileClick() {
+    SizePick(Family::Arm, ui_.CmbArm, ui_.CmbArmProfile, ui_.TxtMassaArm);
+}
+void FrmMain::cmbProfListClick() {
+    SizePick(Family::ProfList, nullptr, ui_.cmbProfList, ui_.txtMassaProf);
+}
+
+// The size list is emptied whatever the outcome, so that no size of another
+// category stays pickable against it: a head position beyond the index table,
+// a head deselected, or a names file that could not be read.
+void FrmMain::HeadPick(Family family, QListWidget* head, QListWidget* sizes) {
+    std::optional<ListResult> names = SizeList(programDir_, family, SelectedPosition(head));
+    ClearList(sizes);
+    if (!names)
+        return;
+    if (const auto* error = std::get_if<CatalogueError>(&*names)) {
+        ReportCatalogueError(*error);
+        return;
+    }
+    FillList(sizes, std::get<LineList>(*names));
+}
+
+void FrmMain::SizePick(Family family, QListWidget* head, QListWidget* sizes, QLineEdit* unitMass) {
+    const std::int16_t s = SelectedPosition(sizes);
+    if (s < 0)
+        return; // a deselection picks nothing
+    const std::int16_t p = head ? SelectedPosition(head) : std::int16_t{0};
+    std::optional<MassResult> mass = UnitMass(programDir_, family, p, s);
+    if (!mass)
+        return;
+    if (const auto* error = std::get_if<CatalogueError>(&*mass)) {
+        // No earlier unit mass may be used for the size now picked.
+        unitMass->clear();
+        ReportCatalogueError(*error);
+        return;
+    }
+    unitMass->setText(ToQString(std::get<Text>(*mass)));
+}
+
+void FrmMain::ReportCatalogueError(const CatalogueError& error) {
+    QString text;
+    switch (error.kind) {
+    case CatalogueError::Kind::Missing:
+    case CatalogueError::Kind::Unreadable:
+        text = QStringLiteral("Не удалось прочитать файл справочника:");
+        break;
+    case CatalogueError::Kind::TooManyLines:
+        text = QStringLiteral("Файл справочника содержит больше %1 строк:").arg(MaxLines);
+        break;
+    case CatalogueError::Kind::NoSuchLine:
+        text = QStringLiteral("В файле справочника нет строки %1:").arg(error.line);
+        break;
+    }
+    ShowError(text + QLatin1Char('\n') + PathText(error.path));
+}
+
+} // namespace tarven
