@@ -12,7 +12,6 @@
 #include <array>
 #include <fstream>
 #include <iostream>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
