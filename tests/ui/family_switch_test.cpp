@@ -1,0 +1,124 @@
+// TARVEN: mass calculator of rolled steel products.
+// The five family items and their keys F2 to F6.
+#include "tests/ui/window_test.h"
+
+#include <QTest>
+
+namespace tarven::test {
+namespace {
+
+struct SwitchCase {
+    const char* name;
+    int key;
+    const char* frame;
+    int tipProf;
+    bool lengthShown;
+};
+
+class FrmMainFamilySwitch : public WindowTest, public ::testing::WithParamInterface<SwitchCase> {
+protected:
+    void expectFamily(const SwitchCase& c) {
+        for (const char* frame : {"FraFason", "FraList", "FraRif", "FraArm", "FraProfList"})
+            EXPECT_EQ(find<QWidget>(frame)->isVisible(), std::string_view(frame) == c.frame)
+                << c.name << ": " << frame;
+        EXPECT_EQ(window().tipProf(), c.tipProf) << c.name;
+        for (const char* name : {"TxtDlinaFas", "Label6", "Label7"})
+            EXPECT_EQ(find<QWidget>(name)->isVisible(), c.lengthShown) << c.name << ": " << name;
+        for (const char* name : {"Frame1", "CmdFasRas", "Command3"})
+            EXPECT_TRUE(find<QWidget>(name)->isVisible()) << c.name << ": " << name;
+    }
+};
+
+const SwitchCase Switches[] = {
+    {"Fason", Qt::Key_F2, "FraFason", 1, true},        {"List", Qt::Key_F3, "FraList", 2, false},
+    {"Rif", Qt::Key_F4, "FraRif", 3, false},           {"Arm", Qt::Key_F5, "FraArm", 4, true},
+    {"ProfList", Qt::Key_F6, "FraProfList", 5, false},
+};
+
+TEST_P(FrmMainFamilySwitch, TheKeyShowsItsFamilyFromEveryOther) {
+    open();
+    for (const SwitchCase& from : Switches) {
+        press(from.key);
+        expectFamily(from);
+        press(GetParam().key);
+        expectFamily(GetParam());
+    }
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_P(FrmMainFamilySwitch, TheKeyActsWhereverTheFocusIs) {
+    open();
+    for (const char* holder : {"TxtKolvo", "cmbfason", "CmdFasRas", "TxtTotalM"}) {
+        press(Qt::Key_F2);
+        find<QWidget>(holder)->setFocus();
+        press(GetParam().key);
+        expectFamily(GetParam());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrmMainFamilySwitch, ::testing::ValuesIn(Switches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FrmMainFamilySwitchEffects : public WindowTest {};
+
+TEST_F(FrmMainFamilySwitchEffects, ShapedSectionsKeepTheirPicksAndUnitMassAcrossSwitches) {
+    open();
+    pick("cmbfason", 1);
+    pick("cmbFprofile", 1);
+    ASSERT_EQ(text("TxtMassaPM"), "10,24");
+    for (const int key : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F2}) {
+        press(key);
+        EXPECT_EQ(selectedText("cmbfason"), "Швеллер");
+        EXPECT_EQ(selectedText("cmbFprofile"), "12П");
+        EXPECT_EQ(text("TxtMassaPM"), "10,24");
+    }
+}
+
+TEST_F(FrmMainFamilySwitchEffects, ResultsStayAfterASwitch) {
+    open();
+    edit("TxtMassaEl")->setText("73,81");
+    edit("TxtTotalM")->setText("147,62");
+    press(Qt::Key_F4);
+    EXPECT_EQ(text("TxtMassaEl"), "73,81");
+    EXPECT_EQ(text("TxtTotalM"), "147,62");
+}
+
+TEST_F(FrmMainFamilySwitchEffects, BarsReloadTheirClassesAtEverySwitch) {
+    open();
+    press(Qt::Key_F5);
+    EXPECT_EQ(items("CmbArm"), QStringList({"A-I", "A-II"}));
+    pick("CmbArm", 0);
+    pick("CmbArmProfile", 1);
+    ASSERT_EQ(text("TxtMassaArm"), "0,888");
+    write("\\DATA\\06ARM\\ARM_KAT.txt", {u"A-I", u"A-II", u"A-III"});
+    press(Qt::Key_F5);
+    EXPECT_EQ(items("CmbArm"), QStringList({"A-I", "A-II", "A-III"}));
+    EXPECT_TRUE(list("CmbArm")->selectedItems().isEmpty());
+    EXPECT_EQ(list("CmbArmProfile")->count(), 0);
+    EXPECT_EQ(text("TxtMassaArm"), "0,888");
+}
+
+TEST_F(FrmMainFamilySwitchEffects, ProfiledSheetsReloadTheirListAtEverySwitch) {
+    open();
+    press(Qt::Key_F6);
+    EXPECT_EQ(items("cmbProfList"), QStringList({"С8-1150-0,6", "НС35-1000-0,7"}));
+    pick("cmbProfList", 1);
+    ASSERT_EQ(text("txtMassaProf"), "8,3");
+    press(Qt::Key_F6);
+    EXPECT_EQ(list("cmbProfList")->count(), 2);
+    EXPECT_TRUE(list("cmbProfList")->selectedItems().isEmpty());
+    EXPECT_EQ(text("txtMassaProf"), "8,3");
+}
+
+TEST_F(FrmMainFamilySwitchEffects, TheMenuItemsSwitchLikeTheirKeys) {
+    open();
+    const std::pair<const char*, int> items[] = {
+        {"mnuPlist", 2}, {"mnuRlist", 3}, {"mnuArm", 4}, {"mnuPrlist", 5}, {"mnuFason", 1}};
+    for (const auto& [item, tipProf] : items) {
+        trigger(item);
+        EXPECT_EQ(window().tipProf(), tipProf) << item;
+    }
+}
+
+} // namespace
+} // namespace tarven::test

@@ -1,0 +1,126 @@
+// TARVEN: mass calculator of rolled steel products.
+// The window on the data tree that ships with the program.
+#include "calc/number_text.h"
+#include "tests/ui/fake_desktop_services.h"
+#include "ui/control_text.h"
+#include "ui/frm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tarven::test {
+namespace {
+
+// TARVEN_PROGRAM_DIR points at an installed program; by default the build's
+// own program directory, which holds DATA and the documents beside the tests.
+std::filesystem::path ShippedProgramDir() {
+    const QByteArray chosen = qgetenv("TARVEN_PROGRAM_DIR");
+    return std::filesystem::path(
+        (chosen.isEmpty() ? QFile::encodeName(QCoreApplication::applicationDirPath()) : chosen)
+            .toStdString());
+}
+
+class FrmMainShippedData : public ::testing::Test {
+public:
+    FrmMainShippedData() : services_(ShippedProgramDir()), window_(services_) {
+        window_.show();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    QListWidget* list(const char* name) { return window_.findChild<QListWidget*>(name); }
+    QLineEdit* edit(const char* name) { return window_.findChild<QLineEdit*>(name); }
+    QStringList items(const char* name) {
+        QStringList texts;
+        for (int row = 0; row < list(name)->count(); ++row)
+            texts.append(list(name)->item(row)->text());
+        return texts;
+    }
+    static QStringList texts(const ListResult& lines) {
+        QStringList result;
+        for (const Text& line : std::get<LineList>(lines))
+            result.append(ToQString(line));
+        return result;
+    }
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+
+    // Picks every head entry and every size of it by keyboard; each size's
+    // unit mass must reach its box as a number.
+    void pickEverything(Family family, const char* head, const char* sizes, const char* unitMass) {
+        const std::filesystem::path dir = ShippedProgramDir();
+        for (int p = 0; p < list(head)->count(); ++p) {
+            list(head)->setFocus();
+            list(head)->setCurrentRow(p);
+            const std::optional<ListResult> expected =
+                SizeList(dir, family, static_cast<std::int16_t>(p));
+            ASSERT_TRUE(expected.has_value()) << head << " row " << p;
+            ASSERT_EQ(items(sizes), texts(*expected)) << head << " row " << p;
+            list(sizes)->setFocus();
+            press(Qt::Key_Space);
+            for (int s = 0; s < list(sizes)->count(); ++s) {
+                EXPECT_TRUE(IsNumberText(ToText(edit(unitMass)->text()), DecimalComma))
+                    << head << " row " << p << " size " << s;
+                press(Qt::Key_Down);
+            }
+        }
+        EXPECT_TRUE(services_.messages.empty());
+    }
+
+    FakeDesktopServices services_;
+    FrmMain window_;
+};
+
+TEST_F(FrmMainShippedData, StartUpFillsTheHeadListsWithoutAMessage) {
+    const std::filesystem::path dir = ShippedProgramDir();
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_EQ(items("cmbfason"), texts(HeadList(dir, Family::Fason)));
+    EXPECT_EQ(items("CmbRifl"), texts(HeadList(dir, Family::Rif)));
+    EXPECT_EQ(items("CmbList"), texts(HeadList(dir, Family::List)));
+    EXPECT_EQ(list("cmbfason")->count(), 20);
+    EXPECT_EQ(list("CmbRifl")->count(), 3);
+}
+
+TEST_F(FrmMainShippedData, EveryShapedSectionHasANumericUnitMass) {
+    pickEverything(Family::Fason, "cmbfason", "cmbFprofile", "TxtMassaPM");
+}
+
+TEST_F(FrmMainShippedData, EveryCheckeredSheetHasANumericUnitMass) {
+    press(Qt::Key_F4);
+    pickEverything(Family::Rif, "CmbRifl", "CmbRifProfile", "TxtMassaRif");
+}
+
+TEST_F(FrmMainShippedData, EveryBarHasANumericUnitMass) {
+    press(Qt::Key_F5);
+    ASSERT_EQ(list("CmbArm")->count(), 10);
+    pickEverything(Family::Arm, "CmbArm", "CmbArmProfile", "TxtMassaArm");
+}
+
+TEST_F(FrmMainShippedData, EveryProfiledSheetHasANumericUnitMass) {
+    press(Qt::Key_F6);
+    list("cmbProfList")->setFocus();
+    press(Qt::Key_Space);
+    for (int s = 0; s < list("cmbProfList")->count(); ++s) {
+        EXPECT_TRUE(IsNumberText(ToText(edit("txtMassaProf")->text()), DecimalComma)) << s;
+        press(Qt::Key_Down);
+    }
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_F(FrmMainShippedData, EveryThicknessOfFlatSheetIsANumber) {
+    for (const QString& thickness : items("CmbList"))
+        EXPECT_TRUE(IsNumberText(ToText(thickness), DecimalComma)) << thickness.toStdString();
+}
+
+TEST_F(FrmMainShippedData, TheDocumentsAreThere) {
+    window_.findChild<QAction*>("mnuGost1")->trigger();
+    window_.findChild<QAction*>("mnuGost2")->trigger();
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_EQ(services_.opened.size(), 2u);
+}
+
+} // namespace
+} // namespace tarven::test

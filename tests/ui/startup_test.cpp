@@ -1,0 +1,218 @@
+// TARVEN: mass calculator of rolled steel products.
+// The window right after start-up: controls, texts, lists, menus, keyboard order.
+#include "tests/ui/window_test.h"
+#include "ui/form_table.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+namespace tarven::test {
+namespace {
+
+class FrmMainStartup : public WindowTest {};
+
+TEST_F(FrmMainStartup, EveryControlOfTheFormExistsWithItsKind) {
+    open();
+    for (const ControlSpec& spec : FormControls) {
+        const QString name = QString::fromLatin1(spec.name.data(), spec.name.size());
+        QWidget* control = window().findChild<QWidget*>(name);
+        ASSERT_NE(control, nullptr) << spec.name;
+        switch (spec.kind) {
+        case ControlKind::Frame:
+            EXPECT_TRUE(qobject_cast<QGroupBox*>(control)) << spec.name;
+            break;
+        case ControlKind::TextBox:
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(control)) << spec.name;
+            break;
+        case ControlKind::ListBox:
+            ASSERT_TRUE(qobject_cast<QListWidget*>(control)) << spec.name;
+            EXPECT_EQ(qobject_cast<QListWidget*>(control)->selectionMode(),
+                      QAbstractItemView::SingleSelection);
+            break;
+        case ControlKind::Label:
+            EXPECT_TRUE(qobject_cast<QLabel*>(control)) << spec.name;
+            break;
+        case ControlKind::Button:
+        case ControlKind::PictureButton:
+            ASSERT_TRUE(qobject_cast<QPushButton*>(control)) << spec.name;
+            EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus) << spec.name;
+            break;
+        }
+        EXPECT_TRUE(control->isEnabled()) << spec.name;
+    }
+    EXPECT_EQ(window().objectName(), "FrmMain");
+    EXPECT_EQ(window().windowTitle(), "TARVEN (tarven@example.org)");
+}
+
+TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
+    open();
+    QStringList inView;
+    for (const ControlSpec& spec : FormControls) {
+        if (spec.inside.empty() && find<QWidget>(spec.name)->isVisible())
+            inView.append(QString::fromLatin1(spec.name.data(), spec.name.size()));
+    }
+    EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3"}));
+    for (const char* name : {"TxtDlinaFas", "Label6", "Label7", "TxtKolvo", "TxtMassaEl"})
+        EXPECT_TRUE(find<QWidget>(name)->isVisible()) << name;
+    for (const char* name : {"TxtMassaPM", "TxtMassaArm", "TxtMassaRif", "txtMassaProf"}) {
+        EXPECT_FALSE(find<QWidget>(name)->isVisibleTo(&window())) << name;
+        EXPECT_EQ(find<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
+    }
+    EXPECT_EQ(window().tipProf(), 1);
+    EXPECT_EQ(focusName(), "TxtMassaEl");
+}
+
+TEST_F(FrmMainStartup, TextsAndListsAreThoseOfStartUp) {
+    open();
+    EXPECT_EQ(text("TxtKolvo"), "1");
+    for (const char* name : {"TxtDlinaFas", "TxtMassaEl", "TxtTotalM", "TxtDlina", "TxtShir",
+                             "Text1", "Text2", "txtDlinaProf"})
+        EXPECT_EQ(text(name), "") << name;
+    for (const char* name : {"TxtMassaPM", "TxtMassaArm", "TxtMassaRif", "txtMassaProf"})
+        EXPECT_EQ(text(name), name);
+    EXPECT_EQ(items("cmbfason"), QStringList({"Уголок", "Швеллер"}));
+    EXPECT_EQ(items("CmbRifl"), QStringList({"Просечной", "Ромб", "Чечевица"}));
+    EXPECT_EQ(items("CmbList"), QStringList({"4", "10", "0.5", "2,5"}));
+    for (const char* name :
+         {"cmbFprofile", "CmbRifProfile", "CmbArm", "CmbArmProfile", "cmbProfList"})
+        EXPECT_EQ(list(name)->count(), 0) << name;
+    for (const char* name : {"cmbfason", "CmbRifl", "CmbList"})
+        EXPECT_TRUE(list(name)->selectedItems().isEmpty()) << name;
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_F(FrmMainStartup, TheWindowHasAFixedSizeAndNoMaximiseButton) {
+    open();
+    EXPECT_EQ(window().minimumSize(), window().maximumSize());
+    EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window().windowIcon().isNull());
+    // The frames stand at their places: shaped sections 120 twips in, the others at 0.
+    const auto* fason = find<QWidget>("FraFason");
+    EXPECT_GT(fason->x(), 0);
+    for (const char* name : {"FraList", "FraRif", "FraArm", "FraProfList"})
+        EXPECT_EQ(find<QWidget>(name)->pos(), QPoint(0, 0)) << name;
+}
+
+TEST_F(FrmMainStartup, ThePictureButtonsShowTheCopySymbolOnly) {
+    open();
+    for (const auto& [name, accessible] : {std::pair{"Command1", "Копировать массу элемента"},
+                                           std::pair{"Command2", "Копировать общую массу"}}) {
+        const auto* button = find<QPushButton>(name);
+        EXPECT_TRUE(button->text().isEmpty()) << name;
+        EXPECT_TRUE(button->toolTip().isEmpty()) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+        EXPECT_EQ(button->iconSize(), QSize(16, 15)) << name;
+        EXPECT_EQ(button->accessibleName(), QString::fromUtf8(accessible)) << name;
+    }
+}
+
+struct MenuItem {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    QKeySequence shortcut;
+};
+
+TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
+    open();
+    const QList<QAction*> bar = window().menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[0]->menu()->objectName(), "mnuTip");
+    EXPECT_EQ(bar[0]->text(), "Тип профиля");
+    EXPECT_EQ(bar[1]->menu()->objectName(), "helpTot");
+    EXPECT_EQ(bar[1]->text(), "Справка");
+    EXPECT_EQ(bar[2]->objectName(), "mnuSite");
+    EXPECT_EQ(bar[2]->text(), "Сайт автора");
+    EXPECT_EQ(bar[2]->menu(), nullptr);
+
+    const MenuItem expected[] = {
+        {"mnuTip", "mnuFason", "Фасонный прокат", Qt::Key_F2},
+        {"mnuTip", "mnuPlist", "Плоский лист", Qt::Key_F3},
+        {"mnuTip", "mnuRlist", "Рифленый лист", Qt::Key_F4},
+        {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5},
+        {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6},
+        {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8},
+        {"mnuNorma",
+         "mnuGost1",
+         "Прокат для строительных стальных конструкций (ГОСТ 27772-88*)",
+         {}},
+        {"mnuNorma",
+         "mnuGost2",
+         "Сокращенный сортамент металлопроката (Постановление №110 от 18.12.1990г)",
+         {}},
+    };
+    std::map<std::string, QStringList> names;
+    for (const MenuItem& item : expected) {
+        const auto* action = find<QAction>(item.name);
+        EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
+        EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
+        EXPECT_FALSE(action->isCheckable()) << item.name;
+        EXPECT_TRUE(action->isEnabled()) << item.name;
+        names[item.menu].append(item.name);
+    }
+    for (const auto& [menu, inOrder] : names) {
+        QStringList actual;
+        for (const QAction* action : find<QMenu>(menu)->actions())
+            if (!action->menu())
+                actual.append(action->objectName());
+        EXPECT_EQ(actual, inOrder) << menu;
+    }
+    const QList<QAction*> help = find<QMenu>("helpTot")->actions();
+    ASSERT_EQ(help.size(), 1);
+    EXPECT_EQ(help[0]->menu()->objectName(), "mnuNorma");
+    EXPECT_EQ(help[0]->text(), "Нормативы");
+}
+
+struct TabOrderCase {
+    const char* name;
+    int familyKey;
+    QStringList order; // from TxtMassaEl round to it again
+};
+
+class FrmMainKeyboardOrder : public WindowTest,
+                             public ::testing::WithParamInterface<TabOrderCase> {};
+
+TEST_P(FrmMainKeyboardOrder, TabVisitsTheShownControlsInOrder) {
+    open();
+    list("CmbList")->setCurrentRow(0); // a thickness without a selection would not let go
+    press(GetParam().familyKey);
+    edit("TxtMassaEl")->setFocus();
+    QStringList visited{focusName()};
+    for (qsizetype i = 1; i < GetParam().order.size(); ++i) {
+        press(Qt::Key_Tab);
+        visited.append(focusName());
+    }
+    EXPECT_EQ(visited, GetParam().order);
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+const QStringList CalculationPart{"TxtMassaEl", "TxtKolvo", "TxtTotalM",
+                                  "Command1",   "Command2", "CmdFasRas"};
+
+INSTANTIATE_TEST_SUITE_P(
+    , FrmMainKeyboardOrder,
+    ::testing::Values(
+        TabOrderCase{"Fason", Qt::Key_F2,
+                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "cmbfason",
+                                                   "cmbFprofile", "TxtMassaEl"}},
+        TabOrderCase{"List", Qt::Key_F3,
+                     CalculationPart +
+                         QStringList{"Command3", "CmbList", "TxtShir", "TxtDlina", "TxtMassaEl"}},
+        TabOrderCase{"Rif", Qt::Key_F4,
+                     CalculationPart + QStringList{"Command3", "Text1", "Text2", "CmbRifl",
+                                                   "CmbRifProfile", "TxtMassaEl"}},
+        TabOrderCase{"Arm", Qt::Key_F5,
+                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmbArm",
+                                                   "CmbArmProfile", "TxtMassaEl"}},
+        TabOrderCase{"ProfList", Qt::Key_F6,
+                     CalculationPart +
+                         QStringList{"Command3", "txtDlinaProf", "cmbProfList", "TxtMassaEl"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tarven::test
