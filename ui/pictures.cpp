@@ -40,7 +40,7 @@ QIcon CopyIcon() {
 
 QIcon ProgramIcon() {
     return RenderIcon(QStringLiteral(":/tarven/tarven.svg"),
-                      {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {256, 256}});
+                      {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}});
 }
 
 } // namespace tarven
