@@ -35,8 +35,20 @@ std::int16_t SelectedPosition(const QListWidget* list) {
                               : static_cast<std::int16_t>(list->row(selected.front()));
 }
 
+namespace {
+
+// The native form of a path: bytes in the local file-name encoding, or UTF-16.
+[[maybe_unused]] QString NativeText(const std::string& native) {
+    return QFile::decodeName(QByteArray::fromStdString(native));
+}
+[[maybe_unused]] QString NativeText(const std::wstring& native) {
+    return QString::fromStdWString(native);
+}
+
+} // namespace
+
 QString PathText(const std::filesystem::path& path) {
-    return QFile::decodeName(path.c_str());
+    return NativeText(path.native());
 }
 
 } // namespace tarven

@@ -47,8 +47,12 @@ bool QtDesktopServices::shellOpen(const QUrl& target) {
 }
 
 std::filesystem::path QtDesktopServices::programDirectory() const {
-    return std::filesystem::path(
-        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const QString dir = QCoreApplication::applicationDirPath();
+#ifdef Q_OS_WIN
+    return std::filesystem::path(dir.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(dir).toStdString());
+#endif
 }
 
 void QtDesktopServices::endProgram() {

@@ -46,7 +46,7 @@ TEST_F(FrmMainStartup, EveryControlOfTheFormExistsWithItsKind) {
         EXPECT_TRUE(control->isEnabled()) << spec.name;
     }
     EXPECT_EQ(window().objectName(), "FrmMain");
-    EXPECT_EQ(window().windowTitle(), "TARVEN (tarven@example.org)");
+    EXPECT_EQ(window().windowTitle(), "TARVEN (" TARVEN_CONTACT_EMAIL ")");
 }
 
 TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
