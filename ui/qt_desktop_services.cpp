@@ -6,8 +6,12 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace tarven {
 
@@ -23,6 +27,14 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
     } else {
         box.addButton(QMessageBox::Ok);
     }
+    // A window manager elides a title wider than the box ("Завер... боты").
+    // Like the desktop's own message boxes, the box widens to show it whole,
+    // leaving room for the title bar's buttons and a bolder font.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(title) * 5 / 4 +
+                           box.style()->pixelMetric(QStyle::PM_TitleBarHeight) * 4;
+    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
