@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <algorithm>
 
 namespace tarven {
 
@@ -49,14 +50,17 @@ protected:
 
 } // namespace
 
-bool FrmMain::isCheckedField(const QObject* object) const {
-    return object == ui_.TxtDlinaFas || object == ui_.TxtKolvo || object == ui_.CmbList ||
-           object == ui_.TxtShir || object == ui_.TxtDlina || object == ui_.Text1 ||
-           object == ui_.Text2;
+// The seven numeric fields: each is checked when the focus leaves it.
+std::array<QWidget*, 7> FrmMain::checkedFields() const {
+    return {ui_.TxtDlinaFas, ui_.TxtKolvo, ui_.CmbList, ui_.TxtShir,
+            ui_.TxtDlina,    ui_.Text1,    ui_.Text2};
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut || watched == leaving_ || !isCheckedField(watched))
+    if (event->type() != QEvent::FocusOut || watched == leaving_)
+        return QMainWindow::eventFilter(watched, event);
+    const std::array<QWidget*, 7> fields = checkedFields();
+    if (std::ranges::find(fields, watched) == fields.end())
         return QMainWindow::eventFilter(watched, event);
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (!LeavesForAnotherControl(reason))

@@ -157,10 +157,7 @@ void FrmMain::connectHandlers() {
     onPick(ui_.CmbArmProfile, &FrmMain::CmbArmProfileClick);
     onPick(ui_.cmbProfList, &FrmMain::cmbProfListClick);
 
-    for (QWidget* field : {static_cast<QWidget*>(ui_.TxtDlinaFas),
-                           static_cast<QWidget*>(ui_.TxtKolvo), static_cast<QWidget*>(ui_.CmbList),
-                           static_cast<QWidget*>(ui_.TxtShir), static_cast<QWidget*>(ui_.TxtDlina),
-                           static_cast<QWidget*>(ui_.Text1), static_cast<QWidget*>(ui_.Text2)})
+    for (QWidget* field : checkedFields())
         field->installEventFilter(this);
 
     connect(ui_.CmdFasRas, &QPushButton::clicked, this, &FrmMain::CmdFasRasClick);

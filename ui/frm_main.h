@@ -4,7 +4,7 @@
 // How the window is put together:
 //   form_table.cpp      every control in twips, built by one loop and scaled to the font
 //   family_switch.cpp   start-up and the five family items F2 to F6
-//   selection_cascade   list fills, head picks and size picks against the catalogue
+//   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   field_checks.cpp    the leave check of the numeric fields and "Введите число"
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
@@ -114,7 +115,7 @@ private:
     void CheckNumberField(QWidget* control, Qt::FocusReason reason);
     void ReportNotANumber(QWidget* control);
     QWidget* FirstInKeyboardOrder() const;
-    bool isCheckedField(const QObject* object) const;
+    std::array<QWidget*, 7> checkedFields() const;
 
     // commands.cpp
     void CmdFasRasClick();
