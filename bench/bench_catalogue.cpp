@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <random>
 #include <string>
-#include <unistd.h> // getpid: the benchmarks run on Linux only
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr std::array<const char*, 2> FileNames{"names.txt", "mass.txt"};
 class BenchTree {
 public:
     BenchTree()
-        : root_(fs::temp_directory_path() / ("tarven-bench-" + std::to_string(::getpid()))) {
+        : root_(fs::temp_directory_path() /
+                ("tarven-bench-" + std::to_string(std::random_device{}()))) {
         fs::create_directories(root_ / "DATA");
         std::ofstream names(file(0), std::ios::binary | std::ios::trunc);
         std::ofstream masses(file(1), std::ios::binary | std::ios::trunc);

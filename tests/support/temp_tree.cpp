@@ -1,20 +1,20 @@
 // TARVEN: mass calculator of rolled steel products.
 #include "tests/support/temp_tree.h"
 
-#include <atomic>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
-#include <unistd.h> // getpid: tests run on Linux only
 
 namespace tarven::test {
 
 TempTree::TempTree() {
-    static std::atomic<int> counter{0};
-    root_ = std::filesystem::temp_directory_path() /
-            ("tarven-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_);
+    // Test processes run side by side: each tree gets a fresh random name.
+    std::random_device random;
+    do {
+        root_ = std::filesystem::temp_directory_path() /
+                ("tarven-test-" + std::to_string(random()) + std::to_string(random()));
+    } while (!std::filesystem::create_directories(root_));
 }
 
 TempTree::~TempTree() {
