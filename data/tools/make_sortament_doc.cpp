@@ -76,7 +76,8 @@ void FamilyTables(RtfDocument& doc, const fs::path& programDir, std::string_view
     for (std::size_t p = 0; p < N && p < heads.size(); ++p) {
         Text title = heads[p];
         if (p < standards.size()) {
-            title += u" " + Text(standards[p]);
+            title += u' ';
+            title += standards[p];
         }
         doc.subheading(title);
         SizeTable(doc, Read(programDir, files[p].NamesPath), Read(programDir, files[p].MassPath),

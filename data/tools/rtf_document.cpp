@@ -57,7 +57,9 @@ void RtfDocument::row(const std::vector<std::u16string>& cells, const std::vecto
     body_ += "\n\\pard\\intbl\\fs18";
     body_ += bold ? "\\b" : "\\b0";
     for (const auto& cell : cells) {
-        body_ += " " + RtfText(cell) + "\\cell";
+        body_ += ' ';
+        body_ += RtfText(cell);
+        body_ += "\\cell";
     }
     body_ += "\\b0\\row\n";
 }

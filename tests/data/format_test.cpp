@@ -3,6 +3,7 @@
 // CR LF line ends, no empty entries, no blanks, names and masses in pairs.
 #include "calc/number_text.h"
 #include "shipped_tree.h"
+#include "text_codec.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -69,8 +70,9 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
         }
         EXPECT_TRUE(e.front() != u' ' && e.front() != u'\t' && e.back() != u' ' &&
                     e.back() != u'\t')
-            << where << ": blanks around \"" << Utf8(e) << "\"";
-        EXPECT_EQ(e.find(u'\n'), Text::npos) << where << ": a bare LF in \"" << Utf8(e) << "\"";
+            << where << ": blanks around \"" << data::TextToUtf8(e) << "\"";
+        EXPECT_EQ(e.find(u'\n'), Text::npos)
+            << where << ": a bare LF in \"" << data::TextToUtf8(e) << "\"";
     }
 }
 
@@ -114,8 +116,9 @@ TEST_P(Pair, MassesArePositiveNumbers) {
     const auto masses = ReadEntries(GetParam().MassPath);
     for (std::size_t k = 0; k < masses.size(); ++k) {
         const auto value = TextToNumber(masses[k], DecimalComma);
-        EXPECT_TRUE(value && *value > 0) << GetParam().MassPath << " line " << k + 1 << ": \""
-                                         << Utf8(masses[k]) << "\" is not a positive number";
+        EXPECT_TRUE(value && *value > 0)
+            << GetParam().MassPath << " line " << k + 1 << ": \"" << data::TextToUtf8(masses[k])
+            << "\" is not a positive number";
     }
 }
 
@@ -127,8 +130,9 @@ TEST(SheetThicknesses, ArePositiveNumbers) {
     const auto thicknesses = ReadEntries(head);
     for (std::size_t k = 0; k < thicknesses.size(); ++k) {
         const auto value = TextToNumber(thicknesses[k], DecimalComma);
-        EXPECT_TRUE(value && *value > 0) << head << " line " << k + 1 << ": \""
-                                         << Utf8(thicknesses[k]) << "\" is not a positive number";
+        EXPECT_TRUE(value && *value > 0)
+            << head << " line " << k + 1 << ": \"" << data::TextToUtf8(thicknesses[k])
+            << "\" is not a positive number";
     }
 }
 

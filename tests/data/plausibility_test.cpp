@@ -3,6 +3,7 @@
 // and every size list ascends as the standards order it.
 #include "calc/number_text.h"
 #include "shipped_tree.h"
+#include "text_codec.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -182,7 +183,7 @@ void PrintTo(const Rule& rule, std::ostream* os) {
 
 // A bound as the data writes numbers: four decimals, decimal comma.
 std::string Shown(double value) {
-    return Utf8(NumberToText(std::round(value * 1e4) / 1e4, DecimalComma));
+    return data::TextToUtf8(NumberToText(std::round(value * 1e4) / 1e4, DecimalComma));
 }
 
 double HalfLastDigit(const Text& printed) {
@@ -198,14 +199,14 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
     const auto names = ReadEntries(rule.files.NamesPath);
     const auto masses = ReadEntries(rule.files.MassPath);
     for (std::size_t k = 0; k < names.size() && k < masses.size(); ++k) {
-        const std::string size = "size \"" + Utf8(names[k]) + "\" (" +
+        const std::string size = "size \"" + data::TextToUtf8(names[k]) + "\" (" +
                                  std::string(rule.files.NamesPath) + " line " +
                                  std::to_string(k + 1) + ")";
         const auto numbers = SizeNumbers(names[k]);
         const auto band = numbers.size() == rule.numbers ? rule.band(numbers) : std::nullopt;
         if (!band) {
-            ADD_FAILURE() << rule.files.NamesPath << " line " << k + 1 << ": \"" << Utf8(names[k])
-                          << "\" is not a size of this product";
+            ADD_FAILURE() << rule.files.NamesPath << " line " << k + 1 << ": \""
+                          << data::TextToUtf8(names[k]) << "\" is not a size of this product";
             continue;
         }
         const auto mass = TextToNumber(masses[k], DecimalComma);
@@ -214,7 +215,7 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
         }
         const double slack = rule.printRounding ? HalfLastDigit(masses[k]) : 0;
         EXPECT_TRUE(*mass >= band->low - slack && *mass <= band->high + slack)
-            << rule.files.MassPath << " line " << k + 1 << ": mass " << Utf8(masses[k])
+            << rule.files.MassPath << " line " << k + 1 << ": mass " << data::TextToUtf8(masses[k])
             << ", expected " << Shown(band->low - slack) << " to " << Shown(band->high + slack)
             << " for " << size;
     }
@@ -238,8 +239,8 @@ TEST_P(SizeList, AscendsBySize) {
     const auto names = ReadEntries(GetParam());
     for (std::size_t k = 1; k < names.size(); ++k) {
         EXPECT_FALSE(SizeNumbers(names[k]) < SizeNumbers(names[k - 1]))
-            << GetParam() << " line " << k + 1 << ": \"" << Utf8(names[k]) << "\" after \""
-            << Utf8(names[k - 1]) << "\" (line " << k << ")";
+            << GetParam() << " line " << k + 1 << ": \"" << data::TextToUtf8(names[k])
+            << "\" after \"" << data::TextToUtf8(names[k - 1]) << "\" (line " << k << ")";
     }
 }
 

@@ -36,9 +36,6 @@ std::vector<SizeFiles> AllPairs();
 // The entries of a catalogue file; a read error fails the calling test.
 LineList ReadEntries(std::string_view relativePath);
 
-// UTF-8 of a catalogue text, for failure messages.
-std::string Utf8(std::u16string_view text);
-
 // A gtest name for a catalogue path: "\DATA\06ARM\AI.txt" -> "DATA_06ARM_AI_txt".
 std::string TestName(std::string_view relativePath);
 
