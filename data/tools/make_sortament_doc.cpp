@@ -11,7 +11,6 @@
 #include "text_codec.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
 #include <span>
 #include <stdexcept>
@@ -97,7 +96,7 @@ LineList SheetMasses(const LineList& thicknesses) {
     return masses;
 }
 
-std::string Document(const fs::path& programDir) {
+RtfDocument Document(const fs::path& programDir) {
     RtfDocument doc(u"Сокращенный сортамент металлопроката");
     doc.paragraph(u"Размеры, толщины и массы, по которым считает программа TARVEN. Массы "
                   u"теоретические: вычислены по номинальным размерам при плотности стали "
@@ -129,7 +128,7 @@ std::string Document(const fs::path& programDir) {
                   u"техническим условиям изготовителя.");
     SizeTable(doc, Read(programDir, ProfListFiles.NamesPath),
               Read(programDir, ProfListFiles.MassPath), u"Марка", u"Масса 1 м², кг");
-    return doc.str();
+    return doc;
 }
 
 } // namespace
@@ -141,12 +140,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string rtf = tarven::data::Document(argv[1]);
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-        out << rtf;
-        if (!out.flush()) {
-            throw std::runtime_error(std::string("cannot write ") + argv[2]);
-        }
+        tarven::data::Document(argv[1]).save(argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "tarven_make_sortament_doc: " << e.what() << '\n';
         return 1;

@@ -9,7 +9,6 @@
 #include "rtf_document.h"
 #include "text_codec.h"
 
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -74,7 +73,7 @@ void Edition(RtfDocument& doc, const CsvTable& grades, std::string_view edition)
     GradeTable(doc, grades, edition, "shapes");
 }
 
-std::string Document(const CsvTable& grades) {
+RtfDocument Document(const CsvTable& grades) {
     RtfDocument doc(u"Прокат для строительных стальных конструкций (ГОСТ 27772-88*)");
     doc.paragraph(u"Сводка механических свойств сталей для строительных конструкций: "
                   u"наименьшие значения предела текучести, временного сопротивления и "
@@ -121,7 +120,7 @@ std::string Document(const CsvTable& grades) {
                   u"квадратных метрах (для рифленого листа — на ширину и длину в миллиметрах, "
                   u"деленные на 1000), а массу плоского листа вычисляет как t·B·L·7,85·10⁻⁶ кг "
                   u"при толщине, ширине и длине в миллиметрах.");
-    return doc.str();
+    return doc;
 }
 
 } // namespace
@@ -133,12 +132,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::string rtf = tarven::data::Document(tarven::data::ReadCsv(argv[1]));
-        std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
-        out << rtf;
-        if (!out.flush()) {
-            throw std::runtime_error(std::string("cannot write ") + argv[2]);
-        }
+        tarven::data::Document(tarven::data::ReadCsv(argv[1])).save(argv[2]);
     } catch (const std::exception& e) {
         std::cerr << "tarven_make_steels_doc: " << e.what() << '\n';
         return 1;

@@ -3,6 +3,8 @@
 #include "rtf_document.h"
 
 #include <cstdint>
+#include <fstream>
+#include <stdexcept>
 
 namespace tarven::data {
 
@@ -76,6 +78,14 @@ void RtfDocument::table(const std::vector<std::u16string>& header,
 
 std::string RtfDocument::str() const {
     return body_ + "}\n";
+}
+
+void RtfDocument::save(const std::string& path) const {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << str();
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + path);
+    }
 }
 
 } // namespace tarven::data

@@ -27,6 +27,9 @@ public:
     // The complete document, closing brace included.
     std::string str() const;
 
+    // Writes the document; throws std::runtime_error when the file cannot be written.
+    void save(const std::string& path) const;
+
 private:
     void row(const std::vector<std::u16string>& cells, const std::vector<int>& widths, bool bold,
              bool repeatOnEachPage);
