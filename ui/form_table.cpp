@@ -17,7 +17,7 @@ namespace tarven {
 using enum ControlKind;
 
 // clang-format off
-const std::array<ControlSpec, 52> FormControls = std::to_array<ControlSpec>({
+const std::array<FormRow, 52> FormControls = std::to_array<FormRow>({
     // name            kind            inside         caption or initial text  left  top   width height fits
     {"FraFason",      Frame,          "",            "Фасонный прокат",        120,    0, 6975, 2475},
     {"FraList",       Frame,          "",            "Плоский лист",             0,    0, 6975, 2475},
@@ -92,9 +92,9 @@ namespace {
 
 constexpr double TwipsPerPixel = 15.0;
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* CreateControl(const FormRow& row, QWidget* parent) {
+    const QString caption = QString::fromUtf8(row.caption);
+    switch (row.kind) {
     case Frame:
         return new QGroupBox(caption, parent);
     case TextBox:
@@ -128,12 +128,12 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent) {
 double MeasureTwipScale(const QFont& font) {
     const QFontMetrics metrics(font);
     double scale = 1.0;
-    for (const ControlSpec& spec : FormControls) {
-        if (!spec.fits)
+    for (const FormRow& row : FormControls) {
+        if (!row.fits)
             continue;
-        const double width = metrics.horizontalAdvance(QString::fromUtf8(spec.caption));
-        scale = std::max(scale, width / (spec.width / TwipsPerPixel));
-        scale = std::max(scale, metrics.height() / (spec.height / TwipsPerPixel));
+        const double width = metrics.horizontalAdvance(QString::fromUtf8(row.caption));
+        scale = std::max(scale, width / (row.width / TwipsPerPixel));
+        scale = std::max(scale, metrics.height() / (row.height / TwipsPerPixel));
     }
     return scale;
 }
@@ -142,20 +142,20 @@ int TwipsToPixels(int twips, double scale) {
     return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
 }
 
-QRect TwipsToPixels(const ControlSpec& spec, double scale) {
-    return {TwipsToPixels(spec.left, scale), TwipsToPixels(spec.top, scale),
-            TwipsToPixels(spec.width, scale), TwipsToPixels(spec.height, scale)};
+QRect TwipsToPixels(const FormRow& row, double scale) {
+    return {TwipsToPixels(row.left, scale), TwipsToPixels(row.top, scale),
+            TwipsToPixels(row.width, scale), TwipsToPixels(row.height, scale)};
 }
 
 void BuildForm(QWidget* window, double scale) {
     std::map<std::string_view, QWidget*> frames;
-    for (const ControlSpec& spec : FormControls) {
-        QWidget* parent = spec.inside.empty() ? window : frames.at(spec.inside);
-        QWidget* control = CreateControl(spec, parent);
-        control->setObjectName(QString::fromLatin1(spec.name.data(), spec.name.size()));
-        control->setGeometry(TwipsToPixels(spec, scale));
-        if (spec.kind == Frame)
-            frames.emplace(spec.name, control);
+    for (const FormRow& row : FormControls) {
+        QWidget* parent = row.inside.empty() ? window : frames.at(row.inside);
+        QWidget* control = CreateControl(row, parent);
+        control->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
+        control->setGeometry(TwipsToPixels(row, scale));
+        if (row.kind == Frame)
+            frames.emplace(row.name, control);
     }
 }
 

@@ -15,7 +15,7 @@ enum class ControlKind { Frame, TextBox, ListBox, Label, Button, PictureButton }
 
 // One control of the window. Places and sizes are twips from the top-left of
 // the window's inner area (below the menu bar) or of the frame it lies in.
-struct ControlSpec {
+struct FormRow {
     std::string_view name;
     ControlKind kind;
     std::string_view inside; // the frame, or empty for the window itself
@@ -28,7 +28,7 @@ struct ControlSpec {
 };
 
 // Frames come before the controls inside them.
-extern const std::array<ControlSpec, 52> FormControls;
+extern const std::array<FormRow, 52> FormControls;
 
 // The Tab order; hidden controls and those that take no focus are skipped.
 extern const std::array<std::string_view, 25> KeyboardOrder;
@@ -44,7 +44,7 @@ double MeasureTwipScale(const QFont& font);
 
 int TwipsToPixels(int twips, double scale);
 
-QRect TwipsToPixels(const ControlSpec& spec, double scale);
+QRect TwipsToPixels(const FormRow& row, double scale);
 
 // Creates every control of FormControls below `window`, each named as in the
 // table, placed and sized by `scale`. Visibility and focus are the caller's.

@@ -48,27 +48,27 @@ QString Caption(const QWidget* control) {
 TEST_P(FrmMainLayout, CaptionsFitTheirControlsAndTheirRightHandNeighbours) {
     open();
     const QFontMetrics metrics(window().font());
-    for (const ControlSpec& spec : FormControls) {
-        if (NeverShown(spec.name))
+    for (const FormRow& row : FormControls) {
+        if (NeverShown(row.name))
             continue;
-        const QWidget* control = find<QWidget>(spec.name);
+        const QWidget* control = find<QWidget>(row.name);
         const QString caption = Caption(control);
         const int textWidth = metrics.horizontalAdvance(caption);
         const QRect box = control->geometry();
         if (qobject_cast<const QLabel*>(control)) {
-            EXPECT_LE(textWidth, box.width()) << spec.name;
-            EXPECT_LE(metrics.height(), box.height()) << spec.name;
+            EXPECT_LE(textWidth, box.width()) << row.name;
+            EXPECT_LE(metrics.height(), box.height()) << row.name;
         } else if (qobject_cast<const QAbstractButton*>(control)) {
             const int margin = control->style()->pixelMetric(QStyle::PM_ButtonMargin);
-            EXPECT_LE(textWidth + 2 * margin, box.width()) << spec.name;
-            EXPECT_LE(metrics.height() + margin, box.height()) << spec.name;
+            EXPECT_LE(textWidth + 2 * margin, box.width()) << row.name;
+            EXPECT_LE(metrics.height() + margin, box.height()) << row.name;
         } else if (qobject_cast<const QGroupBox*>(control)) {
-            EXPECT_LE(textWidth + 2 * metrics.averageCharWidth(), box.width()) << spec.name;
+            EXPECT_LE(textWidth + 2 * metrics.averageCharWidth(), box.width()) << row.name;
         } else if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
-            EXPECT_LE(edit->minimumSizeHint().height(), box.height()) << spec.name;
+            EXPECT_LE(edit->minimumSizeHint().height(), box.height()) << row.name;
         }
         // Inside its frame or the window's inner area.
-        EXPECT_TRUE(control->parentWidget()->rect().contains(box)) << spec.name;
+        EXPECT_TRUE(control->parentWidget()->rect().contains(box)) << row.name;
 
         if (caption.isEmpty() || qobject_cast<const QGroupBox*>(control))
             continue;
@@ -81,7 +81,7 @@ TEST_P(FrmMainLayout, CaptionsFitTheirControlsAndTheirRightHandNeighbours) {
             const bool sameRow = other.top() < box.bottom() && box.top() < other.bottom();
             if (sameRow && other.left() > box.left()) {
                 EXPECT_LE(box.left() + textWidth, other.left())
-                    << spec.name << " runs into " << neighbour->objectName().toStdString();
+                    << row.name << " runs into " << neighbour->objectName().toStdString();
             }
         }
     }

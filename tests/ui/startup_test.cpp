@@ -18,32 +18,32 @@ class FrmMainStartup : public WindowTest {};
 
 TEST_F(FrmMainStartup, EveryControlOfTheFormExistsWithItsKind) {
     open();
-    for (const ControlSpec& spec : FormControls) {
-        const QString name = QString::fromLatin1(spec.name.data(), spec.name.size());
+    for (const FormRow& row : FormControls) {
+        const QString name = QString::fromLatin1(row.name.data(), row.name.size());
         QWidget* control = window().findChild<QWidget*>(name);
-        ASSERT_NE(control, nullptr) << spec.name;
-        switch (spec.kind) {
+        ASSERT_NE(control, nullptr) << row.name;
+        switch (row.kind) {
         case ControlKind::Frame:
-            EXPECT_TRUE(qobject_cast<QGroupBox*>(control)) << spec.name;
+            EXPECT_TRUE(qobject_cast<QGroupBox*>(control)) << row.name;
             break;
         case ControlKind::TextBox:
-            EXPECT_TRUE(qobject_cast<QLineEdit*>(control)) << spec.name;
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(control)) << row.name;
             break;
         case ControlKind::ListBox:
-            ASSERT_TRUE(qobject_cast<QListWidget*>(control)) << spec.name;
+            ASSERT_TRUE(qobject_cast<QListWidget*>(control)) << row.name;
             EXPECT_EQ(qobject_cast<QListWidget*>(control)->selectionMode(),
                       QAbstractItemView::SingleSelection);
             break;
         case ControlKind::Label:
-            EXPECT_TRUE(qobject_cast<QLabel*>(control)) << spec.name;
+            EXPECT_TRUE(qobject_cast<QLabel*>(control)) << row.name;
             break;
         case ControlKind::Button:
         case ControlKind::PictureButton:
-            ASSERT_TRUE(qobject_cast<QPushButton*>(control)) << spec.name;
-            EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus) << spec.name;
+            ASSERT_TRUE(qobject_cast<QPushButton*>(control)) << row.name;
+            EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus) << row.name;
             break;
         }
-        EXPECT_TRUE(control->isEnabled()) << spec.name;
+        EXPECT_TRUE(control->isEnabled()) << row.name;
     }
     EXPECT_EQ(window().objectName(), "FrmMain");
     EXPECT_EQ(window().windowTitle(), "TARVEN (" TARVEN_CONTACT_EMAIL ")");
@@ -52,9 +52,9 @@ TEST_F(FrmMainStartup, EveryControlOfTheFormExistsWithItsKind) {
 TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
     open();
     QStringList inView;
-    for (const ControlSpec& spec : FormControls) {
-        if (spec.inside.empty() && find<QWidget>(spec.name)->isVisible())
-            inView.append(QString::fromLatin1(spec.name.data(), spec.name.size()));
+    for (const FormRow& row : FormControls) {
+        if (row.inside.empty() && find<QWidget>(row.name)->isVisible())
+            inView.append(QString::fromLatin1(row.name.data(), row.name.size()));
     }
     EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3"}));
     for (const char* name : {"TxtDlinaFas", "Label6", "Label7", "TxtKolvo", "TxtMassaEl"})
