@@ -10,9 +10,9 @@
 #include "rtf_document.h"
 #include "text_codec.h"
 
+#include <array>
 #include <cmath>
 #include <iostream>
-#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -24,13 +24,18 @@ namespace fs = std::filesystem;
 // Sizes and masses side by side in this many column pairs, read downwards.
 constexpr std::size_t PairsPerRow = 3;
 
-// The standards of the checkered-sheet kinds, whose list texts are too
-// narrow to carry them.
-constexpr std::array<std::u16string_view, 3> RifStandards{
-    u"ТУ 36.26.11-5-89 (взамен ГОСТ 8706-78)",
-    u"ГОСТ 8568-77",
-    u"ГОСТ 8568-77",
+// What the checkered-sheet tables add to their kind: the standard, which the
+// narrow kind list leaves out, and what the size column holds (the expanded
+// sheet is listed by its designation, not by a thickness).
+struct RifKind {
+    std::u16string_view standard;
+    std::u16string_view sizeHeader;
 };
+constexpr std::array<RifKind, 3> RifKinds{{
+    {u"ТУ 36.26.11-5-89 (взамен ГОСТ 8706-78)", u"Марка листа"},
+    {u"ГОСТ 8568-77", u"Толщина, мм"},
+    {u"ГОСТ 8568-77", u"Толщина, мм"},
+}};
 
 LineList Read(const fs::path& programDir, std::string_view relative) {
     auto result = ReadLineList(programDir, relative);
@@ -69,16 +74,10 @@ std::string_view HeadFile(Family family) {
 template <std::size_t N>
 void FamilyTables(RtfDocument& doc, const fs::path& programDir, std::string_view headFile,
                   const std::array<SizeFiles, N>& files, std::u16string_view sizeHeader,
-                  std::u16string_view massHeader,
-                  std::span<const std::u16string_view> standards = {}) {
+                  std::u16string_view massHeader) {
     const LineList heads = Read(programDir, headFile);
     for (std::size_t p = 0; p < N && p < heads.size(); ++p) {
-        Text title = heads[p];
-        if (p < standards.size()) {
-            title += u' ';
-            title += standards[p];
-        }
-        doc.subheading(title);
+        doc.subheading(heads[p]);
         SizeTable(doc, Read(programDir, files[p].NamesPath), Read(programDir, files[p].MassPath),
                   sizeHeader, massHeader);
     }
@@ -101,7 +100,8 @@ RtfDocument Document(const fs::path& programDir) {
     doc.paragraph(u"Размеры, толщины и массы, по которым считает программа TARVEN. Массы "
                   u"теоретические: вычислены по номинальным размерам при плотности стали "
                   u"7850 кг/м³, как их печатают стандарты. Размеры в миллиметрах; для швеллеров "
-                  u"и двутавров указан номер профиля.");
+                  u"и двутавров указан номер профиля, для водогазопроводных труб — условный "
+                  u"проход и толщина стенки.");
 
     doc.heading(u"1. Фасонный прокат");
     FamilyTables(doc, programDir, HeadFile(Family::Fason), FasonFiles, u"Размер", u"Масса 1 м, кг");
@@ -113,9 +113,14 @@ RtfDocument Document(const fs::path& programDir) {
 
     doc.heading(u"3. Рифленый и просечно-вытяжной лист");
     doc.paragraph(u"Для рифленого листа указана толщина основания, для просечно-вытяжного — "
-                  u"номер листа; масса 1 м² с рифлением.");
-    FamilyTables(doc, programDir, HeadFile(Family::Rif), RifFiles, u"Толщина, мм",
-                 u"Масса 1 м², кг", RifStandards);
+                  u"марка листа; масса 1 м² с рифлением.");
+    const LineList kinds = Read(programDir, HeadFile(Family::Rif));
+    for (std::size_t p = 0; p < RifFiles.size() && p < kinds.size(); ++p) {
+        doc.subheading(kinds[p] + u' ' + std::u16string(RifKinds[p].standard));
+        SizeTable(doc, Read(programDir, RifFiles[p].NamesPath),
+                  Read(programDir, RifFiles[p].MassPath), RifKinds[p].sizeHeader,
+                  u"Масса 1 м², кг");
+    }
 
     doc.heading(u"4. Арматура");
     doc.paragraph(u"Номинальный диаметр в миллиметрах.");
