@@ -6,8 +6,7 @@
 #include "catalogue/windows1251.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <memory>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -17,23 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
 // The whole content of the file, or nothing when it cannot be read.
-std::optional<std::string> ReadBytes(std::FILE* file, std::size_t expectedSize) {
+std::optional<std::string> ReadBytes(std::ifstream& file, std::size_t expectedSize) {
     // One spare byte, so that a file read whole ends in a short read.
     std::string bytes(expectedSize + 1, '\0');
     std::size_t used = 0;
     for (;;) {
-        used += std::fread(bytes.data() + used, 1, bytes.size() - used, file);
-        if (used < bytes.size())
+        file.read(bytes.data() + used, static_cast<std::streamsize>(bytes.size() - used));
+        used += static_cast<std::size_t>(file.gcount());
+        if (!file)
             break;
         bytes.resize(bytes.size() * 2); // the file grew since its size was taken
     }
-    if (std::ferror(file))
+    // A short read at the end sets eof; a failed read (a directory, say) sets bad.
+    if (file.bad())
         return std::nullopt;
     bytes.resize(used);
     return bytes;
@@ -78,13 +74,15 @@ CatalogueError::Kind OpenFailure(const fs::path& path) {
 
 ListResult ReadLineListFile(const std::filesystem::path& path) {
     try {
-        const File file(std::fopen(path.c_str(), "rb"));
-        if (!file)
+        // An ifstream takes the path in the host's own form (wide on Windows)
+        // and closes the file on every way out.
+        std::ifstream file(path, std::ios::binary);
+        if (!file.is_open())
             return CatalogueError{OpenFailure(path), path};
 
         std::error_code ec;
         const auto size = fs::file_size(path, ec);
-        const auto bytes = ReadBytes(file.get(), ec ? 0 : static_cast<std::size_t>(size));
+        const auto bytes = ReadBytes(file, ec ? 0 : static_cast<std::size_t>(size));
         if (!bytes)
             return CatalogueError{CatalogueError::Kind::Unreadable, path};
 

@@ -4,8 +4,8 @@
 #include "tests/support/temp_tree.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -184,10 +184,8 @@ TEST(LineListFile, FileWithoutReadPermissionIsUnreadable) {
     test::TempTree tree;
     const auto path = tree.write(File, "a\r\n");
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    if (std::FILE* probe = std::fopen(path.c_str(), "rb")) {
-        std::fclose(probe);
+    if (std::ifstream(path, std::ios::binary).is_open())
         GTEST_SKIP() << "permissions are not enforced for this user";
-    }
     const CatalogueError error = ReadError(tree.root(), File);
     EXPECT_EQ(error.kind, CatalogueError::Kind::Unreadable);
     EXPECT_EQ(error.path, path);
