@@ -65,8 +65,10 @@ const std::array<HeadRow, 10> ArmRows{{
     {"А400 ГОСТ 34028-2016", {"rebar_ArPlast"}},
 }};
 
-// The kind list box is narrow: the kinds are written in full and the
-// standard (ГОСТ 8568-77) is left to the printed sortament.
+// The kind list box shows about 180 px: "Ромбическое рифление ГОСТ 8568-77"
+// takes some 240 px at the default font, and even "... ГОСТ 8568" does not fit.
+// So the kinds stay whole and their standards go to the printed sortament;
+// "ПВЛ" goes too, as every size of that list already reads "ПВЛ 406" and so on.
 const std::array<HeadRow, 3> RifRows{{
     {"Просечно-вытяжной лист", {"expanded_pvl"}},
     {"Ромбическое рифление", {"checkered_romb_8568"}},
