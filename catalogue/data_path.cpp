@@ -47,21 +47,29 @@ std::string FoldCase(std::string_view name) {
     return folded;
 }
 
+// The name as UTF-8 on every host, the form FoldCase reads: path::string()
+// gives the ANSI code page on Windows, and throws for a name it cannot hold.
+std::string Utf8FileName(const fs::path& path) {
+    const std::u8string name = path.filename().u8string();
+    return std::string(name.begin(), name.end());
+}
+
 // The entry of dir whose name equals component ignoring case; the first in
 // byte order when there are several, so the choice never depends on the
 // order the directory lists them in.
 std::optional<fs::path> MatchIgnoringCase(const fs::path& dir, std::string_view component) {
     const std::string wanted = FoldCase(component);
-    std::optional<std::string> best;
+    std::optional<fs::path> best;
+    std::string bestName;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        if (FoldCase(name) == wanted && (!best || name < *best))
-            best = std::move(name);
+        std::string name = Utf8FileName(it->path());
+        if (FoldCase(name) == wanted && (!best || name < bestName)) {
+            best = it->path();
+            bestName = std::move(name);
+        }
     }
-    if (!best)
-        return std::nullopt;
-    return dir / *best;
+    return best;
 }
 
 } // namespace
