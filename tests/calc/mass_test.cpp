@@ -2,7 +2,7 @@
 // Tests of RasMassa and RoundMass: results, missing inputs, failures and the record.
 #include "calc/mass.h"
 #include "calc/number_text.h"
-#include "tests/calc/row_name.h"
+#include "tests/support/row_name.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of TextToNumber, IsNumberText and NumberToText.
 #include "calc/number_text.h"
-#include "tests/calc/row_name.h"
+#include "tests/support/row_name.h"
 
 #include <bit>
 #include <cstdint>

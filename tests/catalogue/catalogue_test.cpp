@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of the index tables and of the lookups that read them.
 #include "catalogue/catalogue.h"
+#include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Lookups, OutsideTable,
                                          Position{"RifHighest", Family::Rif, 32767},
                                          Position{"ListHasNoSecondLevel", Family::List, 0},
                                          Position{"OutsideEnumeration", static_cast<Family>(7), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST(SizeList, ProfiledSheetHasNoSizeList) {
     test::TempTree tree;
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(UnitMass, NoSuchLine,
                                          MissingLine{"EmptyFile", "", 0, 1},
                                          MissingLine{"NegativeSize", "1\r\n", -1, 0},
                                          MissingLine{"HighestSize", "1\r\n", 32767, 32768}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST(UnitMass, MissingMassFileIsReported) {
     test::TempTree tree;

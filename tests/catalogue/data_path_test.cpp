@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of locating data files: separators and letter case of the data tree.
 #include "catalogue/line_list.h"
+#include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
 #include <gtest/gtest.h>
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(DataPath, CaseInsensitive,
                                                    {"DATA/AI_mass.txt"},
                                                    "\\DATA\\AI-MASS.txt",
                                                    "DATA/AI-MASS.txt"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST(DataPath, CaseMatchedFileIsRead) {
     test::TempTree tree;

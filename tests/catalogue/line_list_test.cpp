@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of the line-list format: line ends, decoding, size limit and failures.
 #include "catalogue/line_list.h"
+#include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineEndCase{"CrCrLf", "a\r\r\nb", {u"a", u"", u"b"}},
                     LineEndCase{"SecondLfAfterCrLf", "a\r\n\nb", {u"a", u"\nb"}},
                     LineEndCase{"BlanksKept", "  12,3 \r\n\t\r\n ", {u"  12,3 ", u"\t", u" "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 struct DecodeCase {
     const char* name;
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"NumeroSign", 0xB9, u'\u2116'}, DecodeCase{"SmallYi", 0xBF, u'\u0457'},
         DecodeCase{"CapitalA", 0xC0, u'\u0410'}, DecodeCase{"CapitalYa", 0xDF, u'\u042F'},
         DecodeCase{"SmallA", 0xE0, u'\u0430'}, DecodeCase{"SmallYa", 0xFF, u'\u044F'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 TEST(Decoding, EveryByteButTheGapIsItsOwnCharacter) {
     std::string all;
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TooLongCase{"EndedLines", Lines(MaxLines + 1, "\r\n")},
                     TooLongCase{"LastLineUnended", Lines(MaxLines, "\r") + "x"},
                     TooLongCase{"EmptyLastLine", Lines(MaxLines, "\r") + "\r"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 TEST(LineListFile, SeesAnEditBetweenTwoReads) {
     test::TempTree tree;
