@@ -82,8 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
     Windows1251, Decoding,
     testing::Values(
         DecodeCase{"Nul", 0x00, u'\u0000'}, DecodeCase{"Comma", ',', u','},
-        DecodeCase{"Tilde", 0x7F, u'\u007F'}, DecodeCase{"Dje", 0x80, u'\u0402'},
+        DecodeCase{"Delete", 0x7F, u'\u007F'}, DecodeCase{"Dje", 0x80, u'\u0402'},
         DecodeCase{"LowQuote", 0x82, u'\u201A'}, DecodeCase{"Euro", 0x88, u'\u20AC'},
+        // Ќ and Ћ, and their small letters, do not follow Unicode order.
+        DecodeCase{"CapitalKje", 0x8D, u'\u040C'}, DecodeCase{"CapitalTshe", 0x8E, u'\u040B'},
+        DecodeCase{"SmallKje", 0x9D, u'\u045C'}, DecodeCase{"SmallTshe", 0x9E, u'\u045B'},
+        DecodeCase{"CapitalGheWithUpturn", 0xA5, u'\u0490'},
+        DecodeCase{"SmallGheWithUpturn", 0xB4, u'\u0491'},
         DecodeCase{"NoCharacter", 0x98, u'\uFFFD'}, DecodeCase{"TradeMark", 0x99, u'\u2122'},
         DecodeCase{"NoBreakSpace", 0xA0, u'\u00A0'}, DecodeCase{"CapitalYo", 0xA8, u'\u0401'},
         DecodeCase{"Degree", 0xB0, u'\u00B0'}, DecodeCase{"SmallYo", 0xB8, u'\u0451'},
