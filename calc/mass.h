@@ -30,7 +30,7 @@ enum class Field : std::size_t {
     txtMassaProf,  // profiled-sheet mass, kg/m2 (5)
     txtDlinaProf,  // area, m2 (5)
 };
-inline constexpr std::size_t FieldCount = 16;
+inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::txtDlinaProf) + 1;
 
 // The control name of each field, for the window to find it by.
 inline constexpr std::array<std::string_view, FieldCount> FieldNames{
