@@ -56,13 +56,13 @@ std::array<QWidget*, 7> FrmMain::checkedFields() const {
             ui_.TxtDlina,    ui_.Text1,    ui_.Text2};
 }
 
-bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut || watched == leaving_)
-        return QMainWindow::eventFilter(watched, event);
+bool FrmMain::LeaveField(QObject* watched, QFocusEvent* event) {
+    if (watched == leaving_)
+        return false;
     const std::array<QWidget*, 7> fields = checkedFields();
     if (std::ranges::find(fields, watched) == fields.end())
-        return QMainWindow::eventFilter(watched, event);
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        return false;
+    const Qt::FocusReason reason = event->reason();
     if (!LeavesForAnotherControl(reason))
         return false;
     // The field finishes its own leave handling first; run after the check, it

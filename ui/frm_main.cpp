@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -148,6 +149,8 @@ void FrmMain::bindControls() {
 void FrmMain::connectHandlers() {
     const auto onPick = [this](QListWidget* list, void (FrmMain::*handler)()) {
         connect(list, &QListWidget::itemSelectionChanged, this, handler);
+        pickHandlers_.insert(list->viewport(), handler);
+        list->viewport()->installEventFilter(this);
     };
     onPick(ui_.cmbfason, &FrmMain::cmbfasonClick);
     onPick(ui_.cmbFprofile, &FrmMain::cmbFprofileClick);
@@ -164,6 +167,18 @@ void FrmMain::connectHandlers() {
     connect(ui_.Command1, &QPushButton::clicked, this, &FrmMain::Command1Click);
     connect(ui_.Command2, &QPushButton::clicked, this, &FrmMain::Command2Click);
     connect(ui_.Command3, &QPushButton::clicked, this, &FrmMain::ConfirmExit);
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        return LeaveField(watched, static_cast<QFocusEvent*>(event));
+    case QEvent::MouseButtonPress:
+        PressInList(watched, static_cast<QMouseEvent*>(event));
+        return false;
+    default:
+        return QMainWindow::eventFilter(watched, event);
+    }
 }
 
 // The outer size is given with title bar and borders, but only the inner size

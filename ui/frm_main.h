@@ -15,6 +15,7 @@
 #include "catalogue/catalogue.h"
 #include "ui/desktop_services.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QMargins>
 #include <array>
@@ -22,10 +23,12 @@
 #include <filesystem>
 
 class QAction;
+class QFocusEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMouseEvent;
 class QPushButton;
 
 namespace tarven {
@@ -105,6 +108,7 @@ private:
     void CmbArmClick();
     void CmbArmProfileClick();
     void cmbProfListClick();
+    void PressInList(QObject* viewport, const QMouseEvent* press);
     static void ClearList(QListWidget* list);
     void LoadHeadList(Family family, QListWidget* list);
     void HeadPick(Family family, QListWidget* head, QListWidget* sizes);
@@ -112,6 +116,7 @@ private:
     void ReportCatalogueError(const CatalogueError& error);
 
     // field_checks.cpp
+    bool LeaveField(QObject* watched, QFocusEvent* event);
     void CheckNumberField(QWidget* control, Qt::FocusReason reason);
     void ReportNotANumber(QWidget* control);
     QWidget* FirstInKeyboardOrder() const;
@@ -140,6 +145,8 @@ private:
     // Set while "Введите число" is up and the focus is being given back, so a
     // second failing field cannot answer with a message of its own.
     bool reportingNotANumber_ = false;
+    // The pick handler of each list, by the list's viewport.
+    QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
     // The field whose own leave handling is being run before its check.
     QObject* leaving_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 namespace tarven {
@@ -57,6 +58,21 @@ void FrmMain::CmbArmProfileClick() {
 }
 void FrmMain::cmbProfListClick() {
     SizePick(Family::ProfList, nullptr, ui_.cmbProfList, ui_.txtMassaProf);
+}
+
+// A click on the item already picked changes no selection, so the list
+// reports nothing; it is a pick all the same and reads the catalogue again,
+// as after the user has mended or edited a file. Run before the list sees the
+// press, which then changes nothing.
+void FrmMain::PressInList(QObject* viewport, const QMouseEvent* press) {
+    const auto handler = pickHandlers_.find(viewport);
+    if (handler == pickHandlers_.end() || press->button() != Qt::LeftButton ||
+        press->modifiers() != Qt::NoModifier)
+        return;
+    const auto* list = static_cast<const QListWidget*>(viewport->parent());
+    const QListWidgetItem* item = list->itemAt(press->position().toPoint());
+    if (item && item->isSelected())
+        (this->*handler.value())();
 }
 
 // The size list is emptied whatever the outcome, so that no size of another

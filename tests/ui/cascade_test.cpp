@@ -85,6 +85,33 @@ TEST_F(FrmMainCascade, EachPickRunsTheHandlerOnce) {
     EXPECT_EQ(services_.messages.size(), 1u);
 }
 
+// The same item clicked again is a pick like any other: the size reads its
+// mass file again, and the head refills its sizes with nothing picked.
+TEST_F(FrmMainCascade, AClickOnThePickedItemPicksItAgain) {
+    open();
+    pick("cmbfason", 0);
+    pick("cmbFprofile", 1);
+    ASSERT_EQ(text("TxtMassaPM"), "12,3");
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,80", u"12,4", u"9,1"});
+    pick("cmbFprofile", 1);
+    EXPECT_EQ(text("TxtMassaPM"), "12,4");
+    pick("cmbfason", 0);
+    EXPECT_EQ(items("cmbFprofile"), QStringList({"50x5", "63x6", "75x8"}));
+    EXPECT_TRUE(list("cmbFprofile")->selectedItems().isEmpty());
+    EXPECT_EQ(text("TxtMassaPM"), "12,4");
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_F(FrmMainCascade, ADoubleClickIsOnePick) {
+    open();
+    pick("cmbfason", 0);
+    remove("\\DATA\\01FASON\\KAT0\\prof_M.txt");
+    QListWidget* sizes = list("cmbFprofile");
+    QTest::mouseDClick(sizes->viewport(), Qt::LeftButton, {},
+                       sizes->visualItemRect(sizes->item(1)).center());
+    EXPECT_EQ(services_.messages.size(), 1u);
+}
+
 TEST_F(FrmMainCascade, CheckeredSheet) {
     open();
     press(Qt::Key_F4);

@@ -88,6 +88,19 @@ TEST_F(FrmMainCatalogueFailures, AMassFileWithoutTheLineEmptiesTheUnitMass) {
     EXPECT_EQ(text("TxtMassaEl"), "");
 }
 
+TEST_F(FrmMainCatalogueFailures, ClickingTheSizeAgainAfterTheFileIsMendedReadsIt) {
+    remove("\\DATA\\01FASON\\KAT0\\prof_M.txt");
+    open();
+    pick("cmbfason", 0);
+    pick("cmbFprofile", 1);
+    ASSERT_EQ(messageTexts(), QStringList{cannotRead("\\DATA\\01FASON\\KAT0\\prof_M.txt")});
+    ASSERT_EQ(text("TxtMassaPM"), "");
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3", u"9,02"});
+    pick("cmbFprofile", 1);
+    EXPECT_EQ(text("TxtMassaPM"), "12,3");
+    EXPECT_EQ(services_.messages.size(), 1u);
+}
+
 TEST_F(FrmMainCatalogueFailures, AMissingMassFileOfCheckeredSheet) {
     remove("\\DATA\\05RIF\\List_romb_mass.txt");
     open();
