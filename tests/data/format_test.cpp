@@ -3,6 +3,7 @@
 // CR LF line ends, no empty entries, no blanks, names and masses in pairs.
 #include "calc/number_text.h"
 #include "shipped_tree.h"
+#include "tests/support/row_name.h"
 #include "text_codec.h"
 
 #include <fstream>
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Data, HeadFile,
                          testing::Values(HeadCount{"ShapedSections", Family::Fason, 20},
                                          HeadCount{"CheckeredSheet", Family::Rif, 3},
                                          HeadCount{"Rebar", Family::Arm, 10}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 class Pair : public testing::TestWithParam<SizeFiles> {};
 

@@ -3,6 +3,7 @@
 // and every size list ascends as the standards order it.
 #include "calc/number_text.h"
 #include "shipped_tree.h"
+#include "tests/support/row_name.h"
 #include "text_codec.h"
 
 #include <cmath>
@@ -221,8 +222,7 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Data, Plausible, testing::ValuesIn(Rules()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Data, Plausible, testing::ValuesIn(Rules()), RowName{});
 
 // Every list of the tree is ordered by size in its standard.
 std::vector<std::string_view> SizeLists() {

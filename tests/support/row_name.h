@@ -9,7 +9,7 @@ namespace tarven {
 
 struct RowName {
     template <class Row> std::string operator()(const testing::TestParamInfo<Row>& info) const {
-        return info.param.name;
+        return std::string(info.param.name);
     }
 };
 

@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Вычислить, the copy buttons, the exit question, the documents and the web site.
+#include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
 #include <QTest>
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           w.typeInto("txtDlinaProf", "2.75");
                                       },
                                       "22,825", "45,65"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 class FrmMainCalculation : public WindowTest {};
 
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"ProfiledSheetWithoutArea", Qt::Key_F6,
                                   [](WindowTest& w) { w.pick("cmbProfList", 0); },
                                   "Введены не все данные!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 TEST_F(FrmMainCalculation, ACountThatIsNotANumberGetsTheFieldsMessage) {
     open();
@@ -263,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"ButtonNo", false, DesktopServices::Answer::No, 0},
                       ExitCase{"F8Yes", true, DesktopServices::Answer::Yes, 1},
                       ExitCase{"F8No", true, DesktopServices::Answer::No, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 class FrmMainDocuments : public WindowTest {};
 

@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The five family items and their keys F2 to F6.
+#include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
 #include <QTest>
@@ -56,8 +57,7 @@ TEST_P(FrmMainFamilySwitch, TheKeyActsWhereverTheFocusIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FrmMainFamilySwitch, ::testing::ValuesIn(Switches),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, FrmMainFamilySwitch, ::testing::ValuesIn(Switches), RowName{});
 
 class FrmMainFamilySwitchEffects : public WindowTest {};
 

@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The leave check of the numeric fields.
+#include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
 #include <QAbstractButton>
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"Zero", "Text1", Qt::Key_F4, "0", "0", false},
                       LeaveCase{"CheckeredLength", "Text2", Qt::Key_F4, "6000.5", "6000,5", false},
                       LeaveCase{"CheckeredLetters", "Text2", Qt::Key_F4, "x1", "x1", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 class FrmMainFieldChecks : public WindowTest {};
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(, FrmMainHiddenFieldCheck,
                                                       "TxtDlinaFas", Qt::Key_F3, "TxtShir"},
                                            HiddenCase{"CheckeredWidthToBars", Qt::Key_F4, "Text1",
                                                       Qt::Key_F5, "TxtMassaEl"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         RowName{});
 
 TEST_F(FrmMainFieldChecks, NoCheckWhenTheWindowLosesActivation) {
     open();

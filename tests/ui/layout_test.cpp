@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Nothing in view is clipped or overlaps, whatever the window's font.
+#include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 #include "ui/form_table.h"
 
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FontCase{"WideFont", QFont("DejaVu Sans", 12, QFont::Bold)},
                       FontCase{"NarrowFont", QFont("DejaVu Sans Condensed", 9)},
                       FontCase{"SmallFont", QFont("DejaVu Sans", 6)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 } // namespace
 } // namespace tarven::test

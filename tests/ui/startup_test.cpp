@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The window right after start-up: controls, texts, lists, menus, keyboard order.
+#include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 #include "ui/form_table.h"
 
@@ -212,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabOrderCase{"ProfList", Qt::Key_F6,
                      CalculationPart +
                          QStringList{"Command3", "txtDlinaProf", "cmbProfList", "TxtMassaEl"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    RowName{});
 
 } // namespace
 } // namespace tarven::test
