@@ -13,11 +13,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s ICON.svg SIZE OUTPUT.png\n", argv[0]);
         return EXIT_FAILURE;
     }
-    const QString svg_path = QString::fromLocal8Bit(argv[1]);
+    const QString svgPath = QString::fromLocal8Bit(argv[1]);
     const int size = std::atoi(argv[2]);
-    const QString png_path = QString::fromLocal8Bit(argv[3]);
+    const QString pngPath = QString::fromLocal8Bit(argv[3]);
 
-    QSvgRenderer renderer(svg_path);
+    QSvgRenderer renderer(svgPath);
     if (!renderer.isValid() || size <= 0) {
         std::fprintf(stderr, "cannot render %s at size %s\n", argv[1], argv[2]);
         return EXIT_FAILURE;
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
     renderer.render(&painter);
     painter.end();
 
-    if (!image.save(png_path, "PNG")) {
+    if (!image.save(pngPath, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", argv[3]);
         return EXIT_FAILURE;
     }
