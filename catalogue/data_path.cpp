@@ -72,14 +72,10 @@ std::optional<fs::path> MatchIgnoringCase(const fs::path& dir, std::string_view 
     return best;
 }
 
-} // namespace
-
-std::filesystem::path DataPath(const std::filesystem::path& programDir,
-                               std::string_view relativePath) {
+// The components of a catalogue path joined to the program directory; with
+// searching, a component missing as spelled is matched ignoring case.
+fs::path JoinComponents(const fs::path& programDir, std::string_view relativePath, bool searching) {
     fs::path path = programDir;
-    // Once a component is not found, nothing below it can be, so the rest is
-    // taken as spelled and the read reports the file as missing.
-    bool searching = true;
     while (!relativePath.empty()) {
         const auto cut = relativePath.find_first_of("\\/");
         const std::string_view component = relativePath.substr(0, cut);
@@ -88,6 +84,8 @@ std::filesystem::path DataPath(const std::filesystem::path& programDir,
             continue;
 
         fs::path spelled = path / component;
+        // Once a component is not found, nothing below it can be, so the rest
+        // is taken as spelled and the read reports the file as missing.
         if (searching) {
             std::error_code ec;
             if (!fs::exists(spelled, ec)) {
@@ -101,6 +99,18 @@ std::filesystem::path DataPath(const std::filesystem::path& programDir,
         path = std::move(spelled);
     }
     return path;
+}
+
+} // namespace
+
+std::filesystem::path DataPath(const std::filesystem::path& programDir,
+                               std::string_view relativePath) {
+    return JoinComponents(programDir, relativePath, true);
+}
+
+std::filesystem::path SpelledDataPath(const std::filesystem::path& programDir,
+                                      std::string_view relativePath) {
+    return JoinComponents(programDir, relativePath, false);
 }
 
 } // namespace tarven

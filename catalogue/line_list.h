@@ -42,6 +42,11 @@ using ListResult = std::variant<LineList, CatalogueError>;
 std::filesystem::path DataPath(const std::filesystem::path& programDir,
                                std::string_view relativePath);
 
+// The same path exactly as spelled, with no case matching: where the tools
+// that write the tree put a file, and where a check expects it.
+std::filesystem::path SpelledDataPath(const std::filesystem::path& programDir,
+                                      std::string_view relativePath);
+
 // Reads the whole Windows-1251 file that DataPath locates. The file is closed
 // again before the call returns; nothing is cached.
 ListResult ReadLineList(const std::filesystem::path& programDir, std::string_view relativePath);

@@ -133,16 +133,6 @@ template <std::size_t N> LineList HeadTexts(const std::array<HeadRow, N>& rows) 
     return texts;
 }
 
-fs::path HostPath(const fs::path& programDir, std::string_view relative) {
-    std::string host(relative.substr(1));
-    for (char& c : host) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return programDir / host;
-}
-
 void WriteLineList(const fs::path& programDir, std::string_view relative, const LineList& lines) {
     std::string bytes;
     for (std::size_t k = 0; k < lines.size(); ++k) {
@@ -162,7 +152,7 @@ void WriteLineList(const fs::path& programDir, std::string_view relative, const 
         bytes += *encoded;
         bytes += "\r\n";
     }
-    const fs::path file = HostPath(programDir, relative);
+    const fs::path file = SpelledDataPath(programDir, relative);
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -15,18 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The path as the catalogue spells it, with no case folding: a tree made on
-// a file system that ignores case must still carry the exact names.
-fs::path SpelledPath(std::string_view relativePath) {
-    std::string host(relativePath.substr(1));
-    for (char& c : host) {
-        if (c == '\\') {
-            c = '/';
-        }
-    }
-    return ProgramDir() / host;
-}
-
 std::string RawBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -35,15 +23,15 @@ std::string RawBytes(const fs::path& file) {
 class EveryFile : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(EveryFile, ExistsAsSpelled) {
-    EXPECT_TRUE(fs::is_regular_file(SpelledPath(GetParam())))
+    EXPECT_TRUE(fs::is_regular_file(SpelledDataPath(ProgramDir(), GetParam())))
         << GetParam() << ": no such file as spelled in " << ProgramDir();
 }
 
 TEST_P(EveryFile, EveryLineEndsWithCrLf) {
-    if (!fs::is_regular_file(SpelledPath(GetParam()))) {
+    if (!fs::is_regular_file(SpelledDataPath(ProgramDir(), GetParam()))) {
         GTEST_SKIP() << "missing as spelled, reported by ExistsAsSpelled";
     }
-    const std::string bytes = RawBytes(SpelledPath(GetParam()));
+    const std::string bytes = RawBytes(SpelledDataPath(ProgramDir(), GetParam()));
     ASSERT_FALSE(bytes.empty()) << GetParam() << ": empty file";
     int line = 1;
     for (std::size_t i = 0; i < bytes.size(); ++i) {

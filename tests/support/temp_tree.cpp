@@ -2,6 +2,8 @@
 // A throw-away program directory: a fresh random name, files written by catalogue path.
 #include "tests/support/temp_tree.h"
 
+#include "catalogue/line_list.h"
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -24,12 +26,7 @@ TempTree::~TempTree() {
 }
 
 std::filesystem::path TempTree::write(std::string_view relativePath, std::string_view bytes) const {
-    std::string relative(relativePath);
-    for (char& c : relative) {
-        if (c == '\\')
-            c = '/';
-    }
-    const auto path = root_ / std::filesystem::path(relative).relative_path();
+    const auto path = SpelledDataPath(root_, relativePath);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
