@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Benchmarks of one mass calculation and of writing a number text.
-#include "calc/mass.h"
-#include "calc/number_text.h"
+#include "tarven/calc/mass.h"
+#include "tarven/calc/number_text.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Cost of reading the largest data files, against a bare read of their bytes.
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 #include <array>
 #include <benchmark/benchmark.h>

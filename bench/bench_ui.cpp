@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Cost of the window's start-up and of one size pick, against their bare parts.
-#include "catalogue/catalogue.h"
-#include "ui/frm_main.h"
+#include "tarven/catalogue/catalogue.h"
+#include "tarven/ui/frm_main.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // The five family formulas, the required inputs and the rounding of the element mass.
-#include "calc/mass.h"
+#include "tarven/calc/mass.h"
 
-#include "calc/number_text.h"
-#include "calc/significant_digits.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/calc/significant_digits.h"
 
 #include <cmath>
 #include <optional>

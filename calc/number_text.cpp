@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // Number texts: reading and writing doubles with a given decimal separator, and T_Zpt.
-#include "calc/number_text.h"
+#include "tarven/calc/number_text.h"
 
-#include "calc/significant_digits.h"
+#include "tarven/calc/significant_digits.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The 15-significant-digit decimal form of a double, from std::to_chars.
-#include "calc/significant_digits.h"
+#include "tarven/calc/significant_digits.h"
 
 #include <charconv>
 #include <cmath>

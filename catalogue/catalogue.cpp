@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // The catalogue lookups: one table step, then one whole-file read.
-#include "catalogue/catalogue.h"
+#include "tarven/catalogue/catalogue.h"
 
-#include "catalogue/line_list_file.h"
+#include "tarven/catalogue/line_list_file.h"
 
 #include <span>
 

@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Locating a data file below the program directory, whatever letter case the
 // data tree was written with.
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 #include <optional>
 #include <string>

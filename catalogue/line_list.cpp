@@ -1,9 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // Reading a whole line-list file: one read into memory, then the split into entries.
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
-#include "catalogue/line_list_file.h"
-#include "catalogue/windows1251.h"
+#include "tarven/catalogue/line_list_file.h"
+#include "tarven/catalogue/windows1251.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // Decoding of the Windows-1251 code page that the data files are written in.
-#include "catalogue/windows1251.h"
+#include "tarven/catalogue/windows1251.h"
 
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 #include <array>
 

@@ -1,8 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // The commands: calculate, copy the results, exit, the reference documents and the web site.
-#include "calc/number_text.h"
-#include "ui/control_text.h"
-#include "ui/frm_main.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/config.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/frm_main.h"
 
 #include <QLineEdit>
 #include <QUrl>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Text access to text boxes and list boxes.
-#include "ui/control_text.h"
+#include "tarven/ui/control_text.h"
 
 #include <QFile>
 #include <QLineEdit>

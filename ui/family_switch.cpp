@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Start-up of the window and the switch between the five product families.
-#include "ui/control_text.h"
-#include "ui/frm_main.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/frm_main.h"
 
 #include <QGroupBox>
 #include <QLabel>

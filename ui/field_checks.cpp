@@ -1,9 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // The leave check of the seven numeric fields, and the answer to a text that is not a number.
-#include "calc/number_text.h"
-#include "ui/control_text.h"
-#include "ui/form_table.h"
-#include "ui/frm_main.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/form_table.h"
+#include "tarven/ui/frm_main.h"
 
 #include <QApplication>
 #include <QFocusEvent>

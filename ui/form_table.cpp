@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The main window's controls in twips, and the loop that builds them.
-#include "ui/form_table.h"
+#include "tarven/ui/form_table.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

@@ -1,9 +1,10 @@
 // TARVEN: mass calculator of rolled steel products.
 // FrmMain: builds the window from the form table, its menus, and binds the handlers.
-#include "ui/frm_main.h"
+#include "tarven/ui/frm_main.h"
 
-#include "ui/form_table.h"
-#include "ui/pictures.h"
+#include "tarven/config.h"
+#include "tarven/ui/form_table.h"
+#include "tarven/ui/pictures.h"
 
 #include <QAction>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Renders the SVG drawings of the resources into icons.
-#include "ui/pictures.h"
+#include "tarven/ui/pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // QMessageBox, the system clipboard, QDesktopServices and the application object.
-#include "ui/qt_desktop_services.h"
+#include "tarven/ui/qt_desktop_services.h"
 
 #include <QApplication>
 #include <QClipboard>

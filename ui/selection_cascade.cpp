@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // The selection cascade: head lists, size lists and unit masses from the catalogue.
-#include "ui/control_text.h"
-#include "ui/frm_main.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/frm_main.h"
 
 #include <QLineEdit>
 #include <QListWidget>

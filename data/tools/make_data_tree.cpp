@@ -5,8 +5,8 @@
 //
 // Replaces <program dir>/DATA with the 72 line-list files of the catalogue:
 // Windows-1251, CR LF after every line, decimal comma, sizes such as 57x3,5.
-#include "catalogue/catalogue.h"
 #include "csv_table.h"
+#include "tarven/catalogue/catalogue.h"
 #include "text_codec.h"
 
 #include <array>

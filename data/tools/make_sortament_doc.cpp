@@ -5,9 +5,9 @@
 //
 // Every table is read from <program dir>/DATA through the catalogue, so the
 // printed sortament cannot disagree with what the program calculates with.
-#include "calc/number_text.h"
-#include "catalogue/catalogue.h"
 #include "rtf_document.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/catalogue/catalogue.h"
 #include "text_codec.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // Text conversions of the data tools: UTF-8 sources to and from the catalogue's texts.
 #pragma once
 
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of RasMassa and RoundMass: results, missing inputs, failures and the record.
-#include "calc/mass.h"
-#include "calc/number_text.h"
+#include "tarven/calc/mass.h"
+#include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of TextToNumber, IsNumberText and NumberToText.
-#include "calc/number_text.h"
+#include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 
 #include <bit>

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of the index tables and of the lookups that read them.
-#include "catalogue/catalogue.h"
+#include "tarven/catalogue/catalogue.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of locating data files: separators and letter case of the data tree.
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 

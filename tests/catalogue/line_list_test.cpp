@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of the line-list format: line ends, decoding, size limit and failures.
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 

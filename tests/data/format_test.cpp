@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // The data tree is complete and every file is well formed: names as spelled,
 // CR LF line ends, no empty entries, no blanks, names and masses in pairs.
-#include "calc/number_text.h"
 #include "shipped_tree.h"
+#include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 #include "text_codec.h"
 

@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // Every unit mass agrees with what its size designation gives at 7850 kg/m³,
 // and every size list ascends as the standards order it.
-#include "calc/number_text.h"
 #include "shipped_tree.h"
+#include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 #include "text_codec.h"
 

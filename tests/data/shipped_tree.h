@@ -2,7 +2,7 @@
 // What the data checks share: the program directory under test and the catalogue's file lists.
 #pragma once
 
-#include "catalogue/catalogue.h"
+#include "tarven/catalogue/catalogue.h"
 
 #include <filesystem>
 #include <ostream>

@@ -2,7 +2,7 @@
 // A throw-away program directory: a fresh random name, files written by catalogue path.
 #include "tests/support/temp_tree.h"
 
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 #include <fstream>
 #include <random>

@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // What the window shows when the catalogue cannot give a list or a unit mass.
+#include "tarven/ui/control_text.h"
 #include "tests/ui/window_test.h"
-#include "ui/control_text.h"
 
 #include <filesystem>
 

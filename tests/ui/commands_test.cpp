@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Вычислить, the copy buttons, the exit question, the documents and the web site.
+#include "tarven/config.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 

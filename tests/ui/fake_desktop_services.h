@@ -2,7 +2,7 @@
 // Desktop services that record what the window asks of them and answer message boxes.
 #pragma once
 
-#include "ui/desktop_services.h"
+#include "tarven/ui/desktop_services.h"
 
 #include <QApplication>
 #include <deque>

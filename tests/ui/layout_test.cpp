@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // Nothing in view is clipped or overlaps, whatever the window's font.
+#include "tarven/ui/form_table.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
-#include "ui/form_table.h"
 
 #include <QAbstractButton>
 #include <QApplication>

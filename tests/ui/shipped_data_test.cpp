@@ -1,9 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // The window on the data tree that ships with the program.
-#include "calc/number_text.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/frm_main.h"
 #include "tests/ui/fake_desktop_services.h"
-#include "ui/control_text.h"
-#include "ui/frm_main.h"
 
 #include <QAction>
 #include <QApplication>

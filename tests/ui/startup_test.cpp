@@ -1,8 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // The window right after start-up: controls, texts, lists, menus, keyboard order.
+#include "tarven/config.h"
+#include "tarven/ui/form_table.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
-#include "ui/form_table.h"
 
 #include <QAction>
 #include <QGroupBox>

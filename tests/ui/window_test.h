@@ -2,9 +2,9 @@
 // The window tests' fixture: a small data tree, the window on it, and ways to drive it.
 #pragma once
 
+#include "tarven/ui/frm_main.h"
 #include "tests/support/temp_tree.h"
 #include "tests/ui/fake_desktop_services.h"
-#include "ui/frm_main.h"
 
 #include <QLineEdit>
 #include <QListWidget>

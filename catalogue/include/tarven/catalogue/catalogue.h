@@ -3,7 +3,7 @@
 // that turn a picked list position into a list or a unit mass.
 #pragma once
 
-#include "line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 #include <array>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The desktop services of a running program, through Qt.
 #pragma once
 
-#include "ui/desktop_services.h"
+#include "tarven/ui/desktop_services.h"
 
 namespace tarven {
 

@@ -11,9 +11,9 @@
 // leaves the window goes through DesktopServices.
 #pragma once
 
-#include "calc/mass.h"
-#include "catalogue/catalogue.h"
-#include "ui/desktop_services.h"
+#include "tarven/calc/mass.h"
+#include "tarven/catalogue/catalogue.h"
+#include "tarven/ui/desktop_services.h"
 
 #include <QHash>
 #include <QMainWindow>

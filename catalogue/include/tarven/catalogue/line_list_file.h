@@ -2,7 +2,7 @@
 // Reading a line-list file by its full path, for lookups that need the path too.
 #pragma once
 
-#include "catalogue/line_list.h"
+#include "tarven/catalogue/line_list.h"
 
 namespace tarven {
 
