@@ -6,7 +6,9 @@
 #include "tarven/ui/frm_main.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QUrl>
+#include <array>
 #include <system_error>
 
 namespace tarven {
@@ -20,19 +22,53 @@ bool IsUnitMassField(Field field) {
            field == Field::TxtMassaRif || field == Field::txtMassaProf;
 }
 
+// The control each input of the calculation is read from, in the order of Field.
+struct FieldBinding {
+    Field field;
+    FieldSlot control;
+};
+constexpr std::array<FieldBinding, FieldCount> FieldControls{{
+    {Field::TxtDlinaFas, &MainForm::lengthEdit},
+    {Field::TxtKolvo, &MainForm::countEdit},
+    {Field::cmbFprofile, &MainForm::sectionSizeList},
+    {Field::TxtMassaPM, &MainForm::sectionUnitMassEdit},
+    {Field::CmbList, &MainForm::sheetThicknessList},
+    {Field::TxtShir, &MainForm::sheetWidthEdit},
+    {Field::TxtDlina, &MainForm::sheetLengthEdit},
+    {Field::CmbRifProfile, &MainForm::checkeredThicknessList},
+    {Field::TxtMassaRif, &MainForm::checkeredUnitMassEdit},
+    {Field::Text1, &MainForm::checkeredWidthEdit},
+    {Field::Text2, &MainForm::checkeredLengthEdit},
+    {Field::CmbArmProfile, &MainForm::barSizeList},
+    {Field::TxtMassaArm, &MainForm::barUnitMassEdit},
+    {Field::cmbProfList, &MainForm::profiledSheetList},
+    {Field::txtMassaProf, &MainForm::profiledUnitMassEdit},
+    {Field::txtDlinaProf, &MainForm::areaEdit},
+}};
+
+consteval bool InFieldOrder() {
+    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
+        if (FieldControls[i].field != static_cast<Field>(i))
+            return false;
+    }
+    return true;
+}
+static_assert(InFieldOrder());
+
 } // namespace
+
+QWidget* FrmMain::FieldControl(Field field) const {
+    return ControlAt(form_, FieldControls[static_cast<std::size_t>(field)].control);
+}
 
 FieldTexts FrmMain::ReadFieldTexts() const {
     FieldTexts fields;
-    for (std::size_t i = 0; i < FieldCount; ++i) {
-        const std::string_view name = FieldNames[i];
-        fields.texts[i] =
-            ToText(ControlText(findChild<QWidget*>(QLatin1StringView(name.data(), name.size()))));
-    }
+    for (std::size_t i = 0; i < FieldCount; ++i)
+        fields.texts[i] = ToText(ControlText(FieldControl(static_cast<Field>(i))));
     return fields;
 }
 
-void FrmMain::CmdFasRasClick() {
+void FrmMain::calculate() {
     FieldTexts fields = ReadFieldTexts();
     CalcOutcome outcome = RasMassa(tipProf_, fields, record_, DecimalComma);
     // The area has no leave check of its own: an area typed with a point is
@@ -41,52 +77,50 @@ void FrmMain::CmdFasRasClick() {
         bad && bad->field == Field::txtDlinaProf) {
         std::u16string area = fields[Field::txtDlinaProf];
         T_Zpt(area);
-        ui_.txtDlinaProf->setText(ToQString(area));
-        fields[Field::txtDlinaProf] = ToText(ui_.txtDlinaProf->text());
+        form_.areaEdit->setText(ToQString(area));
+        fields[Field::txtDlinaProf] = ToText(form_.areaEdit->text());
         outcome = RasMassa(tipProf_, fields, record_, DecimalComma);
     }
-    std::visit(
-        Overloaded{
-            [](std::monostate) {},
-            [this](const MassResults& results) {
-                ui_.TxtMassaEl->setText(ToQString(results.element));
-                ui_.TxtTotalM->setText(ToQString(results.total));
-            },
-            [this](const MissingInput& missing) {
-                services_.showMessage(ToQString(missing.text), ToQString(missing.title),
-                                      DesktopServices::Icon::Question,
-                                      DesktopServices::Buttons::Ok);
-            },
-            [this, &fields](const NotANumber& bad) {
-                if (IsUnitMassField(bad.field)) {
-                    ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                  .arg(ToQString(fields[bad.field])));
-                    return;
-                }
-                const std::string_view name = FieldNames[static_cast<std::size_t>(bad.field)];
-                ReportNotANumber(findChild<QWidget*>(QLatin1StringView(name.data(), name.size())));
-            },
-            [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
-        },
-        outcome);
+    std::visit(Overloaded{
+                   [](std::monostate) {},
+                   [this](const MassResults& results) {
+                       form_.elementMassEdit->setText(ToQString(results.element));
+                       form_.totalMassEdit->setText(ToQString(results.total));
+                   },
+                   [this](const MissingInput& missing) {
+                       services_.showMessage(ToQString(missing.text), ToQString(missing.title),
+                                             DesktopServices::Icon::Question,
+                                             DesktopServices::Buttons::Ok);
+                   },
+                   [this, &fields](const NotANumber& bad) {
+                       if (IsUnitMassField(bad.field)) {
+                           ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
+                                         .arg(ToQString(fields[bad.field])));
+                           return;
+                       }
+                       ReportNotANumber(FieldControl(bad.field));
+                   },
+                   [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
+               },
+               outcome);
 }
 
-void FrmMain::Command1Click() {
-    std::u16string text = ToText(ui_.TxtMassaEl->text());
+void FrmMain::copyElementMass() {
+    std::u16string text = ToText(form_.elementMassEdit->text());
     T_Zpt(text);
-    ui_.TxtMassaEl->setText(ToQString(text));
+    form_.elementMassEdit->setText(ToQString(text));
     services_.clearClipboard();
-    services_.putClipboardText(ui_.TxtMassaEl->text());
-    if (!IsNumberText(ToText(ui_.TxtMassaEl->text()), DecimalComma))
-        ReportNotANumber(ui_.TxtMassaEl);
+    services_.putClipboardText(form_.elementMassEdit->text());
+    if (!IsNumberText(ToText(form_.elementMassEdit->text()), DecimalComma))
+        ReportNotANumber(form_.elementMassEdit);
 }
 
-void FrmMain::Command2Click() {
+void FrmMain::copyTotalMass() {
     services_.clearClipboard();
-    services_.putClipboardText(ui_.TxtTotalM->text());
+    services_.putClipboardText(form_.totalMassEdit->text());
 }
 
-void FrmMain::ConfirmExit() {
+void FrmMain::confirmExit() {
     const auto answer = services_.showMessage(
         QStringLiteral("Завершить работу?"), QStringLiteral("Завершение работы"),
         DesktopServices::Icon::Question, DesktopServices::Buttons::YesNo);
@@ -95,10 +129,10 @@ void FrmMain::ConfirmExit() {
 }
 
 // The items cross over: the first opens document 2, the second document 1.
-void FrmMain::mnuGost1Click() {
+void FrmMain::openSteelStandard() {
     OpenDocument("\\gost2.doc");
 }
-void FrmMain::mnuGost2Click() {
+void FrmMain::openAssortment() {
     OpenDocument("\\gost1.doc");
 }
 
@@ -110,7 +144,7 @@ void FrmMain::OpenDocument(std::string_view name) {
         ShowError(QStringLiteral("Не удалось открыть файл:\n") + PathText(path));
 }
 
-void FrmMain::mnuSiteClick() {
+void FrmMain::openAuthorSite() {
     OpenSite(QStringLiteral(TARVEN_SITE_ADDRESS));
 }
 

@@ -10,62 +10,48 @@
 
 namespace tarven {
 
-void FrmMain::FrmMainLoad() {
+void FrmMain::startUp() {
     applyWindowSize();
 
-    ui_.FraFason->show();
-    ui_.FraArm->hide();
-    ui_.FraRif->hide();
-    ui_.FraList->hide();
-    ui_.FraProfList->hide();
+    form_.sectionFrame->show();
+    form_.barFrame->hide();
+    form_.checkeredFrame->hide();
+    form_.sheetFrame->hide();
+    form_.profiledFrame->hide();
 
     tipProf_ = static_cast<std::int16_t>(Family::Fason);
 
-    for (QGroupBox* frame : {ui_.FraArm, ui_.FraRif, ui_.FraList, ui_.FraProfList})
+    for (QGroupBox* frame :
+         {form_.barFrame, form_.checkeredFrame, form_.sheetFrame, form_.profiledFrame})
         frame->move(0, 0);
 
-    ui_.TxtKolvo->setText(QStringLiteral("1"));
-    ui_.TxtDlinaFas->clear();
-    ui_.TxtMassaEl->clear();
-    ui_.TxtMassaRif->hide();
-    for (QLineEdit* box : {ui_.TxtTotalM, ui_.TxtDlina, ui_.TxtShir, ui_.Text1, ui_.Text2})
+    form_.countEdit->setText(QStringLiteral("1"));
+    form_.lengthEdit->clear();
+    form_.elementMassEdit->clear();
+    form_.checkeredUnitMassEdit->hide();
+    for (QLineEdit* box : {form_.totalMassEdit, form_.sheetLengthEdit, form_.sheetWidthEdit,
+                           form_.checkeredWidthEdit, form_.checkeredLengthEdit})
         box->clear();
-    SetControlText(ui_.CmbArmProfile, QString());
-    SetControlText(ui_.CmbRifProfile, QString());
+    SetControlText(form_.barSizeList, QString());
+    SetControlText(form_.checkeredThicknessList, QString());
 
-    ClearList(ui_.cmbfason);
-    ClearList(ui_.cmbFprofile);
-    LoadHeadList(Family::Fason, ui_.cmbfason);
-    ClearList(ui_.CmbArm);
-    ClearList(ui_.CmbRifl);
-    LoadHeadList(Family::Rif, ui_.CmbRifl);
-    ClearList(ui_.CmbList);
-    LoadHeadList(Family::List, ui_.CmbList);
-}
-
-void FrmMain::mnuFasonClick() {
-    SwitchFamily(Family::Fason);
-}
-void FrmMain::mnuPlistClick() {
-    SwitchFamily(Family::List);
-}
-void FrmMain::mnuRlistClick() {
-    SwitchFamily(Family::Rif);
-}
-void FrmMain::mnuArmClick() {
-    SwitchFamily(Family::Arm);
-}
-void FrmMain::mnuPrlistClick() {
-    SwitchFamily(Family::ProfList);
+    ClearList(form_.sectionCategoryList);
+    ClearList(form_.sectionSizeList);
+    LoadHeadList(Family::Fason, form_.sectionCategoryList);
+    ClearList(form_.barClassList);
+    ClearList(form_.checkeredKindList);
+    LoadHeadList(Family::Rif, form_.checkeredKindList);
+    ClearList(form_.sheetThicknessList);
+    LoadHeadList(Family::List, form_.sheetThicknessList);
 }
 
-void FrmMain::SwitchFamily(Family family) {
+void FrmMain::switchFamily(Family family) {
     // One frame after another in this order: hiding the frame that holds the
     // focus moves it on, and that runs the field's leave check.
     const std::pair<QGroupBox*, Family> frames[] = {
-        {ui_.FraFason, Family::Fason},       {ui_.FraArm, Family::Arm},
-        {ui_.FraRif, Family::Rif},           {ui_.FraList, Family::List},
-        {ui_.FraProfList, Family::ProfList},
+        {form_.sectionFrame, Family::Fason},     {form_.barFrame, Family::Arm},
+        {form_.checkeredFrame, Family::Rif},     {form_.sheetFrame, Family::List},
+        {form_.profiledFrame, Family::ProfList},
     };
     for (const auto& [frame, shows] : frames)
         frame->setVisible(shows == family);
@@ -73,17 +59,17 @@ void FrmMain::SwitchFamily(Family family) {
     tipProf_ = static_cast<std::int16_t>(family);
 
     const bool byLength = family == Family::Fason || family == Family::Arm;
-    ui_.TxtDlinaFas->setVisible(byLength);
-    ui_.Label6->setVisible(byLength);
-    ui_.Label7->setVisible(byLength);
+    form_.lengthEdit->setVisible(byLength);
+    form_.lengthLabel->setVisible(byLength);
+    form_.lengthUnitLabel->setVisible(byLength);
 
     if (family == Family::Arm) {
-        ClearList(ui_.CmbArm);
-        ClearList(ui_.CmbArmProfile);
-        LoadHeadList(Family::Arm, ui_.CmbArm);
+        ClearList(form_.barClassList);
+        ClearList(form_.barSizeList);
+        LoadHeadList(Family::Arm, form_.barClassList);
     } else if (family == Family::ProfList) {
-        ClearList(ui_.cmbProfList);
-        LoadHeadList(Family::ProfList, ui_.cmbProfList);
+        ClearList(form_.profiledSheetList);
+        LoadHeadList(Family::ProfList, form_.profiledSheetList);
     }
 }
 
