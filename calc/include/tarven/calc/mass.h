@@ -82,8 +82,8 @@ std::optional<double> RoundMass(double product);
 
 // Computes the masses of one family from the input texts: the required inputs
 // first (the first empty one is reported), then the operands in formula order
-// (the first that cannot be used is reported) and the count as numbers. The element mass is RoundMass of the product; the
-// total is count times element mass, not rounded again.
+// (the first that cannot be used is reported) and the count as numbers. The element mass is
+// RoundMass of the product; the total is count times element mass, not rounded again.
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator);
 
 } // namespace tarven
