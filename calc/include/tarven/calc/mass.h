@@ -11,6 +11,8 @@
 
 namespace tarven {
 
+inline constexpr double SteelDensityKgPerM3 = 7850.0;
+
 // The input fields of the calculation, named as the window's controls.
 enum class Field : std::size_t {
     TxtDlinaFas,   // length, m (families 1 and 4)
