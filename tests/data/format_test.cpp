@@ -60,7 +60,7 @@ TEST_P(EveryFile, EveryLineEndsWithCrLf) {
         return;
     }
     EXPECT_EQ(bareLf, 0u) << GetParam() << " line " << firstBareLf << ": LF without CR (" << bareLf
-                          << " such lines)";
+                          << " of " << bareLf + crLf << " line ends)";
     EXPECT_TRUE(bytes.ends_with("\r\n")) << GetParam() << " line " << line << ": no line end";
 }
 
@@ -85,8 +85,8 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
 INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
                          [](const auto& info) { return TestName(info.param); });
 
-TEST(CatalogueFiles, AreSeventyTwo) {
-    EXPECT_EQ(AllCatalogueFiles().size(), 72u);
+TEST(CatalogueFiles, AreNinetyEight) {
+    EXPECT_EQ(AllCatalogueFiles().size(), 98u);
 }
 
 struct HeadCount {
@@ -103,7 +103,7 @@ TEST_P(HeadFile, HasOneLinePerTableRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, HeadFile,
-                         testing::Values(HeadCount{"ShapedSections", Family::Fason, 20},
+                         testing::Values(HeadCount{"ShapedSections", Family::Fason, 33},
                                          HeadCount{"CheckeredSheet", Family::Rif, 3},
                                          HeadCount{"Rebar", Family::Arm, 10}),
                          RowName{});
