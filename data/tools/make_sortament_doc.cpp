@@ -26,8 +26,7 @@ namespace fs = std::filesystem;
 // Sizes and masses side by side in this many column pairs, read downwards.
 constexpr std::size_t PairsPerRow = 3;
 
-// The standard that the narrow kind list leaves out, and what the size column
-// holds: the expanded sheet is listed by its designation, not by a thickness.
+// A checkered-sheet kind with the standard that the narrow kind list leaves out.
 Text RifTitle(const Text& kind, const SizeFiles& files) {
     const RowSource* source = FindSource(files.NamesPath);
     if (source == nullptr || source->standard.empty()) {
@@ -36,6 +35,7 @@ Text RifTitle(const Text& kind, const SizeFiles& files) {
     return kind + u' ' + Utf8ToText(source->standard);
 }
 
+// The expanded sheet is listed by its designation, not by a thickness.
 std::u16string_view RifSizeHeader(const SizeFiles& files) {
     const RowSource* source = FindSource(files.NamesPath);
     return source != nullptr && source->product == Product::ExpandedSheet ? u"Марка листа"
