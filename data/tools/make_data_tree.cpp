@@ -128,16 +128,14 @@ LineList SheetThicknesses(const fs::path& sources) {
     return thicknesses;
 }
 
-std::size_t HeadIndex(Family family) {
-    return static_cast<std::size_t>(family) - 1;
-}
-
 void WriteTree(const fs::path& sources, const fs::path& programDir) {
     fs::remove_all(programDir / "DATA");
-    WriteFamily(sources, programDir, HeadFiles[HeadIndex(Family::Fason)], FasonFiles, "mass_kg_m");
-    WriteFamily(sources, programDir, HeadFiles[HeadIndex(Family::Arm)], ArmFiles, "mass_kg_m");
-    WriteFamily(sources, programDir, HeadFiles[HeadIndex(Family::Rif)], RifFiles, "mass_kg_m2");
-    WriteLineList(programDir, HeadFiles[HeadIndex(Family::List)], SheetThicknesses(sources));
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], FasonFiles,
+                "mass_kg_m");
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Bar)], ArmFiles, "mass_kg_m");
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::CheckeredSheet)], RifFiles,
+                "mass_kg_m2");
+    WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));
     WritePair(sources, programDir, ProfListFiles, "mass_kg_m2");
 }
 

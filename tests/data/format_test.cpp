@@ -98,14 +98,14 @@ struct HeadCount {
 class HeadFile : public testing::TestWithParam<HeadCount> {};
 
 TEST_P(HeadFile, HasOneLinePerTableRow) {
-    const auto head = HeadFiles[static_cast<std::size_t>(GetParam().family) - 1];
+    const auto head = HeadFiles[FamilyIndex(GetParam().family)];
     EXPECT_EQ(ReadEntries(head).size(), GetParam().rows) << head;
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, HeadFile,
-                         testing::Values(HeadCount{"ShapedSections", Family::Fason, 33},
-                                         HeadCount{"CheckeredSheet", Family::Rif, 3},
-                                         HeadCount{"Rebar", Family::Arm, 10}),
+                         testing::Values(HeadCount{"ShapedSections", Family::Section, 33},
+                                         HeadCount{"CheckeredSheet", Family::CheckeredSheet, 3},
+                                         HeadCount{"Rebar", Family::Bar, 10}),
                          RowName{});
 
 class Pair : public testing::TestWithParam<SizeFiles> {};
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Data, Pair, testing::ValuesIn(AllPairs()),
                          [](const auto& info) { return TestName(info.param.NamesPath); });
 
 TEST(SheetThicknesses, ArePositiveNumbers) {
-    const auto head = HeadFiles[static_cast<std::size_t>(Family::List) - 1];
+    const auto head = HeadFiles[FamilyIndex(Family::FlatSheet)];
     const auto thicknesses = ReadEntries(head);
     for (std::size_t k = 0; k < thicknesses.size(); ++k) {
         const auto value = TextToNumber(thicknesses[k], DecimalComma);
