@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QUrl>
-#include <array>
 #include <system_error>
 
 namespace tarven {
@@ -17,92 +16,93 @@ namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
-bool IsUnitMassField(Field field) {
-    return field == Field::TxtMassaPM || field == Field::TxtMassaArm ||
-           field == Field::TxtMassaRif || field == Field::txtMassaProf;
-}
-
-// The control each input of the calculation is read from, in the order of Field.
-struct FieldBinding {
-    Field field;
-    FieldSlot control;
-};
-constexpr std::array<FieldBinding, FieldCount> FieldControls{{
-    {Field::TxtDlinaFas, &MainForm::lengthEdit},
-    {Field::TxtKolvo, &MainForm::countEdit},
-    {Field::cmbFprofile, &MainForm::sectionSizeList},
-    {Field::TxtMassaPM, &MainForm::sectionUnitMassEdit},
-    {Field::CmbList, &MainForm::sheetThicknessList},
-    {Field::TxtShir, &MainForm::sheetWidthEdit},
-    {Field::TxtDlina, &MainForm::sheetLengthEdit},
-    {Field::CmbRifProfile, &MainForm::checkeredThicknessList},
-    {Field::TxtMassaRif, &MainForm::checkeredUnitMassEdit},
-    {Field::Text1, &MainForm::checkeredWidthEdit},
-    {Field::Text2, &MainForm::checkeredLengthEdit},
-    {Field::CmbArmProfile, &MainForm::barSizeList},
-    {Field::TxtMassaArm, &MainForm::barUnitMassEdit},
-    {Field::cmbProfList, &MainForm::profiledSheetList},
-    {Field::txtMassaProf, &MainForm::profiledUnitMassEdit},
-    {Field::txtDlinaProf, &MainForm::areaEdit},
-}};
-
-consteval bool InFieldOrder() {
-    for (std::size_t i = 0; i < FieldControls.size(); ++i) {
-        if (FieldControls[i].field != static_cast<Field>(i))
-            return false;
-    }
-    return true;
-}
-static_assert(InFieldOrder());
-
 } // namespace
 
-QWidget* FrmMain::FieldControl(Field field) const {
-    return ControlAt(form_, FieldControls[static_cast<std::size_t>(field)].control);
+// The control that holds an input of the family shown; none for an input the
+// family does not read.
+QWidget* FrmMain::InputControl(Input input) const {
+    const bool checkered = family_ == Family::CheckeredSheet;
+    switch (input) {
+    case Input::SizePicked:
+        switch (family_) {
+        case Family::Section:
+            return form_.sectionSizeList;
+        case Family::CheckeredSheet:
+            return form_.checkeredThicknessList;
+        case Family::Bar:
+            return form_.barSizeList;
+        case Family::ProfiledSheet:
+            return form_.profiledSheetList;
+        case Family::FlatSheet:
+            return nullptr;
+        }
+        break;
+    case Input::UnitMass:
+        switch (family_) {
+        case Family::Section:
+            return form_.sectionUnitMassEdit;
+        case Family::CheckeredSheet:
+            return form_.checkeredUnitMassEdit;
+        case Family::Bar:
+            return form_.barUnitMassEdit;
+        case Family::ProfiledSheet:
+            return form_.profiledUnitMassEdit;
+        case Family::FlatSheet:
+            return nullptr;
+        }
+        break;
+    case Input::SheetThickness:
+        return form_.sheetThicknessList;
+    case Input::Length:
+        return form_.lengthEdit;
+    case Input::SheetWidth:
+        return checkered ? form_.checkeredWidthEdit : form_.sheetWidthEdit;
+    case Input::SheetLength:
+        return checkered ? form_.checkeredLengthEdit : form_.sheetLengthEdit;
+    case Input::Area:
+        return form_.areaEdit;
+    case Input::Count:
+        return form_.countEdit;
+    }
+    return nullptr;
 }
 
-FieldTexts FrmMain::ReadFieldTexts() const {
-    FieldTexts fields;
-    for (std::size_t i = 0; i < FieldCount; ++i)
-        fields.texts[i] = ToText(ControlText(FieldControl(static_cast<Field>(i))));
-    return fields;
+InputTexts FrmMain::ReadInputs() const {
+    InputTexts inputs;
+    for (const Input input : FamilyInputs(family_))
+        inputs[input] = ToText(ControlText(InputControl(input)));
+    return inputs;
 }
 
 void FrmMain::calculate() {
-    FieldTexts fields = ReadFieldTexts();
-    CalcOutcome outcome = RasMassa(tipProf_, fields, record_, DecimalComma);
-    // The area has no leave check of its own: an area typed with a point is
-    // normalised here, where it first has to be a number.
-    if (const auto* bad = std::get_if<NotANumber>(&outcome);
-        bad && bad->field == Field::txtDlinaProf) {
-        std::u16string area = fields[Field::txtDlinaProf];
-        T_Zpt(area);
-        form_.areaEdit->setText(ToQString(area));
-        fields[Field::txtDlinaProf] = ToText(form_.areaEdit->text());
-        outcome = RasMassa(tipProf_, fields, record_, DecimalComma);
+    const Calculation calculation = RasMassa(family_, ReadInputs(), DecimalComma);
+    if (family_ == Family::ProfiledSheet) {
+        const QString area = ToQString(calculation.inputs[Input::Area]);
+        if (form_.areaEdit->text() != area)
+            form_.areaEdit->setText(area);
     }
     std::visit(Overloaded{
-                   [](std::monostate) {},
                    [this](const MassResults& results) {
-                       form_.elementMassEdit->setText(ToQString(results.element));
-                       form_.totalMassEdit->setText(ToQString(results.total));
+                       form_.elementMassEdit->setText(ToQString(results.elementText));
+                       form_.totalMassEdit->setText(ToQString(results.totalText));
                    },
                    [this](const MissingInput& missing) {
-                       services_.showMessage(ToQString(missing.text), ToQString(missing.title),
+                       services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
                                              DesktopServices::Icon::Question,
                                              DesktopServices::Buttons::Ok);
                    },
-                   [this, &fields](const NotANumber& bad) {
-                       if (IsUnitMassField(bad.field)) {
-                           ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                         .arg(ToQString(fields[bad.field])));
-                           return;
-                       }
-                       ReportNotANumber(FieldControl(bad.field));
+                   [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
+                   [this](const NegativeInput& negative) {
+                       ShowError(QStringLiteral("Значение не может быть отрицательным"));
+                       InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
+                   },
+                   [this, &calculation](const InvalidCatalogueValue& invalid) {
+                       ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
+                                     .arg(ToQString(calculation.inputs[invalid.input])));
                    },
                    [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
                },
-               outcome);
+               calculation.outcome);
 }
 
 void FrmMain::copyElementMass() {

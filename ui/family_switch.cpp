@@ -19,7 +19,7 @@ void FrmMain::startUp() {
     form_.sheetFrame->hide();
     form_.profiledFrame->hide();
 
-    tipProf_ = static_cast<std::int16_t>(Family::Fason);
+    family_ = Family::Section;
 
     for (QGroupBox* frame :
          {form_.barFrame, form_.checkeredFrame, form_.sheetFrame, form_.profiledFrame})
@@ -37,39 +37,39 @@ void FrmMain::startUp() {
 
     ClearList(form_.sectionCategoryList);
     ClearList(form_.sectionSizeList);
-    LoadHeadList(Family::Fason, form_.sectionCategoryList);
+    LoadHeadList(Family::Section, form_.sectionCategoryList);
     ClearList(form_.barClassList);
     ClearList(form_.checkeredKindList);
-    LoadHeadList(Family::Rif, form_.checkeredKindList);
+    LoadHeadList(Family::CheckeredSheet, form_.checkeredKindList);
     ClearList(form_.sheetThicknessList);
-    LoadHeadList(Family::List, form_.sheetThicknessList);
+    LoadHeadList(Family::FlatSheet, form_.sheetThicknessList);
 }
 
 void FrmMain::switchFamily(Family family) {
     // One frame after another in this order: hiding the frame that holds the
     // focus moves it on, and that runs the field's leave check.
     const std::pair<QGroupBox*, Family> frames[] = {
-        {form_.sectionFrame, Family::Fason},     {form_.barFrame, Family::Arm},
-        {form_.checkeredFrame, Family::Rif},     {form_.sheetFrame, Family::List},
-        {form_.profiledFrame, Family::ProfList},
+        {form_.sectionFrame, Family::Section},          {form_.barFrame, Family::Bar},
+        {form_.checkeredFrame, Family::CheckeredSheet}, {form_.sheetFrame, Family::FlatSheet},
+        {form_.profiledFrame, Family::ProfiledSheet},
     };
     for (const auto& [frame, shows] : frames)
         frame->setVisible(shows == family);
 
-    tipProf_ = static_cast<std::int16_t>(family);
+    family_ = family;
 
-    const bool byLength = family == Family::Fason || family == Family::Arm;
+    const bool byLength = family == Family::Section || family == Family::Bar;
     form_.lengthEdit->setVisible(byLength);
     form_.lengthLabel->setVisible(byLength);
     form_.lengthUnitLabel->setVisible(byLength);
 
-    if (family == Family::Arm) {
+    if (family == Family::Bar) {
         ClearList(form_.barClassList);
         ClearList(form_.barSizeList);
-        LoadHeadList(Family::Arm, form_.barClassList);
-    } else if (family == Family::ProfList) {
+        LoadHeadList(Family::Bar, form_.barClassList);
+    } else if (family == Family::ProfiledSheet) {
         ClearList(form_.profiledSheetList);
-        LoadHeadList(Family::ProfList, form_.profiledSheetList);
+        LoadHeadList(Family::ProfiledSheet, form_.profiledSheetList);
     }
 }
 

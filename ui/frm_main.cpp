@@ -56,15 +56,15 @@ void FrmMain::buildMenus() {
     QMenu* mnuTip = menuBar()->addMenu(QStringLiteral("Тип профиля"));
     mnuTip->setObjectName(QStringLiteral("mnuTip"));
     addItem(mnuTip, "mnuFason", QStringLiteral("Фасонный прокат"), Qt::Key_F2,
-            [this] { switchFamily(Family::Fason); });
+            [this] { switchFamily(Family::Section); });
     addItem(mnuTip, "mnuPlist", QStringLiteral("Плоский лист"), Qt::Key_F3,
-            [this] { switchFamily(Family::List); });
+            [this] { switchFamily(Family::FlatSheet); });
     addItem(mnuTip, "mnuRlist", QStringLiteral("Рифленый лист"), Qt::Key_F4,
-            [this] { switchFamily(Family::Rif); });
+            [this] { switchFamily(Family::CheckeredSheet); });
     addItem(mnuTip, "mnuArm", QStringLiteral("Арматура"), Qt::Key_F5,
-            [this] { switchFamily(Family::Arm); });
+            [this] { switchFamily(Family::Bar); });
     addItem(mnuTip, "mnuPrlist", QStringLiteral("Профилированный лист"), Qt::Key_F6,
-            [this] { switchFamily(Family::ProfList); });
+            [this] { switchFamily(Family::ProfiledSheet); });
     addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
 
     QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));

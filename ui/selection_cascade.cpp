@@ -39,27 +39,27 @@ void FrmMain::LoadHeadList(Family family, QListWidget* list) {
 }
 
 void FrmMain::pickSectionCategory() {
-    HeadPick(Family::Fason, form_.sectionCategoryList, form_.sectionSizeList);
+    HeadPick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList);
 }
 void FrmMain::pickSectionSize() {
-    SizePick(Family::Fason, form_.sectionCategoryList, form_.sectionSizeList,
+    SizePick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList,
              form_.sectionUnitMassEdit);
 }
 void FrmMain::pickCheckeredKind() {
-    HeadPick(Family::Rif, form_.checkeredKindList, form_.checkeredThicknessList);
+    HeadPick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList);
 }
 void FrmMain::pickCheckeredThickness() {
-    SizePick(Family::Rif, form_.checkeredKindList, form_.checkeredThicknessList,
+    SizePick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList,
              form_.checkeredUnitMassEdit);
 }
 void FrmMain::pickBarClass() {
-    HeadPick(Family::Arm, form_.barClassList, form_.barSizeList);
+    HeadPick(Family::Bar, form_.barClassList, form_.barSizeList);
 }
 void FrmMain::pickBarSize() {
-    SizePick(Family::Arm, form_.barClassList, form_.barSizeList, form_.barUnitMassEdit);
+    SizePick(Family::Bar, form_.barClassList, form_.barSizeList, form_.barUnitMassEdit);
 }
 void FrmMain::pickProfiledSheet() {
-    SizePick(Family::ProfList, nullptr, form_.profiledSheetList, form_.profiledUnitMassEdit);
+    SizePick(Family::ProfiledSheet, nullptr, form_.profiledSheetList, form_.profiledUnitMassEdit);
 }
 
 // A click on the item already picked changes no selection, so the list

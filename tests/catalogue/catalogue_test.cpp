@@ -28,12 +28,12 @@ std::vector<std::string_view> AllPaths() {
     return paths;
 }
 
-TEST(IndexTables, NameSeventyTwoDistinctFiles) {
+TEST(IndexTables, NameNinetyEightDistinctFiles) {
     const auto paths = AllPaths();
     const std::set<std::string_view> distinct(paths.begin(), paths.end());
     // The profiled sheets' names file is their head file, listed twice on purpose.
-    EXPECT_EQ(paths.size(), 5u + 2 * 33u + 2u);
-    EXPECT_EQ(distinct.size(), 72u);
+    EXPECT_EQ(paths.size(), 5u + 2 * 46u + 2u);
+    EXPECT_EQ(distinct.size(), 98u);
     EXPECT_EQ(ProfListFiles.NamesPath, HeadFiles[4]);
 }
 
@@ -60,16 +60,17 @@ TEST(HeadList, ReadsTheHeadFileOfEachFamily) {
     test::TempTree tree;
     for (std::size_t i = 0; i < HeadFiles.size(); ++i)
         tree.write(HeadFiles[i], "head " + std::to_string(i + 1) + "\r\n ");
-    for (int f = 1; f <= 5; ++f) {
-        const std::u16string expected = u"head " + std::u16string(1, char16_t(u'0' + f));
-        EXPECT_EQ(Value(HeadList(tree.root(), static_cast<Family>(f))), (LineList{expected, u" "}))
-            << "family " << f;
+    for (const Family f : Families) {
+        const std::u16string expected =
+            u"head " + std::u16string(1, char16_t(u'1' + FamilyIndex(f)));
+        EXPECT_EQ(Value(HeadList(tree.root(), f)), (LineList{expected, u" "}))
+            << "family " << FamilyIndex(f);
     }
 }
 
 TEST(HeadList, MissingHeadFileIsReported) {
     test::TempTree tree;
-    const auto result = HeadList(tree.root(), Family::Arm);
+    const auto result = HeadList(tree.root(), Family::Bar);
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
     EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Missing);
     EXPECT_EQ(std::get<CatalogueError>(result).path,
@@ -82,16 +83,40 @@ TEST(SizeList, HeadLineOneGoesWithKat0AndLineTwentyWithKat19) {
     tree.write(FasonFiles[19].NamesPath, "twentieth\r\n");
     EXPECT_EQ(FasonFiles[0].NamesPath, "\\DATA\\01FASON\\KAT0\\prof_N.txt");
     EXPECT_EQ(FasonFiles[19].MassPath, "\\DATA\\01FASON\\KAT19\\prof_M.txt");
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Fason, 0)), LineList{u"first"});
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Fason, 19)), LineList{u"twentieth"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 0)), LineList{u"first"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 19)), LineList{u"twentieth"});
+}
+
+// The rows of the current standards follow the first twenty, so a tree of the
+// earlier layout, with twenty head lines and KAT0 to KAT19, reads as before.
+TEST(SizeList, ATreeOfTwentyCategoriesReadsAsBefore) {
+    test::TempTree tree;
+    std::string heads;
+    for (int p = 0; p < 20; ++p) {
+        heads += "Category " + std::to_string(p) + "\r\n";
+        const std::string kat = "\\DATA\\01FASON\\KAT" + std::to_string(p);
+        tree.write(kat + "\\prof_N.txt", "size " + std::to_string(p) + "\r\n");
+        tree.write(kat + "\\prof_M.txt", std::to_string(p + 1) + ",5\r\n");
+    }
+    tree.write("\\DATA\\01FASON\\KAT_FAS.TXT", heads);
+    ASSERT_EQ(Value(HeadList(tree.root(), Family::Section)).size(), 20u);
+    const auto ascii = [](const std::string& text) {
+        return Text(text.begin(), text.end());
+    };
+    for (std::int16_t p = 0; p < 20; ++p) {
+        EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, p)),
+                  LineList{u"size " + ascii(std::to_string(p))});
+        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Section, p, 0)),
+                  ascii(std::to_string(p + 1) + ",5"));
+    }
 }
 
 TEST(SizeList, ReadsTheRowOfEachTable) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\VrII.txt", "5\r\n6");
     tree.write("\\DATA\\05RIF\\List_chich.txt", "4\r\n");
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Arm, 8)), (LineList{u"5", u"6"}));
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Rif, 2)), LineList{u"4"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Bar, 8)), (LineList{u"5", u"6"}));
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::CheckeredSheet, 2)), LineList{u"4"});
 }
 
 struct Position {
@@ -110,73 +135,72 @@ TEST_P(OutsideTable, GivesNoResultAndReadsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookups, OutsideTable,
-                         testing::Values(Position{"FasonPastEnd", Family::Fason, 20},
-                                         Position{"ArmPastEnd", Family::Arm, 10},
-                                         Position{"RifPastEnd", Family::Rif, 3},
-                                         Position{"FasonNegative", Family::Fason, -1},
-                                         Position{"ArmNegative", Family::Arm, -1},
-                                         Position{"RifNegative", Family::Rif, -1},
-                                         Position{"FasonLowest", Family::Fason, -32768},
-                                         Position{"RifHighest", Family::Rif, 32767},
-                                         Position{"ListHasNoSecondLevel", Family::List, 0},
-                                         Position{"OutsideEnumeration", static_cast<Family>(7), 0}),
+                         testing::Values(Position{"FasonPastEnd", Family::Section, 33},
+                                         Position{"ArmPastEnd", Family::Bar, 10},
+                                         Position{"RifPastEnd", Family::CheckeredSheet, 3},
+                                         Position{"FasonNegative", Family::Section, -1},
+                                         Position{"ArmNegative", Family::Bar, -1},
+                                         Position{"RifNegative", Family::CheckeredSheet, -1},
+                                         Position{"FasonLowest", Family::Section, -32768},
+                                         Position{"RifHighest", Family::CheckeredSheet, 32767},
+                                         Position{"ListHasNoSecondLevel", Family::FlatSheet, 0}),
                          RowName{});
 
 TEST(SizeList, ProfiledSheetHasNoSizeList) {
     test::TempTree tree;
-    EXPECT_FALSE(SizeList(tree.root(), Family::ProfList, 0).has_value());
+    EXPECT_FALSE(SizeList(tree.root(), Family::ProfiledSheet, 0).has_value());
 }
 
 TEST(UnitMass, ArmLastClassFirstSizeIsLineOneOfItsMassFile) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\ArPlast_mass.txt", "0,222\r\n0,395\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 9, 0)), u"0,222");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 9, 0)), u"0,222");
 }
 
 TEST(UnitMass, FasonReadsTheMassFileOfItsRow) {
     test::TempTree tree;
     tree.write("\\DATA\\01FASON\\KAT3\\prof_M.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6,5\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Fason, 3, 5)), u"6,5");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Section, 3, 5)), u"6,5");
 }
 
 TEST(UnitMass, ProfiledSheetIgnoresHeadPosition) {
     test::TempTree tree;
     tree.write("\\DATA\\04PROF\\prof_mass.txt", "8,3\r\n9,1\r\n");
     for (const std::int16_t p : {0, 1, 20, -1, -32768, 32767})
-        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfList, p, 1)), u"9,1") << "p " << p;
+        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfiledSheet, p, 1)), u"9,1") << "p " << p;
 }
 
 TEST(UnitMass, ListHasNoUnitMass) {
     test::TempTree tree;
-    EXPECT_FALSE(UnitMass(tree.root(), Family::List, 0, 0).has_value());
+    EXPECT_FALSE(UnitMass(tree.root(), Family::FlatSheet, 0, 0).has_value());
 }
 
 TEST(UnitMass, ExtraMassLinesAreNeverReturned) {
     test::TempTree tree;
     tree.write("\\DATA\\05RIF\\List_romb.txt", "2,5\r\n3\r\n");
     tree.write("\\DATA\\05RIF\\List_romb_mass.txt", "21,6\r\n25,6\r\nextra\r\n");
-    const LineList sizes = Value(*SizeList(tree.root(), Family::Rif, 1));
+    const LineList sizes = Value(*SizeList(tree.root(), Family::CheckeredSheet, 1));
     ASSERT_EQ(sizes.size(), 2u);
     std::vector<Text> masses;
     for (std::size_t s = 0; s < sizes.size(); ++s)
         masses.push_back(
-            Value(*UnitMass(tree.root(), Family::Rif, 1, static_cast<std::int16_t>(s))));
+            Value(*UnitMass(tree.root(), Family::CheckeredSheet, 1, static_cast<std::int16_t>(s))));
     EXPECT_EQ(masses, (std::vector<Text>{u"21,6", u"25,6"}));
 }
 
 TEST(UnitMass, EntriesAreReturnedUnchanged) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\AI_mass.txt", "  0,617 \r\n\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 0, 0)), u"  0,617 ");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 0, 1)), u"");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 0, 0)), u"  0,617 ");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 0, 1)), u"");
 }
 
 TEST(UnitMass, SeesAnEditBetweenTwoCalls) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,888\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 1, 0)), u"0,888");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0)), u"0,888");
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,999\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 1, 0)), u"0,999");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0)), u"0,999");
 }
 
 struct MissingLine {
@@ -191,7 +215,7 @@ class NoSuchLine : public testing::TestWithParam<MissingLine> {};
 TEST_P(NoSuchLine, NamesTheFileAndTheLine) {
     test::TempTree tree;
     const auto path = tree.write("\\DATA\\05RIF\\List_pros_mass.txt", GetParam().bytes);
-    const auto result = UnitMass(tree.root(), Family::Rif, 0, GetParam().s);
+    const auto result = UnitMass(tree.root(), Family::CheckeredSheet, 0, GetParam().s);
     ASSERT_TRUE(result.has_value());
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(*result));
     const auto& error = std::get<CatalogueError>(*result);
@@ -209,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(UnitMass, NoSuchLine,
 
 TEST(UnitMass, MissingMassFileIsReported) {
     test::TempTree tree;
-    const auto result = UnitMass(tree.root(), Family::Fason, 19, 0);
+    const auto result = UnitMass(tree.root(), Family::Section, 19, 0);
     ASSERT_TRUE(result.has_value());
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(*result));
     EXPECT_EQ(std::get<CatalogueError>(*result).kind, CatalogueError::Kind::Missing);

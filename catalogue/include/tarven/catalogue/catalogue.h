@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tarven/catalogue/line_list.h"
+#include "tarven/family.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +13,6 @@
 
 namespace tarven {
 
-// The product families, numbered as the window's TipProf.
-enum class Family : std::int16_t { Fason = 1, List = 2, Rif = 3, Arm = 4, ProfList = 5 };
-
 // One row of an index table: line k of the names file and line k of the mass
 // file describe the same size.
 struct SizeFiles {
@@ -22,13 +20,13 @@ struct SizeFiles {
     std::string_view MassPath;
 };
 
-// HeadFiles[f - 1] is the head file of family f.
-inline constexpr std::array<std::string_view, 5> HeadFiles{
+// HeadFiles[FamilyIndex(f)] is the head file of family f.
+inline constexpr std::array<std::string_view, Families.size()> HeadFiles{
     "\\DATA\\01FASON\\KAT_FAS.TXT", "\\DATA\\03PL\\PlList.txt",  "\\DATA\\05RIF\\rifl_names.txt",
     "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
 };
 
-inline constexpr std::array<SizeFiles, 20> FasonFiles{{
+inline constexpr std::array<SizeFiles, 33> FasonFiles{{
     {"\\DATA\\01FASON\\KAT0\\prof_N.txt", "\\DATA\\01FASON\\KAT0\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT1\\prof_N.txt", "\\DATA\\01FASON\\KAT1\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT2\\prof_N.txt", "\\DATA\\01FASON\\KAT2\\prof_M.txt"},
@@ -49,6 +47,19 @@ inline constexpr std::array<SizeFiles, 20> FasonFiles{{
     {"\\DATA\\01FASON\\KAT17\\prof_N.txt", "\\DATA\\01FASON\\KAT17\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT18\\prof_N.txt", "\\DATA\\01FASON\\KAT18\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT19\\prof_N.txt", "\\DATA\\01FASON\\KAT19\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT20\\prof_N.txt", "\\DATA\\01FASON\\KAT20\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT21\\prof_N.txt", "\\DATA\\01FASON\\KAT21\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT22\\prof_N.txt", "\\DATA\\01FASON\\KAT22\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT23\\prof_N.txt", "\\DATA\\01FASON\\KAT23\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT24\\prof_N.txt", "\\DATA\\01FASON\\KAT24\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT25\\prof_N.txt", "\\DATA\\01FASON\\KAT25\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT26\\prof_N.txt", "\\DATA\\01FASON\\KAT26\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT27\\prof_N.txt", "\\DATA\\01FASON\\KAT27\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT28\\prof_N.txt", "\\DATA\\01FASON\\KAT28\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT29\\prof_N.txt", "\\DATA\\01FASON\\KAT29\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT30\\prof_N.txt", "\\DATA\\01FASON\\KAT30\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT31\\prof_N.txt", "\\DATA\\01FASON\\KAT31\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT32\\prof_N.txt", "\\DATA\\01FASON\\KAT32\\prof_M.txt"},
 }};
 
 inline constexpr std::array<SizeFiles, 10> ArmFiles{{
@@ -80,12 +91,12 @@ using MassResult = std::variant<Text, CatalogueError>;
 ListResult HeadList(const std::filesystem::path& programDir, Family family);
 
 // The sizes of the category, class or kind at head position p (from 0) of
-// Fason, Arm or Rif. No result, and nothing read, when p selects no row.
+// shaped sections, bars or checkered sheet. No result, and nothing read, when p selects no row.
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p);
 
-// Line s + 1 of the mass file of row p (Fason, Arm, Rif), or of the profiled
-// sheets' mass file whatever p is (ProfList). No result, and nothing read,
+// Line s + 1 of the mass file of row p (shaped sections, bars, checkered
+// sheet), or of the profiled sheets' mass file whatever p is. No result, and nothing read,
 // when p selects no row.
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p, std::int16_t s);

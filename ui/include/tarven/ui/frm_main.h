@@ -36,8 +36,8 @@ class FrmMain : public QMainWindow {
 public:
     explicit FrmMain(DesktopServices& services, QWidget* parent = nullptr);
 
-    // The family shown: 1 to 5, as Family.
-    std::int16_t tipProf() const { return tipProf_; }
+    // The family shown, numbered 1 to 5 as Family.
+    std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,8 +85,8 @@ private:
     void openAuthorSite();
     void OpenDocument(std::string_view name);
     void OpenSite(QString address);
-    QWidget* FieldControl(Field field) const;
-    FieldTexts ReadFieldTexts() const;
+    QWidget* InputControl(Input input) const;
+    InputTexts ReadInputs() const;
     void ShowError(const QString& text);
 
     DesktopServices& services_;
@@ -97,8 +97,7 @@ private:
     }};
     double twipScale_ = 1.0;
     QMargins frameMargins_;
-    std::int16_t tipProf_ = 1;
-    CalcRecord record_;
+    Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
 };

@@ -90,7 +90,7 @@ template <class Widget> using Slot = Widget* MainForm::*;
 using ControlSlot = std::variant<Slot<QGroupBox>, Slot<QPushButton>, Slot<QListWidget>,
                                  Slot<QLineEdit>, Slot<QLabel>>;
 
-// A text box or a list box: a control that holds an input of the calculation.
+// A text box or a list box: a field that a caption label names.
 using FieldSlot = std::variant<Slot<QLineEdit>, Slot<QListWidget>>;
 
 // The control a member holds. The conversion to QWidget needs the widget
