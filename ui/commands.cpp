@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The commands: calculate, copy the results, exit, the reference documents and the web site.
+#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/config.h"
 #include "tarven/ui/control_text.h"
@@ -93,13 +94,13 @@ void FrmMain::CmdFasRasClick() {
                    },
                    [this, &calculation](const NotANumber& bad) {
                        if (bad.input == Input::UnitMass) {
-                           ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                         .arg(ToQString(calculation.inputs[Input::UnitMass])));
+                           ShowError(ToQString(
+                               WrongCatalogueMassText(calculation.inputs[Input::UnitMass])));
                            return;
                        }
                        ReportNotANumber(InputControl(bad.input));
                    },
-                   [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
+                   [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },
                calculation.outcome);
 }
