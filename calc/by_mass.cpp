@@ -33,7 +33,7 @@ PieceMessages MessagesFor(Input input) {
         return {u"Длина листа должна быть числом", u"Длина листа должна быть больше нуля"};
     case Area:
         return {u"Площадь листа должна быть числом", u"Площадь листа должна быть больше нуля"};
-    default:
+    default: // the length of a section or bar
         return {u"Длина должна быть числом", u"Длина должна быть больше нуля"};
     }
 }
@@ -88,10 +88,12 @@ std::optional<PieceResults> CountPieces(double massKg, double element, char16_t 
     PieceResults pieces;
     pieces.count = std::floor(*quotient);
     const std::optional<double> mass = RoundMass(pieces.count * element);
+    if (!mass)
+        return std::nullopt;
     // A quotient that rounds up to a whole number leaves a remainder a little
     // below zero: that is the nothing left over of N pieces.
-    const std::optional<double> remainder = mass ? RoundMass(std::max(massKg - *mass, 0.0)) : mass;
-    if (!mass || !remainder)
+    const std::optional<double> remainder = RoundMass(std::max(massKg - *mass, 0.0));
+    if (!remainder)
         return std::nullopt;
     pieces.mass = *mass;
     pieces.remainder = *remainder;

@@ -156,7 +156,13 @@ const std::vector<ResultRow> ExactMultiples{
               u"1126,126", PieceTexts{u"13", u"135,07", u"0", u"96,246"}},
     // 8 × 1500 × 6000 × 7850 / 10⁹ = 565,2 kg a sheet; 62,8 kg/m².
     ResultRow{"ThreeFlatSheetsInTonnes", FlatSheet, u"8", u"1,6956", T, Sheet1500x6000, u"27",
-              u"15,924", PieceTexts{u"3", u"1695,6", u"0", u"1,769"}}};
+              u"15,924", PieceTexts{u"3", u"1695,6", u"0", u"1,769"}},
+    // At the end of the 15 digits: 882180000000308 / 44,109 is 20000000000006,98,
+    // which 15 digits make 20000000000007 pieces of 882180000000309 kg, so the
+    // remainder of −1 kg is nothing left over.
+    ResultRow{"AtTheLimitOfFifteenDigits", Section, u"3,77", u"882180000000308", Kg, Bar11_7,
+              u"234000000000082", u"265,252",
+              PieceTexts{u"20000000000007", u"882180000000309", u"0", u"22,671"}}};
 
 std::vector<ResultRow> WithPieces(const std::vector<ResultRow>& rows) {
     std::vector<ResultRow> withPieces;
