@@ -26,18 +26,22 @@ struct MassSum {
     void Add(const BillItem& item);
     // kilograms / 1000 to three decimals, half away from zero.
     Decimal Tonnes() const;
+
+    friend bool operator==(const MassSum&, const MassSum&) = default;
 };
 
 struct TotalGroup {
     std::u16string name;           // the product and standard, or the steel grade
     std::vector<std::size_t> rows; // the group's items, in the order of the list
     MassSum sum;
+    friend bool operator==(const TotalGroup&, const TotalGroup&) = default;
 };
 
 struct BillTotals {
     std::vector<TotalGroup> byProduct;    // in the order of each group's first item
     std::vector<TotalGroup> bySteelGrade; // the same; items without a grade under NoSteelGrade
     MassSum all;
+    friend bool operator==(const BillTotals&, const BillTotals&) = default;
 };
 
 // The totals of items added one by one in the order of their list.
