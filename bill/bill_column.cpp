@@ -13,7 +13,7 @@ constexpr std::array<std::u16string_view, Families.size()> FamilyNames{
     u"Фасонный прокат", u"Плоский лист", u"Рифленый лист", u"Арматура", u"Профилированный лист",
 };
 
-std::optional<Input> AnyFamilyInput(Family family, BillColumn column) {
+constexpr std::optional<Input> AnyFamilyInput(Family family, BillColumn column) {
     switch (column) {
     case BillColumn::Size:
         return family == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked;
@@ -34,14 +34,27 @@ std::optional<Input> AnyFamilyInput(Family family, BillColumn column) {
     }
 }
 
+using ColumnInputs = std::array<std::optional<Input>, BillColumnCount>;
+
+// Looked up for every field written or shown: one table, indexed by FamilyIndex.
+constexpr std::array<ColumnInputs, Families.size()> FamilyColumnInputs = [] {
+    std::array<ColumnInputs, Families.size()> table{};
+    for (const Family family : Families) {
+        for (std::size_t c = 0; c < BillColumnCount; ++c) {
+            const auto input = AnyFamilyInput(family, static_cast<BillColumn>(c));
+            if (input &&
+                std::ranges::find(FamilyInputs(family), *input) != FamilyInputs(family).end()) {
+                table[FamilyIndex(family)][c] = input;
+            }
+        }
+    }
+    return table;
+}();
+
 } // namespace
 
 std::optional<Input> ColumnInput(Family family, BillColumn column) {
-    const auto input = AnyFamilyInput(family, column);
-    if (!input || std::ranges::find(FamilyInputs(family), *input) == FamilyInputs(family).end()) {
-        return std::nullopt;
-    }
-    return input;
+    return FamilyColumnInputs[FamilyIndex(family)][ColumnIndex(column)];
 }
 
 std::u16string_view FamilyName(Family family) {

@@ -2,6 +2,7 @@
 // Bill items: made and remade through the calculation, priced exactly.
 #include "tarven/bill/bill_item.h"
 
+#include "item_file_fields.h"
 #include "tarven/calc/number_text.h"
 
 #include <algorithm>
@@ -128,6 +129,7 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
             (item.totalKilograms_ * *value).Scaled(KilogramsToTonnes).Rounded(KopeckDecimals);
         item.costText_ = item.cost_.FixedText(KopeckDecimals, DecimalComma);
     }
+    item.fileFields_ = ItemFileFields(item);
     return item;
 }
 
@@ -156,6 +158,7 @@ std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
     if (column == BillColumn::SteelGrade) {
         BillItem item = *this;
         item.steelGrade_ = std::move(edited);
+        item.fileFields_ = ItemFileFields(item);
         return item;
     }
     if (column == BillColumn::Price) {

@@ -17,38 +17,46 @@ bool IsLowSurrogate(char32_t c) {
     return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-void AppendCodePoint(std::string& out, char32_t c) {
+// Writes the code point at `out` and returns the end of what it wrote.
+char* PutCodePoint(char* out, char32_t c) {
     if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
+        *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xC0 | (c >> 6));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xE0 | (c >> 12));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        *out++ = static_cast<char>(0xF0 | (c >> 18));
+        *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return out;
 }
 
 } // namespace
 
-void AppendUtf8(std::string& out, std::u16string_view text) {
+char* PutUtf8(char* out, std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char32_t c = text[i];
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+        if (c < 0x800) {
+            // ASCII and Cyrillic, the bulk of a bill, without a branch between
+            // one byte and two: both are written, the second kept for two.
+            const bool two = c >= 0x80;
+            out[0] = static_cast<char>(two ? 0xC0 | (c >> 6) : c);
+            out[1] = static_cast<char>(0x80 | (c & 0x3F));
+            out += two ? 2 : 1;
         } else if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-            AppendCodePoint(out, 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
+            out = PutCodePoint(out, 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00));
             ++i;
         } else {
-            AppendCodePoint(out, IsHighSurrogate(c) || IsLowSurrogate(c) ? Replacement : c);
+            out = PutCodePoint(out, IsHighSurrogate(c) || IsLowSurrogate(c) ? Replacement : c);
         }
     }
+    return out;
 }
 
 bool DecodeUtf8(std::string_view bytes, std::u16string& text) {

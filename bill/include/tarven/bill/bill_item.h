@@ -13,6 +13,8 @@
 
 namespace tarven {
 
+class Bill;
+
 // The product of the families whose window has no head list to pick it from.
 inline constexpr std::u16string_view FlatSheetProduct = u"Лист горячекатаный ГОСТ 19903-2015";
 inline constexpr std::u16string_view ProfiledSheetProduct = u"Профилированный лист";
@@ -75,6 +77,9 @@ public:
     std::u16string_view Text(BillColumn column) const;
 
 private:
+    // Saving a bill, after every change, is then mostly copying these.
+    friend std::string WriteBillFile(const Bill& bill);
+
     BillItem() = default;
     static std::variant<BillItem, ItemError>
     FromResults(Family family, InputTexts inputs, const MassResults& results,
@@ -90,6 +95,7 @@ private:
     std::u16string price_;
     Decimal cost_;
     std::u16string costText_;
+    std::string fileFields_; // the item's fields in the bill's file, made once: it never changes
 };
 
 } // namespace tarven

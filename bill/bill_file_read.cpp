@@ -1,13 +1,10 @@
 // TARVEN: mass calculator of rolled steel products.
-// Writing a bill as CSV, and reading it back through the calculation.
-#include "tarven/bill/bill_file.h"
-
+// Reading a bill's file through the calculation, and the messages of bad files.
 #include "csv_records.h"
+#include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"
-#include "utf8.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
@@ -16,32 +13,6 @@ namespace tarven {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view LineEnd = "\r\n";
-
-bool NeedsQuotes(std::u16string_view text) {
-    return text.find_first_of(u";\"\r\n") != std::u16string_view::npos;
-}
-
-void AppendField(std::string& out, std::u16string_view text) {
-    if (!NeedsQuotes(text)) {
-        AppendUtf8(out, text);
-        return;
-    }
-    out.push_back('"');
-    for (std::size_t quote; (quote = text.find(u'"')) != std::u16string_view::npos;) {
-        AppendUtf8(out, text.substr(0, quote + 1));
-        out.push_back('"');
-        text.remove_prefix(quote + 1);
-    }
-    AppendUtf8(out, text);
-    out.push_back('"');
-}
-
-void AppendRowNumber(std::string& out, std::size_t row) {
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, row + 1).ptr;
-    out.append(digits, end);
-}
 
 // The columns the calculation writes, compared with what the file says.
 constexpr std::array<BillColumn, 3> CalculatedColumns{BillColumn::ElementMass,
@@ -173,28 +144,6 @@ std::u16string_view KindText(Kind kind) {
 }
 
 } // namespace
-
-std::string WriteBillFile(const Bill& bill) {
-    std::string out;
-    out.reserve(256 + bill.size() * 160);
-    out.append(ByteOrderMark);
-    for (std::size_t c = 0; c < BillColumnCount; ++c) {
-        if (c > 0) {
-            out.push_back(';');
-        }
-        AppendField(out, BillColumnTitles[c]);
-    }
-    out.append(LineEnd);
-    for (std::size_t row = 0; row < bill.size(); ++row) {
-        AppendRowNumber(out, row);
-        for (std::size_t c = 1; c < BillColumnCount; ++c) {
-            out.push_back(';');
-            AppendField(out, bill[row].Text(static_cast<BillColumn>(c)));
-        }
-        out.append(LineEnd);
-    }
-    return out;
-}
 
 std::u16string BillFileErrorText(const BillFileError& error) {
     std::u16string text = u"Файл не является ведомостью: строка " +
