@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The commands: calculate, copy the results, exit, the reference documents and the web site.
+#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/config.h"
 #include "tarven/ui/control_text.h"
@@ -91,15 +92,16 @@ void FrmMain::CmdFasRasClick() {
                                              DesktopServices::Icon::Question,
                                              DesktopServices::Buttons::Ok);
                    },
-                   [this, &calculation](const NotANumber& bad) {
-                       if (bad.input == Input::UnitMass) {
-                           ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                         .arg(ToQString(calculation.inputs[Input::UnitMass])));
-                           return;
-                       }
-                       ReportNotANumber(InputControl(bad.input));
+                   [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
+                   [this](const NegativeInput& negative) {
+                       ShowError(QStringLiteral("Значение не может быть отрицательным"));
+                       InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
                    },
-                   [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
+                   [this, &calculation](const InvalidCatalogueValue& invalid) {
+                       ShowError(
+                           ToQString(WrongCatalogueMassText(calculation.inputs[invalid.input])));
+                   },
+                   [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },
                calculation.outcome);
 }
