@@ -28,6 +28,8 @@ Kind FileErrorKind(ItemError::Kind kind) {
         return Kind::NotANumber;
     case ItemError::Kind::Negative:
         return Kind::Negative;
+    case ItemError::Kind::InvalidCatalogueValue:
+        return Kind::InvalidCatalogueValue;
     case ItemError::Kind::OutOfRange:
     case ItemError::Kind::NotEditable:
         break;
@@ -83,6 +85,9 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         if (!value) {
             return errorAt(Kind::NotANumber, column);
         }
+        if ((input == Input::UnitMass || input == Input::SheetThickness) && !(*value > 0)) {
+            return errorAt(Kind::InvalidCatalogueValue, column);
+        }
         // Written masses are compared, not used: a negative one is merely wrong.
         if (*value < 0 && !calculated) {
             return errorAt(Kind::Negative, column);
@@ -137,6 +142,8 @@ std::u16string_view KindText(Kind kind) {
         return u"не число";
     case Kind::Negative:
         return u"отрицательное число";
+    case Kind::InvalidCatalogueValue:
+        return u"масса или толщина из справочника должна быть больше нуля";
     case Kind::OutOfRange:
         break;
     }

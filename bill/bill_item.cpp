@@ -49,6 +49,12 @@ ItemError CalculationError(const MassOutcome& outcome) {
     if (const auto* notANumber = std::get_if<NotANumber>(&outcome)) {
         return {ItemError::Kind::NotANumber, InputColumn(notANumber->input)};
     }
+    if (const auto* negative = std::get_if<NegativeInput>(&outcome)) {
+        return {ItemError::Kind::Negative, InputColumn(negative->input)};
+    }
+    if (const auto* invalid = std::get_if<InvalidCatalogueValue>(&outcome)) {
+        return {ItemError::Kind::InvalidCatalogueValue, InputColumn(invalid->input)};
+    }
     return {ItemError::Kind::OutOfRange, BillColumn::TotalMass};
 }
 
@@ -98,11 +104,6 @@ std::variant<BillItem, ItemError>
 BillItem::FromResults(Family family, InputTexts inputs, const MassResults& results,
                       std::u16string product, std::u16string steelGrade, std::u16string price) {
     const auto familyInputs = FamilyInputs(family);
-    for (const Input input : familyInputs) {
-        if (input != Input::SizePicked && results.values[input] < 0) {
-            return ItemError{ItemError::Kind::Negative, InputColumn(input)};
-        }
-    }
     const auto priceValue = ReadPrice(price);
     if (const auto* error = std::get_if<ItemError>(&priceValue)) {
         return *error;

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"NegativeLength", {{Input::Length, u"-6"}}, {K::Negative, C::Length}},
         RefusedRow{"NegativeCount", {{Input::Count, u"-1"}}, {K::Negative, C::Count}},
         RefusedRow{
+            "UnitMassZero", {{Input::UnitMass, u"0"}}, {K::InvalidCatalogueValue, C::UnitMass}},
+        RefusedRow{
             "TotalBeyondDoubles", {{Input::Count, u"1E+307"}}, {K::OutOfRange, C::TotalMass}}),
     RowName{});
 

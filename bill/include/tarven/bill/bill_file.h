@@ -34,7 +34,8 @@ struct BillFileError {
         MissingInput,  // a field the calculation needs is empty
         NotANumber,
         Negative,
-        OutOfRange, // the masses lie beyond the range of a double
+        InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
+        OutOfRange,            // the masses lie beyond the range of a double
     };
     Kind kind;
     std::size_t line;

@@ -25,8 +25,9 @@ struct ItemError {
         MissingInput, // a required text is empty
         NotANumber,
         Negative,
-        OutOfRange,  // the masses lie beyond the range of a double (column TotalMass)
-        NotEditable, // the column takes no edits for this item
+        InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
+        OutOfRange,            // the masses lie beyond the range of a double (column TotalMass)
+        NotEditable,           // the column takes no edits for this item
     };
     Kind kind;
     BillColumn column;
@@ -38,7 +39,7 @@ struct ItemError {
 class BillItem {
 public:
     // The item of a calculation that gave its masses, with exactly those
-    // masses; the calculation's failure, or a negative input, as an error.
+    // masses; the calculation's failure as an error.
     static std::variant<BillItem, ItemError> FromCalculation(const Calculation& calculation,
                                                              std::u16string product);
 
