@@ -5,8 +5,12 @@
 #include "tarven/calc/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace tarven {
 
