@@ -75,7 +75,7 @@ InputTexts FrmMain::ReadInputs() const {
     return inputs;
 }
 
-void FrmMain::calculate() {
+Calculation FrmMain::calculate() {
     const Calculation calculation = RasMassa(family_, ReadInputs(), DecimalComma);
     if (family_ == Family::ProfiledSheet) {
         const QString area = ToQString(calculation.inputs[Input::Area]);
@@ -104,6 +104,7 @@ void FrmMain::calculate() {
                    [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },
                calculation.outcome);
+    return calculation;
 }
 
 void FrmMain::copyElementMass() {

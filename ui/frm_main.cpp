@@ -3,6 +3,7 @@
 #include "tarven/ui/frm_main.h"
 
 #include "tarven/config.h"
+#include "tarven/ui/bill_window.h"
 #include "tarven/ui/form_table.h"
 #include "tarven/ui/pictures.h"
 
@@ -28,6 +29,7 @@ FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
     connectHandlers();
     startUp();
     form_.elementMassEdit->setFocus();
+    restoreBill();
 }
 
 void FrmMain::buildWindow() {
@@ -66,6 +68,13 @@ void FrmMain::buildMenus() {
     addItem(mnuTip, "mnuPrlist", QStringLiteral("Профилированный лист"), Qt::Key_F6,
             [this] { switchFamily(Family::ProfiledSheet); });
     addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
+
+    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    addItem(mnuCalc, "mnuVedomAdd", QStringLiteral("Добавить в ведомость"), Qt::Key_Insert,
+            &FrmMain::addToBill);
+    addItem(mnuCalc, "mnuVedomShow", QStringLiteral("Показать ведомость"), Qt::Key_F9,
+            &FrmMain::showBill);
 
     QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
     helpTot->setObjectName(QStringLiteral("helpTot"));
@@ -134,6 +143,7 @@ void FrmMain::connectHandlers() {
     connect(form_.copyElementMassButton, &QPushButton::clicked, this, &FrmMain::copyElementMass);
     connect(form_.copyTotalMassButton, &QPushButton::clicked, this, &FrmMain::copyTotalMass);
     connect(form_.exitButton, &QPushButton::clicked, this, &FrmMain::confirmExit);
+    connect(form_.billButton, &QPushButton::clicked, this, &FrmMain::addToBill);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

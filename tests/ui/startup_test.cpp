@@ -45,7 +45,7 @@ TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
         if (!row.inside && find<QWidget>(row.name)->isVisible())
             inView.append(QString::fromLatin1(row.name.data(), row.name.size()));
     }
-    EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3"}));
+    EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3", "CmdVedom"}));
     for (const char* name : {"TxtDlinaFas", "Label6", "Label7", "TxtKolvo", "TxtMassaEl"})
         EXPECT_TRUE(find<QWidget>(name)->isVisible()) << name;
     for (const char* name : {"TxtMassaPM", "TxtMassaArm", "TxtMassaRif", "txtMassaProf"}) {
@@ -110,14 +110,16 @@ struct MenuItem {
 TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
     open();
     const QList<QAction*> bar = window().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->menu()->objectName(), "mnuTip");
     EXPECT_EQ(bar[0]->text(), "Тип профиля");
-    EXPECT_EQ(bar[1]->menu()->objectName(), "helpTot");
-    EXPECT_EQ(bar[1]->text(), "Справка");
-    EXPECT_EQ(bar[2]->objectName(), "mnuSite");
-    EXPECT_EQ(bar[2]->text(), "Сайт автора");
-    EXPECT_EQ(bar[2]->menu(), nullptr);
+    EXPECT_EQ(bar[1]->menu()->objectName(), "mnuCalc");
+    EXPECT_EQ(bar[1]->text(), "Расчёт");
+    EXPECT_EQ(bar[2]->menu()->objectName(), "helpTot");
+    EXPECT_EQ(bar[2]->text(), "Справка");
+    EXPECT_EQ(bar[3]->objectName(), "mnuSite");
+    EXPECT_EQ(bar[3]->text(), "Сайт автора");
+    EXPECT_EQ(bar[3]->menu(), nullptr);
 
     const MenuItem expected[] = {
         {"mnuTip", "mnuFason", "Фасонный прокат", Qt::Key_F2},
@@ -126,6 +128,8 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5},
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8},
+        {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert},
+        {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9},
         {"mnuNorma",
          "mnuGost1",
          "Прокат для строительных стальных конструкций (ГОСТ 27772-88*)",
@@ -187,20 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
     , FrmMainKeyboardOrder,
     ::testing::Values(
         TabOrderCase{"Fason", Qt::Key_F2,
-                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "cmbfason",
-                                                   "cmbFprofile", "TxtMassaEl"}},
+                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmdVedom",
+                                                   "cmbfason", "cmbFprofile", "TxtMassaEl"}},
         TabOrderCase{"List", Qt::Key_F3,
-                     CalculationPart +
-                         QStringList{"Command3", "CmbList", "TxtShir", "TxtDlina", "TxtMassaEl"}},
+                     CalculationPart + QStringList{"Command3", "CmdVedom", "CmbList", "TxtShir",
+                                                   "TxtDlina", "TxtMassaEl"}},
         TabOrderCase{"Rif", Qt::Key_F4,
-                     CalculationPart + QStringList{"Command3", "Text1", "Text2", "CmbRifl",
-                                                   "CmbRifProfile", "TxtMassaEl"}},
+                     CalculationPart + QStringList{"Command3", "CmdVedom", "Text1", "Text2",
+                                                   "CmbRifl", "CmbRifProfile", "TxtMassaEl"}},
         TabOrderCase{"Arm", Qt::Key_F5,
-                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmbArm",
+                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmdVedom", "CmbArm",
                                                    "CmbArmProfile", "TxtMassaEl"}},
         TabOrderCase{"ProfList", Qt::Key_F6,
-                     CalculationPart +
-                         QStringList{"Command3", "txtDlinaProf", "cmbProfList", "TxtMassaEl"}}),
+                     CalculationPart + QStringList{"Command3", "CmdVedom", "txtDlinaProf",
+                                                   "cmbProfList", "TxtMassaEl"}}),
     RowName{});
 
 } // namespace

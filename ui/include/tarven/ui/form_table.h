@@ -33,10 +33,10 @@ struct FormRow {
 };
 
 // Frames come before the controls inside them.
-extern const std::array<FormRow, 52> FormControls;
+extern const std::array<FormRow, 53> FormControls;
 
 // The Tab order; hidden controls and those that take no focus are skipped.
-extern const std::array<ControlSlot, 25> KeyboardOrder;
+extern const std::array<ControlSlot, 26> KeyboardOrder;
 
 // The window's outer size in twips, title bar, borders and menu bar included.
 inline constexpr int WindowWidthTwips = 7340;

@@ -10,6 +10,7 @@
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
 //   field_checks.cpp    what that check does, and the answer "Введите число"
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
+//   frm_main_bill.cpp   В ведомость and the list window, which is made when first needed
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
 #pragma once
@@ -25,19 +26,26 @@
 #include <QMargins>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 class QMouseEvent;
 
 namespace tarven {
+
+class BillWindow;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit FrmMain(DesktopServices& services, QWidget* parent = nullptr);
+    ~FrmMain() override;
 
     // The family shown, numbered 1 to 5 as Family.
     std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
+
+    // The list of calculations «Ведомость металлопроката», made when first asked for.
+    BillWindow& billWindow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,7 +84,7 @@ private:
     QWidget* FirstInKeyboardOrder() const;
 
     // commands.cpp
-    void calculate();
+    Calculation calculate();
     void copyElementMass();
     void copyTotalMass();
     void confirmExit();
@@ -89,6 +97,12 @@ private:
     InputTexts ReadInputs() const;
     void ShowError(const QString& text);
 
+    // frm_main_bill.cpp
+    void addToBill();
+    void showBill();
+    void restoreBill();
+    std::u16string BillProduct() const;
+
     DesktopServices& services_;
     const std::filesystem::path programDir_;
     MainForm form_{};
@@ -100,6 +114,7 @@ private:
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    std::unique_ptr<BillWindow> billWindow_;
 };
 
 } // namespace tarven
