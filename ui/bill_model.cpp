@@ -4,8 +4,8 @@
 
 #include "tarven/ui/control_text.h"
 
-#include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace tarven {
@@ -148,11 +148,26 @@ QVariant BillModel::data(const QModelIndex& index, int role) const {
     }
 }
 
+// A long title takes two lines, broken at the space nearest its middle, so
+// that the columns of numbers stay narrow and the masses and the cost come
+// into view.
 QVariant BillModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= static_cast<int>(BillColumnCount))
         return QAbstractTableModel::headerData(section, orientation, role);
-    return ToQString(BillColumnTitles[static_cast<std::size_t>(section)]);
+    QString title = ToQString(BillColumnTitles[static_cast<std::size_t>(section)]);
+    constexpr qsizetype OneLine = 8;
+    if (title.size() <= OneLine)
+        return title;
+    qsizetype breakAt = -1;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == u' ' &&
+            (breakAt < 0 || std::abs(i - title.size() / 2) < std::abs(breakAt - title.size() / 2)))
+            breakAt = i;
+    }
+    if (breakAt > 0)
+        title[breakAt] = u'\n';
+    return title;
 }
 
 Qt::ItemFlags BillModel::flags(const QModelIndex& index) const {
@@ -177,7 +192,8 @@ bool BillModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (const auto* error = std::get_if<ItemError>(&edited)) {
         // The editor commits as it closes; a message box shown before then
         // would take its focus and have it commit again.
-        QTimer::singleShot(0, this, [this, error = *error] { emit editRefused(error); });
+        QMetaObject::invokeMethod(
+            this, [this, error = *error] { emit editRefused(error); }, Qt::QueuedConnection);
         return false;
     }
     std::vector<BillItem> items;

@@ -51,6 +51,7 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     table_->verticalHeader()->hide();
     // Rows of one height: scrolling through thousands measures nothing.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table_->horizontalHeader()->setResizeContentsPrecision(FittedRows);
     table_->setWordWrap(false);
 
@@ -59,13 +60,18 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(table_);
     split->addWidget(totals_);
-    split->setStretchFactor(0, 3);
+    split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
     buildActions();
     buildMenusAndToolBar();
+    // What the working list holds is on disk already: it is not written again.
+    restoreWorkingList();
+    updateTitle();
+    showTotals();
+    updateActions();
 
     connect(&model_, &BillModel::changed, this, &BillWindow::listChanged);
     connect(&model_, &BillModel::editRefused, this, &BillWindow::refuseEdit);
@@ -73,8 +79,7 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BillWindow::updateActions);
 
-    resize(1100, 640);
-    restoreWorkingList();
+    resize(1320, 720);
 }
 
 BillWindow::~BillWindow() = default;
@@ -152,6 +157,11 @@ void BillWindow::buildMenusAndToolBar() {
     tools->setObjectName(QStringLiteral("BillToolBar"));
     tools->setMovable(false);
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Short words on the buttons; the menus say it in full.
+    exportAction_->setIconText(QStringLiteral("Excel"));
+    printAction_->setIconText(QStringLiteral("Печать"));
+    openAction_->setIconText(QStringLiteral("Открыть"));
+    priceAction_->setIconText(QStringLiteral("Цена"));
     tools->addActions({newAction_, openAction_, saveAction_});
     tools->addSeparator();
     tools->addActions({exportAction_, printAction_});

@@ -25,8 +25,10 @@ namespace tarven {
 
 DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, const QString& title,
                                                        Icon icon, Buttons buttons) {
-    QMessageBox box(icon == Icon::Question ? QMessageBox::Question : QMessageBox::Critical, title,
-                    text, QMessageBox::NoButton, QApplication::activeWindow());
+    const QMessageBox::Icon shown = icon == Icon::Question   ? QMessageBox::Question
+                                    : icon == Icon::Critical ? QMessageBox::Critical
+                                                             : QMessageBox::Information;
+    QMessageBox box(shown, title, text, QMessageBox::NoButton, QApplication::activeWindow());
     // The window speaks Russian whatever translations the system has installed.
     if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
         box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Да"));
@@ -48,8 +50,6 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
-    if (icon == Icon::Information)
-        box.setIcon(QMessageBox::Information);
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:
