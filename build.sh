@@ -8,8 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-dejavu-core)
+# libxlsxwriter-dev writes the list's Excel workbooks; the tests read them back with
+# python3-openpyxl and the printed list with pdftotext (poppler-utils).
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libxlsxwriter-dev libgtest-dev
+          libgmock-dev libbenchmark-dev fonts-dejavu-core python3-openpyxl poppler-utils)
 
 install_missing() {
     command -v dpkg-query >/dev/null || return 0
