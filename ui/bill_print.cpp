@@ -43,8 +43,8 @@ struct ColumnSpec {
 };
 
 constexpr std::array<ColumnSpec, col::Total> Columns{{
-    {"№", 4, true},
-    {"Наименование профиля, размер", 26, false},
+    {"№", 3, true},
+    {"Наименование профиля, размер", 25, false},
     {"Марка стали", 8, false},
     {"Длина, размеры листа, площадь", 13, true},
     {"Масса 1 м (1 м²), кг", 8, true},
@@ -52,7 +52,7 @@ constexpr std::array<ColumnSpec, col::Total> Columns{{
     {"Масса элемента, кг", 9, true},
     {"Общая масса, кг", 10, true},
     {"Цена, руб./т", 8, true},
-    {"Стоимость, руб.", 8, true},
+    {"Стоимость, руб.", 10, true},
 }};
 
 constexpr qreal PointSize = 9;
@@ -131,6 +131,8 @@ void BuildBillDocument(QTextDocument& document, const Bill& bill, const QString&
     document.setDocumentMargin(0);
 
     QTextCursor cursor(&document);
+    // One edit: the document is laid out once, at the end, not after every cell.
+    cursor.beginEditBlock();
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     centred.setBottomMargin(6);
@@ -155,10 +157,10 @@ void BuildBillDocument(QTextDocument& document, const Bill& bill, const QString&
 
     QTextTableFormat format;
     format.setHeaderRowCount(1);
-    format.setBorder(0.5);
+    format.setBorder(1);
     format.setBorderBrush(Qt::black);
     format.setBorderCollapse(true);
-    format.setCellPadding(2);
+    format.setCellPadding(3);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QList<QTextLength> widths;
@@ -201,6 +203,7 @@ void BuildBillDocument(QTextDocument& document, const Bill& bill, const QString&
     write.line(row++, QStringLiteral("В том числе по маркам стали"));
     for (const TotalGroup& grade : totals.bySteelGrade)
         write.sum(row++, ToQString(grade.name), grade.sum);
+    cursor.endEditBlock();
 }
 
 void PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,

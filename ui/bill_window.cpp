@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -79,7 +80,8 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BillWindow::updateActions);
 
-    resize(1320, 720);
+    // Wide enough for every column at the usual font, never beyond the screen.
+    resize(QSize(1320, 720).boundedTo(screen()->availableGeometry().size() * 9 / 10));
 }
 
 BillWindow::~BillWindow() = default;
