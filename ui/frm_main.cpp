@@ -67,6 +67,8 @@ void FrmMain::buildMenus() {
             [this] { switchFamily(Family::ProfiledSheet); });
     addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
 
+    buildCalculationMenu();
+
     QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
     helpTot->setObjectName(QStringLiteral("helpTot"));
     QMenu* mnuNorma = helpTot->addMenu(QStringLiteral("Нормативы"));
@@ -82,6 +84,16 @@ void FrmMain::buildMenus() {
     QAction* mnuSite = menuBar()->addAction(QStringLiteral("Сайт автора"));
     mnuSite->setObjectName(QStringLiteral("mnuSite"));
     connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
+}
+
+// «Расчёт»: what the pick gives beyond the mass of its pieces.
+void FrmMain::buildCalculationMenu() {
+    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по массе…"));
+    mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
+    mnuByMass->setShortcut(Qt::Key_F7);
+    connect(mnuByMass, &QAction::triggered, this, &FrmMain::openByMass);
 }
 
 void FrmMain::setUpControls() {
@@ -113,6 +125,7 @@ void FrmMain::setUpControls() {
 void FrmMain::connectHandlers() {
     const auto onPick = [this](QListWidget* list, void (FrmMain::*handler)()) {
         connect(list, &QListWidget::itemSelectionChanged, this, handler);
+        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::reportSizePick);
         pickHandlers_.insert(list->viewport(), handler);
         list->viewport()->installEventFilter(this);
     };
@@ -123,6 +136,9 @@ void FrmMain::connectHandlers() {
     onPick(form_.barClassList, &FrmMain::pickBarClass);
     onPick(form_.barSizeList, &FrmMain::pickBarSize);
     onPick(form_.profiledSheetList, &FrmMain::pickProfiledSheet);
+    // A thickness is picked without reading the catalogue.
+    connect(form_.sheetThicknessList, &QListWidget::itemSelectionChanged, this,
+            &FrmMain::reportSizePick);
 
     // The seven numeric fields are checked when the focus leaves them.
     for (QWidget* field : std::initializer_list<QWidget*>{

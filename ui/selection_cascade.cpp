@@ -73,8 +73,10 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
         return;
     const auto* list = static_cast<const QListWidget*>(viewport->parent());
     const QListWidgetItem* item = list->itemAt(press->position().toPoint());
-    if (item && item->isSelected())
+    if (item && item->isSelected()) {
         (this->*handler.value())();
+        reportSizePick();
+    }
 }
 
 // The size list is emptied whatever the outcome, so that no size of another

@@ -1,5 +1,5 @@
 // TARVEN: mass calculator of rolled steel products.
-// FrmMain, the program's one window.
+// FrmMain, the program's main window.
 //
 // How the window is put together:
 //   main_form.h         the controls, one typed member each
@@ -8,8 +8,9 @@
 //   family_switch.cpp   start-up and the switch between the five families, F2 to F6
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
-//   field_checks.cpp    what that check does, and the answer "Введите число"
+//   field_checks.cpp    that check in this window (number_field.cpp: what it does to the text)
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
+//   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
 #pragma once
@@ -19,6 +20,7 @@
 #include "tarven/ui/desktop_services.h"
 #include "tarven/ui/leave_check.h"
 #include "tarven/ui/main_form.h"
+#include "tarven/ui/picked_size.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -30,6 +32,8 @@ class QMouseEvent;
 
 namespace tarven {
 
+class ByMassDialog;
+
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -39,6 +43,11 @@ public:
     // The family shown, numbered 1 to 5 as Family.
     std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
 
+signals:
+    // The size picked in the family shown has changed: picked, re-read,
+    // cleared, or another family shown.
+    void sizePickChanged(const tarven::PickedSize& pick);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -47,6 +56,7 @@ private:
     // frm_main.cpp: the window, its controls and menus, and the bindings.
     void buildWindow();
     void buildMenus();
+    void buildCalculationMenu();
     void setUpControls();
     void connectHandlers();
     void applyWindowSize();
@@ -89,6 +99,11 @@ private:
     InputTexts ReadInputs() const;
     void ShowError(const QString& text);
 
+    // by_mass_link.cpp
+    PickedSize CurrentPick() const;
+    void reportSizePick();
+    void openByMass();
+
     DesktopServices& services_;
     const std::filesystem::path programDir_;
     MainForm form_{};
@@ -100,6 +115,7 @@ private:
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    ByMassDialog* byMassDialog_ = nullptr; // made on first use
 };
 
 } // namespace tarven
