@@ -40,18 +40,20 @@ QString SizeText(const PickedSize& pick) {
 }
 
 // The mass of a metre or square metre as the calculation takes it, with its
-// unit: for flat sheet that of the picked thickness; empty where there is none.
+// unit: for flat sheet that of the picked thickness. An entry that is no
+// number is shown as it is: the calculation names it.
 QString UnitMassText(const PickedSize& pick) {
-    QString mass = pick.unitMass;
+    const std::optional<double> value = TextToNumber(ToText(pick.unitMass), DecimalComma);
     if (pick.family == Family::FlatSheet) {
-        const std::optional<double> thickness = TextToNumber(ToText(mass), DecimalComma);
         const std::optional<double> perSquareMetre =
-            thickness ? FlatSheetMassPerSquareMetre(*thickness) : std::nullopt;
-        mass = perSquareMetre ? ToQString(NumberToText(*perSquareMetre, DecimalComma)) : QString();
+            value ? FlatSheetMassPerSquareMetre(*value) : std::nullopt;
+        if (!perSquareMetre)
+            return {};
+        return ToQString(NumberToText(*perSquareMetre, DecimalComma)) + QStringLiteral(" кг/м²");
     }
-    if (mass.isEmpty())
-        return mass;
-    return mass +
+    if (!value)
+        return pick.unitMass;
+    return pick.unitMass +
            (WeighedByMetre(pick.family) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²"));
 }
 
@@ -75,11 +77,9 @@ void ByMassDialog::showFor(const PickedSize& pick, const InputTexts& mainInputs)
 void ByMassDialog::follow(const PickedSize& pick, const InputTexts& mainInputs) {
     if (pick == pick_)
         return;
-    const bool otherFamily = pick.family != pick_.family;
     pick_ = pick;
     showPick();
-    if (otherFamily)
-        takePiece(mainInputs);
+    takePiece(mainInputs);
 }
 
 void ByMassDialog::showPick() {
@@ -116,18 +116,18 @@ void ByMassDialog::showPick() {
     clearResults();
 }
 
-// A piece size the main window holds: its text as leaving the field there
-// makes it, when that is a size above zero.
+// A piece size the main window holds, as leaving the field there makes it,
+// when that is a size above zero and not the one taken last: what the user
+// typed here stays until the main window's piece size changes.
 void ByMassDialog::takePiece(const InputTexts& mainInputs) {
     for (const Input input : PieceInputs(pick_.family)) {
         std::u16string text = mainInputs[input];
         T_Zpt(text);
         const std::optional<double> value = TextToNumber(text, DecimalComma);
-        if (!value || !(*value > 0.0))
+        if (!value || !(*value > 0.0) || text == takenPiece_[input])
             continue;
-        const QString size = ToQString(text);
-        if (PieceField(input)->text() != size)
-            PieceField(input)->setText(size);
+        PieceField(input)->setText(ToQString(text));
+        takenPiece_[input] = std::move(text);
     }
 }
 

@@ -34,14 +34,14 @@ class ByMassDialog final : public QDialog {
 public:
     ByMassDialog(DesktopServices& services, QWidget* parent);
 
-    // Shows the window for the pick, with the focus in the mass. The piece
-    // size takes the main window's texts of its inputs (all of the main
-    // window's inputs, by Input) where they hold a size.
+    // Shows the window for the pick, with the focus in the mass.
     void showFor(const PickedSize& pick, const InputTexts& mainInputs);
 
-    // A later pick in the main window. The piece size stays as it is, unless
-    // the pick is of another family: then it takes the main window's as above.
+    // A later pick in the main window.
     void follow(const PickedSize& pick, const InputTexts& mainInputs);
+
+    // Both take the main window's piece size (`mainInputs`, the texts of its
+    // inputs) where it holds one that has changed since it was last taken.
 
 signals:
     // «В ведомость»: the whole pieces as the main window calculates them,
@@ -91,6 +91,7 @@ private:
 
     DesktopServices& services_;
     PickedSize pick_;
+    InputTexts takenPiece_; // the main window's piece size when last taken
     bool placed_ = false;
     LeaveCheck leaveCheck_{[this](QWidget* field) {
         return checkNumberField(field);
