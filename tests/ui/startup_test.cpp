@@ -110,14 +110,16 @@ struct MenuItem {
 TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
     open();
     const QList<QAction*> bar = window().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 3);
+    ASSERT_EQ(bar.size(), 4);
     EXPECT_EQ(bar[0]->menu()->objectName(), "mnuTip");
     EXPECT_EQ(bar[0]->text(), "Тип профиля");
-    EXPECT_EQ(bar[1]->menu()->objectName(), "helpTot");
-    EXPECT_EQ(bar[1]->text(), "Справка");
-    EXPECT_EQ(bar[2]->objectName(), "mnuSite");
-    EXPECT_EQ(bar[2]->text(), "Сайт автора");
-    EXPECT_EQ(bar[2]->menu(), nullptr);
+    EXPECT_EQ(bar[1]->menu()->objectName(), "mnuCalc");
+    EXPECT_EQ(bar[1]->text(), "Расчёт");
+    EXPECT_EQ(bar[2]->menu()->objectName(), "helpTot");
+    EXPECT_EQ(bar[2]->text(), "Справка");
+    EXPECT_EQ(bar[3]->objectName(), "mnuSite");
+    EXPECT_EQ(bar[3]->text(), "Сайт автора");
+    EXPECT_EQ(bar[3]->menu(), nullptr);
 
     const MenuItem expected[] = {
         {"mnuTip", "mnuFason", "Фасонный прокат", Qt::Key_F2},
@@ -126,6 +128,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5},
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8},
+        {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7},
         {"mnuNorma",
          "mnuGost1",
          "Прокат для строительных стальных конструкций (ГОСТ 27772-88*)",
