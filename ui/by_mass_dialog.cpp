@@ -157,17 +157,17 @@ void ByMassDialog::addInputRows(QGridLayout* grid, int& row) {
     auto* massCaption = Label(QStringLiteral("Масса"), "ByMassMassCaption", this);
     massCaption->setBuddy(massEdit_);
     massEdit_->setAccessibleName(massCaption->text());
-    kilogramButton_ = new QRadioButton(QStringLiteral("кг"), this);
-    kilogramButton_->setObjectName(QStringLiteral("ByMassKilograms"));
+    auto* kilogramButton = new QRadioButton(QStringLiteral("кг"), this);
+    kilogramButton->setObjectName(QStringLiteral("ByMassKilograms"));
     tonneButton_ = new QRadioButton(QStringLiteral("т"), this);
     tonneButton_->setObjectName(QStringLiteral("ByMassTonnes"));
     // Steel is bought and sold by the tonne.
     tonneButton_->setChecked(true);
     auto* units = new QButtonGroup(this);
-    units->addButton(kilogramButton_);
+    units->addButton(kilogramButton);
     units->addButton(tonneButton_);
     auto* unitBox = new QHBoxLayout;
-    unitBox->addWidget(kilogramButton_);
+    unitBox->addWidget(kilogramButton);
     unitBox->addWidget(tonneButton_);
     unitBox->addStretch(1);
     grid->addWidget(massCaption, row, CaptionColumn);

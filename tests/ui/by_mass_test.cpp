@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -96,6 +97,26 @@ TEST_F(ByMassTest, WithNothingPickedItAsksForASize) {
     EXPECT_FALSE(find<QPushButton>("ByMassCalculate")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("ByMassAddToList")->isEnabled());
     EXPECT_EQ(focusName(), "ByMassMass");
+}
+
+TEST_F(ByMassTest, OpensBesideTheMainWindowWhereTheScreenHasRoom) {
+    openWithAngle();
+    const QRect mainBefore = window().frameGeometry();
+    ByMassDialog& dialog = openByMass();
+    const QRect screen = dialog.screen()->availableGeometry();
+    const QRect main = window().frameGeometry();
+    const QRect frame = dialog.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << "on the screen whole";
+    EXPECT_TRUE(screen.contains(main));
+    if (mainBefore.width() + frame.width() <= screen.width()) {
+        EXPECT_FALSE(frame.intersects(main));
+    } else {
+        // No room for both: the main window goes to the left edge, and this
+        // window covers as little of it as it can.
+        EXPECT_EQ(main.left(), screen.left());
+        EXPECT_EQ(frame.right(), screen.right());
+    }
+    EXPECT_EQ(main.top(), mainBefore.top());
 }
 
 TEST_F(ByMassTest, TheWorkedExampleByEnter) {

@@ -15,7 +15,7 @@
 #include "tarven/ui/picked_size.h"
 
 #include <QDialog>
-#include <array>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -106,7 +106,6 @@ private:
     QLabel* unitMassLabel_ = nullptr; // with its unit
 
     QLineEdit* massEdit_ = nullptr;
-    QRadioButton* kilogramButton_ = nullptr;
     QRadioButton* tonneButton_ = nullptr;
     QComboBox* pieceLengthBox_ = nullptr; // typed, or one of the stock lengths
     QLineEdit* sheetWidthEdit_ = nullptr;
