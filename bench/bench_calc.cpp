@@ -10,17 +10,16 @@
 namespace {
 
 using tarven::DecimalComma;
-using tarven::Field;
+using tarven::Input;
 
 void BM_RasMassa_ShapedSection(benchmark::State& state) {
-    tarven::FieldTexts fields;
-    fields[Field::cmbFprofile] = u"20П";
-    fields[Field::TxtDlinaFas] = u"6,5";
-    fields[Field::TxtMassaPM] = u"18,4";
-    fields[Field::TxtKolvo] = u"12";
-    tarven::CalcRecord record;
+    tarven::InputTexts inputs;
+    inputs[Input::SizePicked] = u"20П";
+    inputs[Input::Length] = u"6,5";
+    inputs[Input::UnitMass] = u"18,4";
+    inputs[Input::Count] = u"12";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarven::RasMassa(1, fields, record, DecimalComma));
+        benchmark::DoNotOptimize(tarven::RasMassa(tarven::Family::Section, inputs, DecimalComma));
     }
 }
 BENCHMARK(BM_RasMassa_ShapedSection);

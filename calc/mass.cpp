@@ -5,29 +5,32 @@
 #include "tarven/calc/number_text.h"
 #include "tarven/calc/significant_digits.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <optional>
+#include <cstdint>
+#include <iterator>
 #include <string>
 
 namespace tarven {
 
 namespace {
 
-constexpr double DensityKgPerMm3 = 7.85e-6;
-constexpr int MmPerMetre = 1000;
+constexpr double MmPerMetre = 1000.0;
+constexpr double MmPerCubicMetre = 1e9;
+constexpr double DensityKgPerMm3 = SteelDensityKgPerM3 / MmPerCubicMetre;
 
 using Operands = std::array<double, 3>;
 
-struct Family {
-    std::array<Field, 3> required;
+struct FamilyRule {
+    // Checked in this order; the first empty one is reported.
+    std::array<Input, 3> required;
     std::u16string_view missingMessage;
     // In the order of the formula: the unit mass or thickness first, then the
     // dimensions; the first that is not a number is the one reported.
-    std::array<Field, 3> operands;
+    std::array<Input, 3> operands;
     std::size_t operandCount;
     double (*product)(const Operands&);
-    std::optional<Field> keptAsDlina;
-    std::optional<Field> keptAsMassaPM;
 };
 
 constexpr std::u16string_view NotAllEntered = u"Введены не все данные!";
@@ -43,155 +46,159 @@ double CheckeredSheet(const Operands& v) {
     return (v[0] * (v[1] / MmPerMetre)) * (v[2] / MmPerMetre);
 }
 
-// Indexed by family number − 1.
-constexpr std::array<Family, 5> Families{{
-    {{Field::cmbFprofile, Field::TxtDlinaFas, Field::TxtMassaPM},
-     NotAllEntered,
-     {Field::TxtMassaPM, Field::TxtDlinaFas},
-     2,
-     MassTimesExtent,
-     Field::TxtDlinaFas,
-     Field::TxtMassaPM},
-    {{Field::CmbList, Field::TxtShir, Field::TxtDlina},
+using enum Input;
+
+// Indexed by FamilyIndex.
+constexpr std::array<FamilyRule, Families.size()> Rules{{
+    {{SizePicked, Length, UnitMass}, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
+    {{SheetThickness, SheetWidth, SheetLength},
      EnterSheetSize,
-     {Field::CmbList, Field::TxtShir, Field::TxtDlina},
+     {SheetThickness, SheetWidth, SheetLength},
      3,
-     FlatSheet,
-     std::nullopt,
-     std::nullopt},
-    {{Field::CmbRifProfile, Field::Text1, Field::Text2},
+     FlatSheet},
+    {{SizePicked, SheetWidth, SheetLength},
      EnterSheetSize,
-     {Field::TxtMassaRif, Field::Text1, Field::Text2},
+     {UnitMass, SheetWidth, SheetLength},
      3,
-     CheckeredSheet,
-     std::nullopt,
-     std::nullopt},
-    {{Field::CmbArmProfile, Field::TxtDlinaFas, Field::TxtMassaArm},
-     NotAllEntered,
-     {Field::TxtMassaArm, Field::TxtDlinaFas},
-     2,
-     MassTimesExtent,
-     Field::TxtDlinaFas,
-     Field::TxtMassaArm},
-    {{Field::cmbProfList, Field::txtDlinaProf, Field::txtMassaProf},
-     NotAllEntered,
-     {Field::txtMassaProf, Field::txtDlinaProf},
-     2,
-     MassTimesExtent,
-     Field::txtDlinaProf,
-     std::nullopt},
+     CheckeredSheet},
+    {{SizePicked, Length, UnitMass}, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
+    {{SizePicked, Area, UnitMass}, NotAllEntered, {UnitMass, Area}, 2, MassTimesExtent},
 }};
 
-// F: the 15-significant-digit value of a finite product rounded to three
-// decimals, half away from zero on those decimal digits, written with four
-// decimals, the last a "0". A result of zero carries no sign.
-std::u16string ThreeDecimalText(double product, char16_t decimalSeparator) {
-    // Thousandths of the 15-digit value: its digits up to the third decimal,
-    // then the first digit dropped decides the rounding.
-    std::string thousandths;
-    char firstDropped = '0';
-    if (product != 0.0) {
-        const SignificantDigits d = ToSignificantDigits(product);
-        const int kept = d.exponent + 4; // digits down to the third decimal
-        if (kept >= SignificantDigitCount) {
-            thousandths.assign(d.digits.begin(), d.digits.end());
-            thousandths.append(static_cast<std::size_t>(kept - SignificantDigitCount), '0');
-        } else if (kept >= 0) {
-            thousandths.assign(d.digits.begin(), d.digits.begin() + kept);
-            firstDropped = d.digits[static_cast<std::size_t>(kept)];
-        }
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> ExactPowersOfTen{
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22,
+};
+
+std::uint64_t DigitsValue(const SignificantDigits& d, int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value =
+            value * 10 + static_cast<std::uint64_t>(d.digits[static_cast<std::size_t>(i)] - '0');
+    return value;
+}
+
+// The nearest double of digits × 10^exponent, for a digit string of at most 15
+// digits (exact in a double). One correctly rounded operation where the power
+// is exact, the library's decimal conversion beyond.
+std::optional<double> ScaledDigits(std::uint64_t digits, int exponent) {
+    const auto value = static_cast<double>(digits);
+    if (exponent >= 0 && exponent < static_cast<int>(ExactPowersOfTen.size()))
+        return value * ExactPowersOfTen[static_cast<std::size_t>(exponent)];
+    if (exponent < 0 && -exponent < static_cast<int>(ExactPowersOfTen.size()))
+        return value / ExactPowersOfTen[static_cast<std::size_t>(-exponent)];
+    const std::string text = std::to_string(digits) + 'e' + std::to_string(exponent);
+    double result = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), result).ec != std::errc{})
+        return std::nullopt; // rounds beyond the largest double
+    return result;
+}
+
+// Below this an element mass is written from its thousandths, which a double
+// then holds exactly as an integer; at and above, NumberToText's 15 digits
+// (and from 1E+15 its exponent form) decide.
+constexpr double WrittenFromThousandths = 1e11;
+
+// The text of an element mass of at most three decimals: the same as
+// NumberToText gives for it, without a second decimal conversion.
+std::u16string ElementText(double element, char16_t decimalSeparator) {
+    if (!(std::fabs(element) < WrittenFromThousandths))
+        return NumberToText(element, decimalSeparator);
+    auto thousandths = static_cast<std::uint64_t>(std::llround(std::fabs(element) * 1000.0));
+    std::array<char16_t, 24> reversed{};
+    std::size_t n = 0;
+    int decimals = 3;
+    while (decimals > 0 && thousandths % 10 == 0) {
+        thousandths /= 10;
+        --decimals;
     }
-    if (firstDropped >= '5') {
-        auto it = thousandths.rbegin();
-        for (; it != thousandths.rend() && *it == '9'; ++it) {
-            *it = '0';
-        }
-        if (it == thousandths.rend()) {
-            thousandths.insert(thousandths.begin(), '1');
-        } else {
-            ++*it;
-        }
-    }
-    const bool isZero = thousandths.find_first_not_of('0') == std::string::npos;
-    if (thousandths.size() < 4) {
-        thousandths.insert(0, 4 - thousandths.size(), '0');
+    for (int written = 0; thousandths != 0 || written <= decimals; ++written) {
+        if (written == decimals && decimals > 0)
+            reversed[n++] = decimalSeparator;
+        reversed[n++] = static_cast<char16_t>(u'0' + thousandths % 10);
+        thousandths /= 10;
     }
     std::u16string text;
-    text.reserve(thousandths.size() + 3);
-    if (std::signbit(product) && !isZero) {
+    text.reserve(n + 1);
+    if (element < 0)
         text.push_back(u'-');
-    }
-    const std::size_t integerDigits = thousandths.size() - 3;
-    for (std::size_t i = 0; i < thousandths.size(); ++i) {
-        if (i == integerDigits) {
-            text.push_back(decimalSeparator);
-        }
-        text.push_back(static_cast<char16_t>(thousandths[i]));
-    }
-    text.push_back(u'0');
+    text.append(std::make_reverse_iterator(reversed.begin() + static_cast<std::ptrdiff_t>(n)),
+                reversed.rend());
     return text;
 }
 
 } // namespace
 
-std::variant<MassResults, NotANumber, OutOfRange> RoundMass(double product,
-                                                            std::u16string_view countText,
-                                                            CalcRecord& record,
-                                                            char16_t decimalSeparator) {
-    if (!std::isfinite(product)) {
-        return OutOfRange{};
+std::optional<double> RoundMass(double product) {
+    if (!std::isfinite(product))
+        return std::nullopt;
+    if (product == 0.0)
+        return 0.0;
+    // Thousandths of the 15-digit value: its digits down to the third decimal,
+    // then the first digit dropped decides the rounding.
+    const SignificantDigits d = ToSignificantDigits(product);
+    const int kept = d.exponent + 4;
+    std::optional<double> magnitude;
+    if (kept >= SignificantDigitCount) {
+        // Every digit lies at or above the third decimal: nothing to round.
+        magnitude = ScaledDigits(DigitsValue(d, SignificantDigitCount),
+                                 d.exponent - (SignificantDigitCount - 1));
+    } else if (kept >= 0) {
+        std::uint64_t thousandths = DigitsValue(d, kept);
+        if (d.digits[static_cast<std::size_t>(kept)] >= '5')
+            ++thousandths;
+        magnitude = ScaledDigits(thousandths, -3);
+    } else {
+        magnitude = 0.0;
     }
-    std::u16string massaFmt = ThreeDecimalText(product, decimalSeparator);
-    const std::optional<double> element = TextToNumber(massaFmt, decimalSeparator);
-    record.MassaFmt = std::move(massaFmt);
-    if (!element) {
-        // Only a product next to the largest double rounds beyond it.
-        return OutOfRange{};
-    }
-    record.MassaEl = *element;
-    const std::optional<double> count = TextToNumber(countText, decimalSeparator);
-    if (!count) {
-        return NotANumber{Field::TxtKolvo};
-    }
-    const double total = *count * *element;
-    if (!std::isfinite(total)) {
-        return OutOfRange{};
-    }
-    return MassResults{NumberToText(*element, decimalSeparator),
-                       NumberToText(total, decimalSeparator)};
+    if (!magnitude || !std::isfinite(*magnitude))
+        return std::nullopt;
+    return d.negative && *magnitude != 0.0 ? -*magnitude : *magnitude;
 }
 
-CalcOutcome RasMassa(std::int16_t tipProf, const FieldTexts& fields, CalcRecord& record,
-                     char16_t decimalSeparator) {
-    if (tipProf < 1 || tipProf > static_cast<std::int16_t>(Families.size())) {
-        return std::monostate{};
+Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator) {
+    const FamilyRule& rule = Rules[FamilyIndex(family)];
+    const auto done = [&](MassOutcome outcome) {
+        return Calculation{family, std::move(inputs), std::move(outcome)};
+    };
+    for (const Input input : rule.required) {
+        if (inputs[input].empty())
+            return done(MissingInput{input, std::u16string(rule.missingMessage)});
     }
-    const Family& family = Families[static_cast<std::size_t>(tipProf - 1)];
-    for (const Field f : family.required) {
-        if (fields[f].empty()) {
-            return MissingInput{std::u16string(family.missingMessage)};
-        }
-    }
-    if (family.keptAsDlina) {
-        record.Dlina = fields[*family.keptAsDlina];
-    }
-    if (family.keptAsMassaPM) {
-        record.MassaPM = fields[*family.keptAsMassaPM];
-    }
-    record.Kolvo = fields[Field::TxtKolvo];
 
+    MassResults results;
     Operands operands{};
-    for (std::size_t i = 0; i < family.operandCount; ++i) {
-        const std::optional<double> value =
-            TextToNumber(fields[family.operands[i]], decimalSeparator);
-        if (!value) {
-            return NotANumber{family.operands[i]};
+    for (std::size_t i = 0; i < rule.operandCount; ++i) {
+        const Input input = rule.operands[i];
+        std::optional<double> value = TextToNumber(inputs[input], decimalSeparator);
+        // The area has no leave check of its own: one typed with a point is
+        // normalised here, where it first has to be a number.
+        if (!value && input == Area) {
+            T_Zpt(inputs[input]);
+            value = TextToNumber(inputs[input], decimalSeparator);
         }
+        if (!value)
+            return done(NotANumber{input});
         operands[i] = *value;
+        results.values[input] = *value;
     }
-    return std::visit(
-        [](auto&& outcome) -> CalcOutcome { return std::move(outcome); },
-        RoundMass(family.product(operands), fields[Field::TxtKolvo], record, decimalSeparator));
+    // A count that is not a number is reported after the product's own range.
+    const std::optional<double> count = TextToNumber(inputs[Count], decimalSeparator);
+
+    const std::optional<double> element = RoundMass(rule.product(operands));
+    if (!element)
+        return done(OutOfRange{});
+    if (!count)
+        return done(NotANumber{Count});
+    results.values[Count] = *count;
+    results.element = *element;
+    results.total = *count * *element;
+    if (!std::isfinite(results.total))
+        return done(OutOfRange{});
+    results.elementText = ElementText(results.element, decimalSeparator);
+    results.totalText = NumberToText(results.total, decimalSeparator);
+    return done(std::move(results));
 }
 
 } // namespace tarven

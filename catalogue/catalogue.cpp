@@ -14,15 +14,17 @@ namespace {
 // without a second level.
 std::span<const SizeFiles> IndexTable(Family family) {
     switch (family) {
-    case Family::Fason:
+    case Family::Section:
         return FasonFiles;
-    case Family::Arm:
+    case Family::Bar:
         return ArmFiles;
-    case Family::Rif:
+    case Family::CheckeredSheet:
         return RifFiles;
-    default:
-        return {};
+    case Family::FlatSheet:
+    case Family::ProfiledSheet:
+        break;
     }
+    return {};
 }
 
 const SizeFiles* SelectedRow(Family family, std::int16_t p) {
@@ -66,14 +68,10 @@ ListResult NamesInStep(const std::filesystem::path& programDir, const SizeFiles&
 } // namespace
 
 ListResult HeadList(const std::filesystem::path& programDir, Family family) {
-    const auto index = static_cast<int>(family) - 1;
-    // A value outside the enumeration names no head file: nothing to show.
-    if (index < 0 || index >= static_cast<int>(HeadFiles.size()))
-        return LineList{};
     // The profiled sheets' head list is the list their sizes are picked from.
-    if (family == Family::ProfList)
+    if (family == Family::ProfiledSheet)
         return NamesInStep(programDir, ProfListFiles);
-    return ReadLineList(programDir, HeadFiles[static_cast<std::size_t>(index)]);
+    return ReadLineList(programDir, HeadFiles[FamilyIndex(family)]);
 }
 
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
@@ -86,7 +84,8 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
 
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p, std::int16_t s) {
-    const SizeFiles* row = family == Family::ProfList ? &ProfListFiles : SelectedRow(family, p);
+    const SizeFiles* row =
+        family == Family::ProfiledSheet ? &ProfListFiles : SelectedRow(family, p);
     if (row == nullptr)
         return std::nullopt;
 

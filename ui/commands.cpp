@@ -6,6 +6,7 @@
 #include "tarven/ui/frm_main.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QUrl>
 #include <system_error>
 
@@ -15,60 +16,92 @@ namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
-bool IsUnitMassField(Field field) {
-    return field == Field::TxtMassaPM || field == Field::TxtMassaArm ||
-           field == Field::TxtMassaRif || field == Field::txtMassaProf;
-}
-
 } // namespace
 
-FieldTexts FrmMain::ReadFieldTexts() const {
-    FieldTexts fields;
-    for (std::size_t i = 0; i < FieldCount; ++i) {
-        const std::string_view name = FieldNames[i];
-        fields.texts[i] =
-            ToText(ControlText(findChild<QWidget*>(QLatin1StringView(name.data(), name.size()))));
+// The control that holds an input of the family shown; none for an input the
+// family does not read.
+QWidget* FrmMain::InputControl(Input input) const {
+    const bool checkered = family_ == Family::CheckeredSheet;
+    switch (input) {
+    case Input::SizePicked:
+        switch (family_) {
+        case Family::Section:
+            return ui_.cmbFprofile;
+        case Family::CheckeredSheet:
+            return ui_.CmbRifProfile;
+        case Family::Bar:
+            return ui_.CmbArmProfile;
+        case Family::ProfiledSheet:
+            return ui_.cmbProfList;
+        case Family::FlatSheet:
+            return nullptr;
+        }
+        break;
+    case Input::UnitMass:
+        switch (family_) {
+        case Family::Section:
+            return ui_.TxtMassaPM;
+        case Family::CheckeredSheet:
+            return ui_.TxtMassaRif;
+        case Family::Bar:
+            return ui_.TxtMassaArm;
+        case Family::ProfiledSheet:
+            return ui_.txtMassaProf;
+        case Family::FlatSheet:
+            return nullptr;
+        }
+        break;
+    case Input::SheetThickness:
+        return ui_.CmbList;
+    case Input::Length:
+        return ui_.TxtDlinaFas;
+    case Input::SheetWidth:
+        return checkered ? ui_.Text1 : ui_.TxtShir;
+    case Input::SheetLength:
+        return checkered ? ui_.Text2 : ui_.TxtDlina;
+    case Input::Area:
+        return ui_.txtDlinaProf;
+    case Input::Count:
+        return ui_.TxtKolvo;
     }
-    return fields;
+    return nullptr;
+}
+
+InputTexts FrmMain::ReadInputs() const {
+    InputTexts inputs;
+    for (const Input input : FamilyInputs(family_))
+        inputs[input] = ToText(ControlText(InputControl(input)));
+    return inputs;
 }
 
 void FrmMain::CmdFasRasClick() {
-    FieldTexts fields = ReadFieldTexts();
-    CalcOutcome outcome = RasMassa(tipProf_, fields, record_, DecimalComma);
-    // The area has no leave check of its own: an area typed with a point is
-    // normalised here, where it first has to be a number.
-    if (const auto* bad = std::get_if<NotANumber>(&outcome);
-        bad && bad->field == Field::txtDlinaProf) {
-        std::u16string area = fields[Field::txtDlinaProf];
-        T_Zpt(area);
-        ui_.txtDlinaProf->setText(ToQString(area));
-        fields[Field::txtDlinaProf] = ToText(ui_.txtDlinaProf->text());
-        outcome = RasMassa(tipProf_, fields, record_, DecimalComma);
+    const Calculation calculation = RasMassa(family_, ReadInputs(), DecimalComma);
+    if (family_ == Family::ProfiledSheet) {
+        const QString area = ToQString(calculation.inputs[Input::Area]);
+        if (ui_.txtDlinaProf->text() != area)
+            ui_.txtDlinaProf->setText(area);
     }
-    std::visit(
-        Overloaded{
-            [](std::monostate) {},
-            [this](const MassResults& results) {
-                ui_.TxtMassaEl->setText(ToQString(results.element));
-                ui_.TxtTotalM->setText(ToQString(results.total));
-            },
-            [this](const MissingInput& missing) {
-                services_.showMessage(ToQString(missing.text), ToQString(missing.title),
-                                      DesktopServices::Icon::Question,
-                                      DesktopServices::Buttons::Ok);
-            },
-            [this, &fields](const NotANumber& bad) {
-                if (IsUnitMassField(bad.field)) {
-                    ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                  .arg(ToQString(fields[bad.field])));
-                    return;
-                }
-                const std::string_view name = FieldNames[static_cast<std::size_t>(bad.field)];
-                ReportNotANumber(findChild<QWidget*>(QLatin1StringView(name.data(), name.size())));
-            },
-            [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
-        },
-        outcome);
+    std::visit(Overloaded{
+                   [this](const MassResults& results) {
+                       ui_.TxtMassaEl->setText(ToQString(results.elementText));
+                       ui_.TxtTotalM->setText(ToQString(results.totalText));
+                   },
+                   [this](const MissingInput& missing) {
+                       services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
+                                             DesktopServices::Icon::Question,
+                                             DesktopServices::Buttons::Ok);
+                   },
+                   [this, &calculation](const NotANumber& bad) {
+                       if (bad.input == Input::UnitMass) {
+                           ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
+                                         .arg(ToQString(calculation.inputs[Input::UnitMass])));
+                           return;
+                       }
+                       ReportNotANumber(InputControl(bad.input));
+                   },
+                   [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
+               },
+               calculation.outcome);
 }
 
 void FrmMain::Command1Click() {

@@ -19,7 +19,7 @@ void FrmMain::FrmMainLoad() {
     ui_.FraList->hide();
     ui_.FraProfList->hide();
 
-    tipProf_ = static_cast<std::int16_t>(Family::Fason);
+    family_ = Family::Section;
 
     for (QGroupBox* frame : {ui_.FraArm, ui_.FraRif, ui_.FraList, ui_.FraProfList})
         frame->move(0, 0);
@@ -35,55 +35,55 @@ void FrmMain::FrmMainLoad() {
 
     ClearList(ui_.cmbfason);
     ClearList(ui_.cmbFprofile);
-    LoadHeadList(Family::Fason, ui_.cmbfason);
+    LoadHeadList(Family::Section, ui_.cmbfason);
     ClearList(ui_.CmbArm);
     ClearList(ui_.CmbRifl);
-    LoadHeadList(Family::Rif, ui_.CmbRifl);
+    LoadHeadList(Family::CheckeredSheet, ui_.CmbRifl);
     ClearList(ui_.CmbList);
-    LoadHeadList(Family::List, ui_.CmbList);
+    LoadHeadList(Family::FlatSheet, ui_.CmbList);
 }
 
 void FrmMain::mnuFasonClick() {
-    SwitchFamily(Family::Fason);
+    SwitchFamily(Family::Section);
 }
 void FrmMain::mnuPlistClick() {
-    SwitchFamily(Family::List);
+    SwitchFamily(Family::FlatSheet);
 }
 void FrmMain::mnuRlistClick() {
-    SwitchFamily(Family::Rif);
+    SwitchFamily(Family::CheckeredSheet);
 }
 void FrmMain::mnuArmClick() {
-    SwitchFamily(Family::Arm);
+    SwitchFamily(Family::Bar);
 }
 void FrmMain::mnuPrlistClick() {
-    SwitchFamily(Family::ProfList);
+    SwitchFamily(Family::ProfiledSheet);
 }
 
 void FrmMain::SwitchFamily(Family family) {
     // One frame after another in this order: hiding the frame that holds the
     // focus moves it on, and that runs the field's leave check.
     const std::pair<QGroupBox*, Family> frames[] = {
-        {ui_.FraFason, Family::Fason},       {ui_.FraArm, Family::Arm},
-        {ui_.FraRif, Family::Rif},           {ui_.FraList, Family::List},
-        {ui_.FraProfList, Family::ProfList},
+        {ui_.FraFason, Family::Section},          {ui_.FraArm, Family::Bar},
+        {ui_.FraRif, Family::CheckeredSheet},     {ui_.FraList, Family::FlatSheet},
+        {ui_.FraProfList, Family::ProfiledSheet},
     };
     for (const auto& [frame, shows] : frames)
         frame->setVisible(shows == family);
 
-    tipProf_ = static_cast<std::int16_t>(family);
+    family_ = family;
 
-    const bool byLength = family == Family::Fason || family == Family::Arm;
+    const bool byLength = family == Family::Section || family == Family::Bar;
     ui_.TxtDlinaFas->setVisible(byLength);
     ui_.Label6->setVisible(byLength);
     ui_.Label7->setVisible(byLength);
 
-    if (family == Family::Arm) {
+    if (family == Family::Bar) {
         ClearList(ui_.CmbArm);
         ClearList(ui_.CmbArmProfile);
-        LoadHeadList(Family::Arm, ui_.CmbArm);
-    } else if (family == Family::ProfList) {
+        LoadHeadList(Family::Bar, ui_.CmbArm);
+    } else if (family == Family::ProfiledSheet) {
         ClearList(ui_.cmbProfList);
-        LoadHeadList(Family::ProfList, ui_.cmbProfList);
+        LoadHeadList(Family::ProfiledSheet, ui_.cmbProfList);
     }
 }
 

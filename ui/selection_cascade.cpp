@@ -39,25 +39,25 @@ void FrmMain::LoadHeadList(Family family, QListWidget* list) {
 }
 
 void FrmMain::cmbfasonClick() {
-    HeadPick(Family::Fason, ui_.cmbfason, ui_.cmbFprofile);
+    HeadPick(Family::Section, ui_.cmbfason, ui_.cmbFprofile);
 }
 void FrmMain::cmbFprofileClick() {
-    SizePick(Family::Fason, ui_.cmbfason, ui_.cmbFprofile, ui_.TxtMassaPM);
+    SizePick(Family::Section, ui_.cmbfason, ui_.cmbFprofile, ui_.TxtMassaPM);
 }
 void FrmMain::CmbRiflClick() {
-    HeadPick(Family::Rif, ui_.CmbRifl, ui_.CmbRifProfile);
+    HeadPick(Family::CheckeredSheet, ui_.CmbRifl, ui_.CmbRifProfile);
 }
 void FrmMain::CmbRifProfileClick() {
-    SizePick(Family::Rif, ui_.CmbRifl, ui_.CmbRifProfile, ui_.TxtMassaRif);
+    SizePick(Family::CheckeredSheet, ui_.CmbRifl, ui_.CmbRifProfile, ui_.TxtMassaRif);
 }
 void FrmMain::CmbArmClick() {
-    HeadPick(Family::Arm, ui_.CmbArm, ui_.CmbArmProfile);
+    HeadPick(Family::Bar, ui_.CmbArm, ui_.CmbArmProfile);
 }
 void FrmMain::CmbArmProfileClick() {
-    SizePick(Family::Arm, ui_.CmbArm, ui_.CmbArmProfile, ui_.TxtMassaArm);
+    SizePick(Family::Bar, ui_.CmbArm, ui_.CmbArmProfile, ui_.TxtMassaArm);
 }
 void FrmMain::cmbProfListClick() {
-    SizePick(Family::ProfList, nullptr, ui_.cmbProfList, ui_.txtMassaProf);
+    SizePick(Family::ProfiledSheet, nullptr, ui_.cmbProfList, ui_.txtMassaProf);
 }
 
 // A click on the item already picked changes no selection, so the list

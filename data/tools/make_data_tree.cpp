@@ -183,19 +183,15 @@ LineList SheetThicknesses(const fs::path& sources) {
     return thicknesses;
 }
 
-std::size_t HeadIndex(Family family) {
-    return static_cast<std::size_t>(family) - 1;
-}
-
 void WriteTree(const fs::path& sources, const fs::path& programDir) {
     fs::remove_all(programDir / "DATA");
-    WriteFamily(sources, programDir, HeadFiles[HeadIndex(Family::Fason)], FasonRows, FasonFiles,
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], FasonRows, FasonFiles,
                 "mass_kg_m");
-    WriteFamily(sources, programDir, HeadFiles[HeadIndex(Family::Arm)], ArmRows, ArmFiles,
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Bar)], ArmRows, ArmFiles,
                 "mass_kg_m");
-    WriteFamily(sources, programDir, HeadFiles[HeadIndex(Family::Rif)], RifRows, RifFiles,
-                "mass_kg_m2");
-    WriteLineList(programDir, HeadFiles[HeadIndex(Family::List)], SheetThicknesses(sources));
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::CheckeredSheet)], RifRows,
+                RifFiles, "mass_kg_m2");
+    WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));
     const PairLists prof = ReadPair(sources, ProfRow, "mass_kg_m2");
     WriteLineList(programDir, ProfListFiles.NamesPath, prof.names);
     WriteLineList(programDir, ProfListFiles.MassPath, prof.masses);

@@ -68,7 +68,7 @@ void SizeTable(RtfDocument& doc, const LineList& names, const LineList& masses,
 }
 
 std::string_view HeadFile(Family family) {
-    return HeadFiles[static_cast<std::size_t>(family) - 1];
+    return HeadFiles[FamilyIndex(family)];
 }
 
 template <std::size_t N>
@@ -104,17 +104,18 @@ RtfDocument Document(const fs::path& programDir) {
                   u"проход и толщина стенки.");
 
     doc.heading(u"1. Фасонный прокат");
-    FamilyTables(doc, programDir, HeadFile(Family::Fason), FasonFiles, u"Размер", u"Масса 1 м, кг");
+    FamilyTables(doc, programDir, HeadFile(Family::Section), FasonFiles, u"Размер",
+                 u"Масса 1 м, кг");
 
     doc.heading(u"2. Плоский лист ГОСТ 19903-2015");
     doc.paragraph(u"Масса 1 м² листа равна 7,85·t кг при толщине t в миллиметрах.");
-    const LineList thicknesses = Read(programDir, HeadFile(Family::List));
+    const LineList thicknesses = Read(programDir, HeadFile(Family::FlatSheet));
     SizeTable(doc, thicknesses, SheetMasses(thicknesses), u"Толщина, мм", u"Масса 1 м², кг");
 
     doc.heading(u"3. Рифленый и просечно-вытяжной лист");
     doc.paragraph(u"Для рифленого листа указана толщина основания, для просечно-вытяжного — "
                   u"марка листа; масса 1 м² с рифлением.");
-    const LineList kinds = Read(programDir, HeadFile(Family::Rif));
+    const LineList kinds = Read(programDir, HeadFile(Family::CheckeredSheet));
     for (std::size_t p = 0; p < RifFiles.size() && p < kinds.size(); ++p) {
         doc.subheading(kinds[p] + u' ' + std::u16string(RifKinds[p].standard));
         SizeTable(doc, Read(programDir, RifFiles[p].NamesPath),
@@ -124,7 +125,7 @@ RtfDocument Document(const fs::path& programDir) {
 
     doc.heading(u"4. Арматура");
     doc.paragraph(u"Номинальный диаметр в миллиметрах.");
-    FamilyTables(doc, programDir, HeadFile(Family::Arm), ArmFiles, u"Диаметр, мм",
+    FamilyTables(doc, programDir, HeadFile(Family::Bar), ArmFiles, u"Диаметр, мм",
                  u"Масса 1 м, кг");
 
     doc.heading(u"5. Профилированный лист ГОСТ 24045-2016");

@@ -60,16 +60,17 @@ TEST(HeadList, ReadsTheHeadFileOfEachFamily) {
     test::TempTree tree;
     for (std::size_t i = 0; i < HeadFiles.size(); ++i)
         tree.write(HeadFiles[i], "head " + std::to_string(i + 1) + "\r\n ");
-    for (int f = 1; f <= 5; ++f) {
-        const std::u16string expected = u"head " + std::u16string(1, char16_t(u'0' + f));
-        EXPECT_EQ(Value(HeadList(tree.root(), static_cast<Family>(f))), (LineList{expected, u" "}))
-            << "family " << f;
+    for (const Family f : Families) {
+        const std::u16string expected =
+            u"head " + std::u16string(1, char16_t(u'1' + FamilyIndex(f)));
+        EXPECT_EQ(Value(HeadList(tree.root(), f)), (LineList{expected, u" "}))
+            << "family " << FamilyIndex(f);
     }
 }
 
 TEST(HeadList, MissingHeadFileIsReported) {
     test::TempTree tree;
-    const auto result = HeadList(tree.root(), Family::Arm);
+    const auto result = HeadList(tree.root(), Family::Bar);
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
     EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Missing);
     EXPECT_EQ(std::get<CatalogueError>(result).path,
@@ -82,16 +83,16 @@ TEST(SizeList, HeadLineOneGoesWithKat0AndLineTwentyWithKat19) {
     tree.write(FasonFiles[19].NamesPath, "twentieth\r\n");
     EXPECT_EQ(FasonFiles[0].NamesPath, "\\DATA\\01FASON\\KAT0\\prof_N.txt");
     EXPECT_EQ(FasonFiles[19].MassPath, "\\DATA\\01FASON\\KAT19\\prof_M.txt");
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Fason, 0)), LineList{u"first"});
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Fason, 19)), LineList{u"twentieth"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 0)), LineList{u"first"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 19)), LineList{u"twentieth"});
 }
 
 TEST(SizeList, ReadsTheRowOfEachTable) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\VrII.txt", "5\r\n6");
     tree.write("\\DATA\\05RIF\\List_chich.txt", "4\r\n");
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Arm, 8)), (LineList{u"5", u"6"}));
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Rif, 2)), LineList{u"4"});
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Bar, 8)), (LineList{u"5", u"6"}));
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::CheckeredSheet, 2)), LineList{u"4"});
 }
 
 struct Position {
@@ -110,21 +111,20 @@ TEST_P(OutsideTable, GivesNoResultAndReadsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookups, OutsideTable,
-                         testing::Values(Position{"FasonPastEnd", Family::Fason, 20},
-                                         Position{"ArmPastEnd", Family::Arm, 10},
-                                         Position{"RifPastEnd", Family::Rif, 3},
-                                         Position{"FasonNegative", Family::Fason, -1},
-                                         Position{"ArmNegative", Family::Arm, -1},
-                                         Position{"RifNegative", Family::Rif, -1},
-                                         Position{"FasonLowest", Family::Fason, -32768},
-                                         Position{"RifHighest", Family::Rif, 32767},
-                                         Position{"ListHasNoSecondLevel", Family::List, 0},
-                                         Position{"OutsideEnumeration", static_cast<Family>(7), 0}),
+                         testing::Values(Position{"FasonPastEnd", Family::Section, 20},
+                                         Position{"ArmPastEnd", Family::Bar, 10},
+                                         Position{"RifPastEnd", Family::CheckeredSheet, 3},
+                                         Position{"FasonNegative", Family::Section, -1},
+                                         Position{"ArmNegative", Family::Bar, -1},
+                                         Position{"RifNegative", Family::CheckeredSheet, -1},
+                                         Position{"FasonLowest", Family::Section, -32768},
+                                         Position{"RifHighest", Family::CheckeredSheet, 32767},
+                                         Position{"ListHasNoSecondLevel", Family::FlatSheet, 0}),
                          RowName{});
 
 TEST(SizeList, ProfiledSheetHasNoSizeList) {
     test::TempTree tree;
-    EXPECT_FALSE(SizeList(tree.root(), Family::ProfList, 0).has_value());
+    EXPECT_FALSE(SizeList(tree.root(), Family::ProfiledSheet, 0).has_value());
 }
 
 // A names file of `count` sizes, for a lookup that checks a mass file against it.
@@ -139,14 +139,14 @@ TEST(UnitMass, ArmLastClassFirstSizeIsLineOneOfItsMassFile) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\06ARM\\ArPlast.txt", 2);
     tree.write("\\DATA\\06ARM\\ArPlast_mass.txt", "0,222\r\n0,395\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 9, 0)), u"0,222");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 9, 0)), u"0,222");
 }
 
 TEST(UnitMass, FasonReadsTheMassFileOfItsRow) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\01FASON\\KAT3\\prof_N.txt", 6);
     tree.write("\\DATA\\01FASON\\KAT3\\prof_M.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6,5\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Fason, 3, 5)), u"6,5");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Section, 3, 5)), u"6,5");
 }
 
 TEST(UnitMass, ProfiledSheetIgnoresHeadPosition) {
@@ -154,12 +154,12 @@ TEST(UnitMass, ProfiledSheetIgnoresHeadPosition) {
     WriteNames(tree, "\\DATA\\04PROF\\Nprof.txt", 2);
     tree.write("\\DATA\\04PROF\\prof_mass.txt", "8,3\r\n9,1\r\n");
     for (const std::int16_t p : {0, 1, 20, -1, -32768, 32767})
-        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfList, p, 1)), u"9,1") << "p " << p;
+        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfiledSheet, p, 1)), u"9,1") << "p " << p;
 }
 
 TEST(UnitMass, ListHasNoUnitMass) {
     test::TempTree tree;
-    EXPECT_FALSE(UnitMass(tree.root(), Family::List, 0, 0).has_value());
+    EXPECT_FALSE(UnitMass(tree.root(), Family::FlatSheet, 0, 0).has_value());
 }
 
 struct StepCase {
@@ -189,7 +189,7 @@ TEST_P(OutOfStep, GivesNoListAndNoMass) {
         EXPECT_EQ(error.nameLines, c.nameLines) << lookup;
         EXPECT_EQ(error.massLines, c.massLines) << lookup;
     };
-    if (c.family == Family::ProfList)
+    if (c.family == Family::ProfiledSheet)
         expectOutOfStep(HeadList(tree.root(), c.family), "HeadList");
     else
         expectOutOfStep(*SizeList(tree.root(), c.family, c.p), "SizeList");
@@ -198,11 +198,11 @@ TEST_P(OutOfStep, GivesNoListAndNoMass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, OutOfStep,
-    testing::Values(StepCase{"MassLineGone", Family::Fason, 3, FasonFiles[3], 4, 3},
-                    StepCase{"ExtraMassLine", Family::Fason, 0, FasonFiles[0], 2, 3},
-                    StepCase{"NameLineGone", Family::Arm, 9, ArmFiles[9], 1, 2},
-                    StepCase{"EmptyMassFile", Family::Rif, 1, RifFiles[1], 2, 0},
-                    StepCase{"ProfiledSheets", Family::ProfList, 0, ProfListFiles, 5, 4}),
+    testing::Values(StepCase{"MassLineGone", Family::Section, 3, FasonFiles[3], 4, 3},
+                    StepCase{"ExtraMassLine", Family::Section, 0, FasonFiles[0], 2, 3},
+                    StepCase{"NameLineGone", Family::Bar, 9, ArmFiles[9], 1, 2},
+                    StepCase{"EmptyMassFile", Family::CheckeredSheet, 1, RifFiles[1], 2, 0},
+                    StepCase{"ProfiledSheets", Family::ProfiledSheet, 0, ProfListFiles, 5, 4}),
     RowName{});
 
 // The pick of a size reports the mass file; until then the sizes can be seen.
@@ -210,9 +210,9 @@ TEST(SizeList, AMassFileThatCannotBeReadDoesNotHoldTheListBack) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\05RIF\\List_chich.txt", 2);
     WriteNames(tree, "\\DATA\\04PROF\\Nprof.txt", 3);
-    EXPECT_EQ(Value(*SizeList(tree.root(), Family::Rif, 2)).size(), 2u);
-    EXPECT_EQ(Value(HeadList(tree.root(), Family::ProfList)).size(), 3u);
-    const auto mass = UnitMass(tree.root(), Family::Rif, 2, 0);
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::CheckeredSheet, 2)).size(), 2u);
+    EXPECT_EQ(Value(HeadList(tree.root(), Family::ProfiledSheet)).size(), 3u);
+    const auto mass = UnitMass(tree.root(), Family::CheckeredSheet, 2, 0);
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(*mass));
     EXPECT_EQ(std::get<CatalogueError>(*mass).kind, CatalogueError::Kind::Missing);
     EXPECT_EQ(std::get<CatalogueError>(*mass).path,
@@ -223,7 +223,7 @@ TEST(SizeList, AMassFileThatCannotBeReadDoesNotHoldTheListBack) {
 TEST(UnitMass, ANamesFileThatCannotBeReadGivesNoMass) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\AV_mass.txt", "2,47\r\n");
-    const auto mass = UnitMass(tree.root(), Family::Arm, 4, 0);
+    const auto mass = UnitMass(tree.root(), Family::Bar, 4, 0);
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(*mass));
     EXPECT_EQ(std::get<CatalogueError>(*mass).kind, CatalogueError::Kind::Missing);
     EXPECT_EQ(std::get<CatalogueError>(*mass).path, tree.root() / "DATA" / "06ARM" / "AV.txt");
@@ -233,17 +233,17 @@ TEST(UnitMass, EntriesAreReturnedUnchanged) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\06ARM\\AI.txt", 2);
     tree.write("\\DATA\\06ARM\\AI_mass.txt", "  0,617 \r\n\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 0, 0)), u"  0,617 ");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 0, 1)), u"");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 0, 0)), u"  0,617 ");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 0, 1)), u"");
 }
 
 TEST(UnitMass, SeesAnEditBetweenTwoCalls) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\06ARM\\AII.txt", 1);
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,888\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 1, 0)), u"0,888");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0)), u"0,888");
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,999\r\n");
-    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Arm, 1, 0)), u"0,999");
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0)), u"0,999");
 }
 
 struct MissingLine {
@@ -260,7 +260,7 @@ TEST_P(NoSuchLine, NamesTheFileAndTheLine) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\05RIF\\List_pros.txt", GetParam().sizes);
     const auto path = tree.write("\\DATA\\05RIF\\List_pros_mass.txt", GetParam().bytes);
-    const auto result = UnitMass(tree.root(), Family::Rif, 0, GetParam().s);
+    const auto result = UnitMass(tree.root(), Family::CheckeredSheet, 0, GetParam().s);
     ASSERT_TRUE(result.has_value());
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(*result));
     const auto& error = std::get<CatalogueError>(*result);
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(UnitMass, NoSuchLine,
 
 TEST(UnitMass, MissingMassFileIsReported) {
     test::TempTree tree;
-    const auto result = UnitMass(tree.root(), Family::Fason, 19, 0);
+    const auto result = UnitMass(tree.root(), Family::Section, 19, 0);
     ASSERT_TRUE(result.has_value());
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(*result));
     EXPECT_EQ(std::get<CatalogueError>(*result).kind, CatalogueError::Kind::Missing);

@@ -86,9 +86,9 @@ TEST_P(HeadFile, HasOneLinePerTableRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, HeadFile,
-                         testing::Values(HeadCount{"ShapedSections", Family::Fason, 20},
-                                         HeadCount{"CheckeredSheet", Family::Rif, 3},
-                                         HeadCount{"Rebar", Family::Arm, 10}),
+                         testing::Values(HeadCount{"ShapedSections", Family::Section, 20},
+                                         HeadCount{"CheckeredSheet", Family::CheckeredSheet, 3},
+                                         HeadCount{"Rebar", Family::Bar, 10}),
                          RowName{});
 
 class Pair : public testing::TestWithParam<SizeFiles> {};
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Data, Pair, testing::ValuesIn(AllPairs()),
                          [](const auto& info) { return TestName(info.param.NamesPath); });
 
 TEST(SheetThicknesses, ArePositiveNumbers) {
-    const auto head = HeadFiles[static_cast<std::size_t>(Family::List) - 1];
+    const auto head = HeadFiles[FamilyIndex(Family::FlatSheet)];
     const auto thicknesses = ReadEntries(head);
     for (std::size_t k = 0; k < thicknesses.size(); ++k) {
         const auto value = TextToNumber(thicknesses[k], DecimalComma);

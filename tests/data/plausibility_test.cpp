@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Data, Plausible, testing::ValuesIn(Rules()), RowName{})
 
 // Every list of the tree is ordered by size in its standard.
 std::vector<std::string_view> SizeLists() {
-    std::vector<std::string_view> lists{HeadFiles[static_cast<std::size_t>(Family::List) - 1]};
+    std::vector<std::string_view> lists{HeadFiles[FamilyIndex(Family::FlatSheet)]};
     for (const SizeFiles& pair : AllPairs()) {
         lists.push_back(pair.NamesPath);
     }

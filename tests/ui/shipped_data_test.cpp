@@ -77,26 +77,26 @@ public:
 TEST_F(FrmMainShippedData, StartUpFillsTheHeadListsWithoutAMessage) {
     const std::filesystem::path dir = ShippedProgramDir();
     EXPECT_TRUE(services_.messages.empty());
-    EXPECT_EQ(items("cmbfason"), texts(HeadList(dir, Family::Fason)));
-    EXPECT_EQ(items("CmbRifl"), texts(HeadList(dir, Family::Rif)));
-    EXPECT_EQ(items("CmbList"), texts(HeadList(dir, Family::List)));
+    EXPECT_EQ(items("cmbfason"), texts(HeadList(dir, Family::Section)));
+    EXPECT_EQ(items("CmbRifl"), texts(HeadList(dir, Family::CheckeredSheet)));
+    EXPECT_EQ(items("CmbList"), texts(HeadList(dir, Family::FlatSheet)));
     EXPECT_EQ(list("cmbfason")->count(), 20);
     EXPECT_EQ(list("CmbRifl")->count(), 3);
 }
 
 TEST_F(FrmMainShippedData, EveryShapedSectionHasANumericUnitMass) {
-    pickEverything(Family::Fason, "cmbfason", "cmbFprofile", "TxtMassaPM");
+    pickEverything(Family::Section, "cmbfason", "cmbFprofile", "TxtMassaPM");
 }
 
 TEST_F(FrmMainShippedData, EveryCheckeredSheetHasANumericUnitMass) {
     press(Qt::Key_F4);
-    pickEverything(Family::Rif, "CmbRifl", "CmbRifProfile", "TxtMassaRif");
+    pickEverything(Family::CheckeredSheet, "CmbRifl", "CmbRifProfile", "TxtMassaRif");
 }
 
 TEST_F(FrmMainShippedData, EveryBarHasANumericUnitMass) {
     press(Qt::Key_F5);
     ASSERT_EQ(list("CmbArm")->count(), 10);
-    pickEverything(Family::Arm, "CmbArm", "CmbArmProfile", "TxtMassaArm");
+    pickEverything(Family::Bar, "CmbArm", "CmbArmProfile", "TxtMassaArm");
 }
 
 TEST_F(FrmMainShippedData, EveryProfiledSheetHasANumericUnitMass) {

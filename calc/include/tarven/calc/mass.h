@@ -2,97 +2,76 @@
 // The mass of one element and of all elements, for the five product families.
 #pragma once
 
+#include "tarven/family.h"
+
 #include <array>
-#include <cstddef>
-#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <variant>
 
 namespace tarven {
 
-// The input fields of the calculation, named as the window's controls.
-enum class Field : std::size_t {
-    TxtDlinaFas,   // length, m (families 1 and 4)
-    TxtKolvo,      // piece count (all families)
-    cmbFprofile,   // selected section size (1)
-    TxtMassaPM,    // section mass, kg/m (1)
-    CmbList,       // selected sheet thickness, mm (2)
-    TxtShir,       // sheet width, mm (2)
-    TxtDlina,      // sheet length, mm (2)
-    CmbRifProfile, // selected checkered-sheet thickness (3)
-    TxtMassaRif,   // checkered-sheet mass, kg/m2 (3)
-    Text1,         // checkered-sheet width, mm (3)
-    Text2,         // checkered-sheet length, mm (3)
-    CmbArmProfile, // selected bar size (4)
-    TxtMassaArm,   // bar mass, kg/m (4)
-    cmbProfList,   // selected profiled sheet (5)
-    txtMassaProf,  // profiled-sheet mass, kg/m2 (5)
-    txtDlinaProf,  // area, m2 (5)
-};
-inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::txtDlinaProf) + 1;
+// Flat sheet is weighed by its volume.
+inline constexpr double SteelDensityKgPerM3 = 7850.0;
 
-// The control name of each field, for the window to find it by.
-inline constexpr std::array<std::string_view, FieldCount> FieldNames{
-    "TxtDlinaFas", "TxtKolvo",      "cmbFprofile",  "TxtMassaPM",   "CmbList", "TxtShir",
-    "TxtDlina",    "CmbRifProfile", "TxtMassaRif",  "Text1",        "Text2",   "CmbArmProfile",
-    "TxtMassaArm", "cmbProfList",   "txtMassaProf", "txtDlinaProf",
+// One text per input; the inputs a family does not read are ignored.
+struct InputTexts {
+    std::array<std::u16string, InputCount> texts;
+    std::u16string& operator[](Input input) { return texts[static_cast<std::size_t>(input)]; }
+    const std::u16string& operator[](Input input) const {
+        return texts[static_cast<std::size_t>(input)];
+    }
 };
 
-// The current text of every field; a list contributes its selected item's
-// text, empty when nothing is selected.
-struct FieldTexts {
-    std::array<std::u16string, FieldCount> texts;
-    std::u16string& operator[](Field f) { return texts[static_cast<std::size_t>(f)]; }
-    const std::u16string& operator[](Field f) const { return texts[static_cast<std::size_t>(f)]; }
+// The numbers a calculation used: its family's operands and the count; the
+// inputs it does not read stay 0.
+struct InputValues {
+    std::array<double, InputCount> values{};
+    double& operator[](Input input) { return values[static_cast<std::size_t>(input)]; }
+    double operator[](Input input) const { return values[static_cast<std::size_t>(input)]; }
 };
 
-// A value of the calculation record: nothing yet, a text or a number.
-using RecordValue = std::variant<std::monostate, std::u16string, double>;
-
-// What the window keeps from one calculation to the next.
-struct CalcRecord {
-    RecordValue Dlina;    // length or area text
-    RecordValue MassaPM;  // mass-per-metre text
-    RecordValue Kolvo;    // count text
-    RecordValue MassaFmt; // F: the product to three decimals, followed by "0"
-    RecordValue MassaEl;  // E: the element mass
-};
-
-// The two result texts, in kilograms.
+// A calculation that gave its masses, in kilograms.
 struct MassResults {
-    std::u16string element;
-    std::u16string total;
+    InputValues values;
+    double element = 0; // the element mass, rounded to three decimals
+    double total = 0;   // count × element
+    std::u16string elementText;
+    std::u16string totalText;
 };
 
-// A required input is empty: a modal message with the question icon.
+// A required input is empty; `text` is the message for the user.
 struct MissingInput {
+    Input input;
     std::u16string text;
-    std::u16string title = u"Ошибка!";
-    int style = 32; // question icon, OK button
 };
 
 // A text that passed the required-input test is not a number.
 struct NotANumber {
-    Field field;
+    Input input;
 };
 
 // The product or the total lies beyond the range of a double.
 struct OutOfRange {};
 
-// std::monostate: the family number is none of 1 to 5, nothing happens.
-using CalcOutcome = std::variant<std::monostate, MassResults, MissingInput, NotANumber, OutOfRange>;
+using MassOutcome = std::variant<MassResults, MissingInput, NotANumber, OutOfRange>;
 
-// Turns the product into the element and total texts and records F and E.
-std::variant<MassResults, NotANumber, OutOfRange> RoundMass(double product,
-                                                            std::u16string_view countText,
-                                                            CalcRecord& record,
-                                                            char16_t decimalSeparator);
+// One calculation: what it was given, after its input preparation, and what came of it.
+struct Calculation {
+    Family family;
+    InputTexts inputs; // as used: an area typed with a point has its comma
+    MassOutcome outcome;
+};
 
-// Computes the masses of family tipProf from the field texts and updates the
-// record. The element mass is the product to 15 significant digits rounded to
-// three decimals, half away from zero; the total is count times element mass.
-CalcOutcome RasMassa(std::int16_t tipProf, const FieldTexts& fields, CalcRecord& record,
-                     char16_t decimalSeparator);
+// The 15-significant-digit value of a finite product rounded to three
+// decimals, half away from zero on those digits; nothing for a value that is
+// not finite or rounds beyond the range of a double. Zero carries no sign.
+std::optional<double> RoundMass(double product);
+
+// Computes the masses of one family from the input texts: the required inputs
+// first (the first empty one is reported), then the operands in formula order
+// and the count as numbers. The element mass is RoundMass of the product; the
+// total is count times element mass, not rounded again.
+Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator);
 
 } // namespace tarven

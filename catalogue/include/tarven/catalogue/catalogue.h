@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tarven/catalogue/line_list.h"
+#include "tarven/family.h"
 
 #include <array>
 #include <cstdint>
@@ -12,9 +13,6 @@
 
 namespace tarven {
 
-// The product families, numbered as the window's TipProf.
-enum class Family : std::int16_t { Fason = 1, List = 2, Rif = 3, Arm = 4, ProfList = 5 };
-
 // One row of an index table: line k of the names file and line k of the mass
 // file describe the same size.
 struct SizeFiles {
@@ -22,8 +20,8 @@ struct SizeFiles {
     std::string_view MassPath;
 };
 
-// HeadFiles[f - 1] is the head file of family f.
-inline constexpr std::array<std::string_view, 5> HeadFiles{
+// HeadFiles[FamilyIndex(f)] is the head file of family f.
+inline constexpr std::array<std::string_view, Families.size()> HeadFiles{
     "\\DATA\\01FASON\\KAT_FAS.TXT", "\\DATA\\03PL\\PlList.txt",  "\\DATA\\05RIF\\rifl_names.txt",
     "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
 };
@@ -85,14 +83,14 @@ using MassResult = std::variant<Text, CatalogueError>;
 ListResult HeadList(const std::filesystem::path& programDir, Family family);
 
 // The sizes of the category, class or kind at head position p (from 0) of
-// Fason, Arm or Rif. No result, and nothing read, when p selects no row.
+// shaped sections, bars or checkered sheet. No result, and nothing read, when p selects no row.
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p);
 
-// Line s + 1 of the mass file of row p (Fason, Arm, Rif), or of the profiled
-// sheets' mass file whatever p is (ProfList), provided the row's names file
-// can be read and has as many lines (else its error, or OutOfStep). No
-// result, and nothing read, when p selects no row.
+// Line s + 1 of the mass file of row p (shaped sections, bars, checkered
+// sheet), or of the profiled sheets' mass file whatever p is, provided the
+// row's names file can be read and has as many lines (else its error, or
+// OutOfStep). No result, and nothing read, when p selects no row.
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p, std::int16_t s);
 

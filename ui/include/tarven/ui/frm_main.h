@@ -39,8 +39,8 @@ class FrmMain : public QMainWindow {
 public:
     explicit FrmMain(DesktopServices& services, QWidget* parent = nullptr);
 
-    // The family shown: 1 to 5, as Family.
-    std::int16_t tipProf() const { return tipProf_; }
+    // The family shown, numbered 1 to 5 as Family.
+    std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,7 +132,8 @@ private:
     void mnuSiteClick();
     void OpenDocument(std::string_view name);
     void OpenSite(QString address);
-    FieldTexts ReadFieldTexts() const;
+    QWidget* InputControl(Input input) const;
+    InputTexts ReadInputs() const;
     void ShowError(const QString& text);
 
     DesktopServices& services_;
@@ -140,8 +141,7 @@ private:
     Controls ui_{};
     double twipScale_ = 1.0;
     QMargins frameMargins_;
-    std::int16_t tipProf_ = 1;
-    CalcRecord record_;
+    Family family_ = Family::Section;
     // Set while "Введите число" is up and the focus is being given back, so a
     // second failing field cannot answer with a message of its own.
     bool reportingNotANumber_ = false;

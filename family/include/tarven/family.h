@@ -1,0 +1,74 @@
+// TARVEN: mass calculator of rolled steel products.
+// The five product families and the inputs each family's calculation reads.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace tarven {
+
+// Numbered as the window offers them, F2 to F6.
+enum class Family : std::uint8_t {
+    Section = 1,    // shaped sections: angles, channels, beams, tubes, bars of steel
+    FlatSheet,      // flat sheet, by thickness
+    CheckeredSheet, // checkered and expanded sheet
+    Bar,            // reinforcing bar
+    ProfiledSheet,  // profiled (corrugated) sheet
+};
+
+inline constexpr std::array<Family, 5> Families{
+    Family::Section, Family::FlatSheet, Family::CheckeredSheet, Family::Bar, Family::ProfiledSheet};
+
+// The family's place in tables indexed from 0, in the order of Families.
+constexpr std::size_t FamilyIndex(Family family) {
+    return static_cast<std::size_t>(family) - 1;
+}
+
+// What a calculation reads. Texts are as typed or as picked; a pick is the
+// picked entry's text, empty when nothing is picked.
+enum class Input : std::uint8_t {
+    SizePicked,     // the picked size, checkered-sheet thickness or profiled sheet
+    UnitMass,       // the picked size's mass, kg/m or kg/m² (from the catalogue)
+    SheetThickness, // the picked flat-sheet thickness, mm
+    Length,         // length of one piece, m
+    SheetWidth,     // sheet width, mm
+    SheetLength,    // sheet length, mm
+    Area,           // area of one profiled sheet, m²
+    Count,          // number of pieces
+};
+inline constexpr std::size_t InputCount = static_cast<std::size_t>(Input::Count) + 1;
+
+namespace detail {
+using enum Input;
+inline constexpr std::array<Input, 4> SectionInputs{SizePicked, UnitMass, Length, Count};
+inline constexpr std::array<Input, 4> FlatSheetInputs{SheetThickness, SheetWidth, SheetLength,
+                                                      Count};
+inline constexpr std::array<Input, 5> CheckeredInputs{SizePicked, UnitMass, SheetWidth, SheetLength,
+                                                      Count};
+inline constexpr std::array<Input, 4> ProfiledInputs{SizePicked, UnitMass, Area, Count};
+} // namespace detail
+
+// The inputs a family's calculation reads, picks first.
+constexpr std::span<const Input> FamilyInputs(Family family) {
+    switch (family) {
+    case Family::FlatSheet:
+        return detail::FlatSheetInputs;
+    case Family::CheckeredSheet:
+        return detail::CheckeredInputs;
+    case Family::ProfiledSheet:
+        return detail::ProfiledInputs;
+    case Family::Section:
+    case Family::Bar:
+        break;
+    }
+    return detail::SectionInputs;
+}
+
+// Sections and bars are weighed by the metre, sheets by the square metre.
+constexpr bool WeighedByMetre(Family family) {
+    return family == Family::Section || family == Family::Bar;
+}
+
+} // namespace tarven

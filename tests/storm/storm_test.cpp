@@ -1,0 +1,249 @@
+// TARVEN: mass calculator of rolled steel products.
+// A storm of random keys, clicks, picks and typed texts on the window over the
+// shipped data: nothing crashes, every message is answered, a shown result is
+// what the calculation gives for the fields as they stand, memory stays flat.
+#include "tarven/calc/mass.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/frm_main.h"
+#include "tests/ui/fake_desktop_services.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <array>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <random>
+#include <string_view>
+#include <unistd.h>
+
+namespace tarven::test {
+namespace {
+
+// TARVEN_PROGRAM_DIR points at an installed program; by default the build's own.
+std::filesystem::path ProgramDir() {
+    const QByteArray chosen = qgetenv("TARVEN_PROGRAM_DIR");
+    return std::filesystem::path(
+        (chosen.isEmpty() ? QFile::encodeName(QCoreApplication::applicationDirPath()) : chosen)
+            .toStdString());
+}
+
+long EnvironmentNumber(const char* name, long fallback) {
+    bool ok = false;
+    const long value = qEnvironmentVariable(name).toLong(&ok);
+    return ok ? value : fallback;
+}
+
+long ResidentKilobytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Where each input of each family is shown, by the controls' names.
+struct InputPlace {
+    Family family;
+    Input input;
+    const char* control;
+};
+constexpr std::array<InputPlace, 21> InputPlaces{{
+    {Family::Section, Input::SizePicked, "cmbFprofile"},
+    {Family::Section, Input::UnitMass, "TxtMassaPM"},
+    {Family::Section, Input::Length, "TxtDlinaFas"},
+    {Family::Section, Input::Count, "TxtKolvo"},
+    {Family::FlatSheet, Input::SheetThickness, "CmbList"},
+    {Family::FlatSheet, Input::SheetWidth, "TxtShir"},
+    {Family::FlatSheet, Input::SheetLength, "TxtDlina"},
+    {Family::FlatSheet, Input::Count, "TxtKolvo"},
+    {Family::CheckeredSheet, Input::SizePicked, "CmbRifProfile"},
+    {Family::CheckeredSheet, Input::UnitMass, "TxtMassaRif"},
+    {Family::CheckeredSheet, Input::SheetWidth, "Text1"},
+    {Family::CheckeredSheet, Input::SheetLength, "Text2"},
+    {Family::CheckeredSheet, Input::Count, "TxtKolvo"},
+    {Family::Bar, Input::SizePicked, "CmbArmProfile"},
+    {Family::Bar, Input::UnitMass, "TxtMassaArm"},
+    {Family::Bar, Input::Length, "TxtDlinaFas"},
+    {Family::Bar, Input::Count, "TxtKolvo"},
+    {Family::ProfiledSheet, Input::SizePicked, "cmbProfList"},
+    {Family::ProfiledSheet, Input::UnitMass, "txtMassaProf"},
+    {Family::ProfiledSheet, Input::Area, "txtDlinaProf"},
+    {Family::ProfiledSheet, Input::Count, "TxtKolvo"},
+}};
+
+constexpr std::array<const char*, 10> Lists{
+    "cmbfason", "cmbFprofile",   "CmbList",     "CmbRifl", "CmbRifProfile",
+    "CmbArm",   "CmbArmProfile", "cmbProfList", "CmbList", "cmbFprofile",
+};
+constexpr std::array<const char*, 12> Edits{
+    "TxtDlinaFas",  "TxtKolvo",   "TxtShir",   "TxtDlina", "Text1",       "Text2",
+    "txtDlinaProf", "TxtMassaEl", "TxtTotalM", "TxtKolvo", "TxtDlinaFas", "txtDlinaProf",
+};
+constexpr std::array<const char*, 5> Buttons{"CmdFasRas", "Command1", "Command2", "Command3",
+                                             "CmdFasRas"};
+constexpr std::array<const char*, 9> Actions{"mnuFason", "mnuPlist",  "mnuRlist",
+                                             "mnuArm",   "mnuPrlist", "mnuQuit",
+                                             "mnuGost1", "mnuGost2",  "mnuSite"};
+constexpr std::array<Qt::Key, 16> Keys{
+    Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
+    Qt::Key_Home,  Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
+    Qt::Key_Space, Qt::Key_Return,  Qt::Key_Enter,  Qt::Key_Escape,
+    Qt::Key_F2,    Qt::Key_F4,      Qt::Key_F6,     Qt::Key_Backspace,
+};
+const std::array<QString, 16> Typed{
+    "",  "1",  "6,5",   "6.5",   "abc",   "-3",     "1e308", "0",
+    " ", ".5", "1,2,3", "12000", "0,001", "1E+200", "2.75",  "99999999999999",
+};
+
+class Storm {
+public:
+    Storm() : services_(ProgramDir()), window_(services_), random_(Seed()) {
+        window_.show();
+        window_.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+
+    static unsigned Seed() {
+        return static_cast<unsigned>(EnvironmentNumber("TARVEN_STORM_SEED", 1));
+    }
+
+    void step() {
+        act();
+        // As the event loop would between two user actions: paint, run the
+        // timers that are due, delete what was left for deletion.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The fake records every request; the storm only counts them, so that
+        // the record does not pass for the window's own memory.
+        answered_ += static_cast<long>(services_.messages.size());
+        services_.messages.clear();
+        services_.clipboard.clear();
+        services_.opened.clear();
+    }
+
+    long messages() const { return answered_ + static_cast<long>(services_.messages.size()); }
+    int calculationsChecked() const { return checked_; }
+
+private:
+    void act() {
+        switch (pick(8)) {
+        case 0:
+        case 1:
+            pickInList(Lists[pick(Lists.size())]);
+            break;
+        case 2:
+        case 3:
+            typeInto(Edits[pick(Edits.size())], Typed[pick(Typed.size())]);
+            break;
+        case 4:
+            clickButton(Buttons[pick(Buttons.size())]);
+            break;
+        case 5:
+            window_.findChild<QAction*>(Actions[pick(Actions.size())])->trigger();
+            break;
+        default:
+            pressKey(Keys[pick(Keys.size())]);
+            break;
+        }
+    }
+
+    std::size_t pick(std::size_t n) {
+        return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
+
+    template <class Widget> Widget* find(const char* name) const {
+        auto* widget = window_.findChild<Widget*>(QLatin1StringView(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void pickInList(const char* name) {
+        auto* list = find<QListWidget>(name);
+        if (!list->isVisible() || list->count() == 0)
+            return;
+        QListWidgetItem* item =
+            list->item(static_cast<int>(pick(static_cast<std::size_t>(list->count()))));
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+
+    void typeInto(const char* name, const QString& text) {
+        auto* edit = find<QLineEdit>(name);
+        if (!edit->isVisible())
+            return;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        if (QApplication::focusWidget() != edit)
+            return; // a leave check kept the focus elsewhere
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    void clickButton(const char* name) {
+        auto* button = find<QPushButton>(name);
+        const long before = messages();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (std::string_view(name) == "CmdFasRas" && messages() == before)
+            checkResults();
+    }
+
+    void pressKey(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &window_, key);
+    }
+
+    // After a calculation that showed no message, the results are what a
+    // fresh calculation on the fields as they stand gives.
+    void checkResults() {
+        const auto family = static_cast<Family>(window_.tipProf());
+        InputTexts inputs;
+        for (const InputPlace& place : InputPlaces) {
+            if (place.family == family)
+                inputs[place.input] = ToText(ControlText(find<QWidget>(place.control)));
+        }
+        const Calculation fresh = RasMassa(family, inputs, DecimalComma);
+        const auto* results = std::get_if<MassResults>(&fresh.outcome);
+        ASSERT_NE(results, nullptr) << "a calculation without a message has no results";
+        EXPECT_EQ(find<QLineEdit>("TxtMassaEl")->text(), ToQString(results->elementText));
+        EXPECT_EQ(find<QLineEdit>("TxtTotalM")->text(), ToQString(results->totalText));
+        ++checked_;
+    }
+
+    FakeDesktopServices services_;
+    FrmMain window_;
+    std::mt19937 random_;
+    int checked_ = 0;
+    long answered_ = 0;
+};
+
+TEST(WindowStorm, RandomInputNeverBreaksTheWindow) {
+    const long events = EnvironmentNumber("TARVEN_STORM_EVENTS", 20000);
+    Storm storm;
+    long residentAfterWarmUp = 0;
+    for (long i = 0; i < events && !testing::Test::HasFailure(); ++i) {
+        storm.step();
+        if (i + 1 == 1000)
+            residentAfterWarmUp = ResidentKilobytes();
+    }
+    const long residentAtEnd = ResidentKilobytes();
+    std::printf("storm: %ld events, %ld messages answered, %d calculations checked, RSS %ld kB "
+                "after 1000 events, %ld kB at the end\n",
+                events, storm.messages(), storm.calculationsChecked(), residentAfterWarmUp,
+                residentAtEnd);
+    EXPECT_GT(storm.calculationsChecked(), 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's quarantine holds freed memory back: RSS says nothing there.
+#else
+    if (events > 1000) {
+        EXPECT_LE(residentAtEnd, residentAfterWarmUp * 11 / 10);
+    }
+#endif
+}
+
+} // namespace
+} // namespace tarven::test
