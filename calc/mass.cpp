@@ -100,12 +100,12 @@ std::optional<double> ScaledDigits(std::uint64_t digits, int exponent) {
 // (and from 1E+15 its exponent form) decide.
 constexpr double WrittenFromThousandths = 1e11;
 
-// The text of an element mass of at most three decimals: the same as
-// NumberToText gives for it, without a second decimal conversion.
+// The text of an element mass, never negative, of at most three decimals: the
+// same as NumberToText gives for it, without a second decimal conversion.
 std::u16string ElementText(double element, char16_t decimalSeparator) {
-    if (!(std::fabs(element) < WrittenFromThousandths))
+    if (!(element < WrittenFromThousandths))
         return NumberToText(element, decimalSeparator);
-    auto thousandths = static_cast<std::uint64_t>(std::llround(std::fabs(element) * 1000.0));
+    auto thousandths = static_cast<std::uint64_t>(std::llround(element * 1000.0));
     std::array<char16_t, 24> reversed{};
     std::size_t n = 0;
     int decimals = 3;
@@ -120,9 +120,6 @@ std::u16string ElementText(double element, char16_t decimalSeparator) {
         thousandths /= 10;
     }
     std::u16string text;
-    text.reserve(n + 1);
-    if (element < 0)
-        text.push_back(u'-');
     text.append(std::make_reverse_iterator(reversed.begin() + static_cast<std::ptrdiff_t>(n)),
                 reversed.rend());
     return text;
@@ -178,8 +175,14 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
             T_Zpt(inputs[input]);
             value = TextToNumber(inputs[input], decimalSeparator);
         }
-        if (!value)
+        if (input == UnitMass || input == SheetThickness) {
+            if (!value || !(*value > 0.0))
+                return done(InvalidCatalogueValue{input});
+        } else if (!value) {
             return done(NotANumber{input});
+        } else if (*value < 0.0) {
+            return done(NegativeInput{input});
+        }
         operands[i] = *value;
         results.values[input] = *value;
     }
@@ -191,6 +194,8 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
         return done(OutOfRange{});
     if (!count)
         return done(NotANumber{Count});
+    if (*count < 0.0)
+        return done(NegativeInput{Count});
     results.values[Count] = *count;
     results.element = *element;
     results.total = *count * *element;

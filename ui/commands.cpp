@@ -91,13 +91,14 @@ void FrmMain::CmdFasRasClick() {
                                              DesktopServices::Icon::Question,
                                              DesktopServices::Buttons::Ok);
                    },
-                   [this, &calculation](const NotANumber& bad) {
-                       if (bad.input == Input::UnitMass) {
-                           ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                         .arg(ToQString(calculation.inputs[Input::UnitMass])));
-                           return;
-                       }
-                       ReportNotANumber(InputControl(bad.input));
+                   [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
+                   [this](const NegativeInput& negative) {
+                       ShowError(QStringLiteral("Значение не может быть отрицательным"));
+                       InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
+                   },
+                   [this, &calculation](const InvalidCatalogueValue& invalid) {
+                       ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
+                                     .arg(ToQString(calculation.inputs[invalid.input])));
                    },
                    [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
                },

@@ -5,14 +5,16 @@
 //
 // Every table is read from <program dir>/DATA through the catalogue, so the
 // printed sortament cannot disagree with what the program calculates with.
+#include "row_sources.h"
 #include "rtf_document.h"
+#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/catalogue/catalogue.h"
 #include "text_codec.h"
+#include "tool_main.h"
 
 #include <array>
 #include <cmath>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -24,18 +26,21 @@ namespace fs = std::filesystem;
 // Sizes and masses side by side in this many column pairs, read downwards.
 constexpr std::size_t PairsPerRow = 3;
 
-// What the checkered-sheet tables add to their kind: the standard, which the
-// narrow kind list leaves out, and what the size column holds (the expanded
-// sheet is listed by its designation, not by a thickness).
-struct RifKind {
-    std::u16string_view standard;
-    std::u16string_view sizeHeader;
-};
-constexpr std::array<RifKind, 3> RifKinds{{
-    {u"ТУ 36.26.11-5-89 (взамен ГОСТ 8706-78)", u"Марка листа"},
-    {u"ГОСТ 8568-77", u"Толщина, мм"},
-    {u"ГОСТ 8568-77", u"Толщина, мм"},
-}};
+// A checkered-sheet kind with the standard that the narrow kind list leaves out.
+Text RifTitle(const Text& kind, const SizeFiles& files) {
+    const RowSource* source = FindSource(files.NamesPath);
+    if (source == nullptr || source->standard.empty()) {
+        return kind;
+    }
+    return kind + u' ' + Utf8ToText(source->standard);
+}
+
+// The expanded sheet is listed by its designation, not by a thickness.
+std::u16string_view RifSizeHeader(const SizeFiles& files) {
+    const RowSource* source = FindSource(files.NamesPath);
+    return source != nullptr && source->product == Product::ExpandedSheet ? u"Марка листа"
+                                                                          : u"Толщина, мм";
+}
 
 LineList Read(const fs::path& programDir, std::string_view relative) {
     auto result = ReadLineList(programDir, relative);
@@ -90,7 +95,9 @@ LineList SheetMasses(const LineList& thicknesses) {
         if (!value) {
             throw std::runtime_error("not a thickness: " + TextToUtf8(t));
         }
-        masses.push_back(NumberToText(std::round(*value * 7.85 * 1e4) / 1e4, DecimalComma));
+        // kg/m³ by a thickness in mm: a thousandth of the density per millimetre.
+        const double perSquareMetre = *value * SteelDensityKgPerM3 / 1000;
+        masses.push_back(NumberToText(std::round(perSquareMetre * 1e4) / 1e4, DecimalComma));
     }
     return masses;
 }
@@ -117,9 +124,9 @@ RtfDocument Document(const fs::path& programDir) {
                   u"марка листа; масса 1 м² с рифлением.");
     const LineList kinds = Read(programDir, HeadFile(Family::CheckeredSheet));
     for (std::size_t p = 0; p < RifFiles.size() && p < kinds.size(); ++p) {
-        doc.subheading(kinds[p] + u' ' + std::u16string(RifKinds[p].standard));
+        doc.subheading(RifTitle(kinds[p], RifFiles[p]));
         SizeTable(doc, Read(programDir, RifFiles[p].NamesPath),
-                  Read(programDir, RifFiles[p].MassPath), RifKinds[p].sizeHeader,
+                  Read(programDir, RifFiles[p].MassPath), RifSizeHeader(RifFiles[p]),
                   u"Масса 1 м², кг");
     }
 
@@ -141,15 +148,7 @@ RtfDocument Document(const fs::path& programDir) {
 } // namespace tarven::data
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: tarven_make_sortament_doc <program dir> <output file>\n";
-        return 2;
-    }
-    try {
-        tarven::data::Document(argv[1]).save(argv[2]);
-    } catch (const std::exception& e) {
-        std::cerr << "tarven_make_sortament_doc: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return tarven::data::RunTool(
+        argc, argv, "tarven_make_sortament_doc", {"program dir", "output file"},
+        [](const auto& args) { tarven::data::Document(args[0]).save(args[1]); });
 }

@@ -8,9 +8,8 @@
 #include "csv_table.h"
 #include "rtf_document.h"
 #include "text_codec.h"
+#include "tool_main.h"
 
-#include <iostream>
-#include <stdexcept>
 #include <string>
 
 namespace tarven::data {
@@ -18,23 +17,14 @@ namespace {
 
 constexpr std::u16string_view NotGiven = u"—";
 
-Text Field(const std::string& utf8) {
-    std::string text = utf8;
-    for (char& c : text) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    const auto converted = Utf8ToText(text);
-    if (!converted) {
-        throw std::runtime_error("not UTF-8: " + utf8);
-    }
-    return converted->empty() ? Text(NotGiven) : *converted;
+std::u16string Field(const std::string& utf8) {
+    std::u16string text = CommaNumber(utf8);
+    return text.empty() ? std::u16string(NotGiven) : text;
 }
 
-Text Band(const std::string& from, const std::string& to) {
+std::u16string Band(const std::string& from, const std::string& to) {
     if (from.empty() && to.empty()) {
-        return Text(NotGiven);
+        return std::u16string(NotGiven);
     }
     if (to.empty()) {
         return u"св. " + Field(from);
@@ -127,15 +117,9 @@ RtfDocument Document(const CsvTable& grades) {
 } // namespace tarven::data
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: tarven_make_steels_doc <steel grades table> <output file>\n";
-        return 2;
-    }
-    try {
-        tarven::data::Document(tarven::data::ReadCsv(argv[1])).save(argv[2]);
-    } catch (const std::exception& e) {
-        std::cerr << "tarven_make_steels_doc: " << e.what() << '\n';
-        return 1;
-    }
-    return 0;
+    return tarven::data::RunTool(
+        argc, argv, "tarven_make_steels_doc", {"steel grades table", "output file"},
+        [](const auto& args) {
+            tarven::data::Document(tarven::data::ReadCsv(args[0])).save(args[1]);
+        });
 }

@@ -1,13 +1,17 @@
 // TARVEN: mass calculator of rolled steel products.
-// Text conversions of the data tools: UTF-8 sources to and from the catalogue's texts.
+// Text conversions of the data tools: UTF-8 sources to and from UTF-16 texts.
 #include "text_codec.h"
 
-#include <map>
+#include <algorithm>
+#include <stdexcept>
 
 namespace tarven::data {
 
-std::optional<Text> Utf8ToText(std::string_view utf8) {
-    Text out;
+std::u16string Utf8ToText(std::string_view utf8) {
+    const auto refused = [utf8] {
+        return std::runtime_error("not UTF-8: " + std::string(utf8));
+    };
+    std::u16string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         int extra = 0;
@@ -21,15 +25,15 @@ std::optional<Text> Utf8ToText(std::string_view utf8) {
             extra = 2;
             c = lead & 0x0F;
         } else {
-            return std::nullopt;
+            throw refused();
         }
         if (i + extra >= utf8.size() && extra > 0) {
-            return std::nullopt;
+            throw refused();
         }
         for (int k = 1; k <= extra; ++k) {
             const auto next = static_cast<unsigned char>(utf8[i + k]);
             if ((next & 0xC0) != 0x80) {
-                return std::nullopt;
+                throw refused();
             }
             c = (c << 6) | (next & 0x3F);
         }
@@ -56,28 +60,10 @@ std::string TextToUtf8(std::u16string_view text) {
     return out;
 }
 
-std::optional<std::string> EncodeWindows1251(std::u16string_view text) {
-    static const std::map<char16_t, char> bytes = [] {
-        std::map<char16_t, char> inverse;
-        for (int b = 0; b < 256; ++b) {
-            const std::string one(1, static_cast<char>(b));
-            const Text decoded = DecodeWindows1251(one);
-            if (decoded.size() == 1 && decoded[0] != u'\uFFFD') {
-                inverse.emplace(decoded[0], one[0]);
-            }
-        }
-        return inverse;
-    }();
-    std::string out;
-    out.reserve(text.size());
-    for (const char16_t c : text) {
-        const auto it = bytes.find(c);
-        if (it == bytes.end()) {
-            return std::nullopt;
-        }
-        out.push_back(it->second);
-    }
-    return out;
+std::u16string CommaNumber(std::string_view utf8) {
+    std::u16string text = Utf8ToText(utf8);
+    std::replace(text.begin(), text.end(), u'.', u',');
+    return text;
 }
 
 } // namespace tarven::data

@@ -131,23 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ResultRow{"TinyProductShowsZero", Family::Section,
                   With(With(Fason, Input::Length, u"0,0001"), Input::UnitMass, u"1"), u"0", u"0"},
-        ResultRow{"NegativeLength",
-                  Family::Section,
-                  {{Input::SizePicked, u"10"},
-                   {Input::Length, u"-1"},
-                   {Input::UnitMass, u"12,3456"},
-                   {Input::Count, u"1"}},
-                  u"-12,346",
-                  u"-12,346"},
-        ResultRow{"NegativeTieRoundsAwayFromZero", Family::Section,
-                  With(With(Fason, Input::Length, u"-1"), Input::UnitMass, u"2,0005"), u"-2,001",
-                  u"-4,002"},
         ResultRow{"RoundingCarriesIntoTheUnits", Family::Section,
                   With(With(Fason, Input::Length, u"1"), Input::UnitMass, u"9,9995"), u"10", u"20"},
         ResultRow{"ElementBelowOneKeepsItsLeadingZero", Family::Section,
                   With(With(Fason, Input::Length, u"1"), Input::UnitMass, u"0,005"), u"0,005",
                   u"0,01"},
         ResultRow{"ZeroProduct", Family::Section, With(Fason, Input::Length, u"0"), u"0", u"0"},
+        ResultRow{"MinusZeroLengthIsZero", Family::Section, With(Fason, Input::Length, u"-0"), u"0",
+                  u"0"},
         ResultRow{"CountZero", Family::Section, With(Fason, Input::Count, u"0"), u"73,8", u"0"},
         ResultRow{"CountTwoAndAHalf", Family::Section, With(Fason, Input::Count, u"2,5"), u"73,8",
                   u"184,5"},
@@ -220,54 +211,97 @@ INSTANTIATE_TEST_SUITE_P(
                                Input::UnitMass}),
     RowName{});
 
-struct NotANumberRow {
+// How a calculation refuses an input that is there but cannot be used.
+enum class Refusal { NotANumber, Negative, InvalidCatalogueValue };
+
+struct RefusedRow {
     const char* name;
     Family family;
     Inputs inputs;
+    Refusal refusal;
     Input input;
 };
 
-class RasMassaNotANumber : public testing::TestWithParam<NotANumberRow> {};
+class RasMassaRefuses : public testing::TestWithParam<RefusedRow> {};
 
-TEST_P(RasMassaNotANumber, NamesTheFailingOperand) {
-    const NotANumberRow& row = GetParam();
+TEST_P(RasMassaRefuses, NamesTheFirstFailingInput) {
+    const RefusedRow& row = GetParam();
     const MassOutcome outcome = Calculate(row.family, row.inputs);
-    const auto* failed = std::get_if<NotANumber>(&outcome);
-    ASSERT_NE(failed, nullptr) << "outcome index " << outcome.index();
-    EXPECT_EQ(static_cast<int>(failed->input), static_cast<int>(row.input));
+    std::optional<Input> input;
+    switch (row.refusal) {
+    case Refusal::NotANumber:
+        if (const auto* failed = std::get_if<NotANumber>(&outcome))
+            input = failed->input;
+        break;
+    case Refusal::Negative:
+        if (const auto* failed = std::get_if<NegativeInput>(&outcome))
+            input = failed->input;
+        break;
+    case Refusal::InvalidCatalogueValue:
+        if (const auto* failed = std::get_if<InvalidCatalogueValue>(&outcome))
+            input = failed->input;
+        break;
+    }
+    ASSERT_TRUE(input.has_value()) << "outcome index " << outcome.index();
+    EXPECT_EQ(static_cast<int>(*input), static_cast<int>(row.input));
 }
 
+using enum Refusal;
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, RasMassaNotANumber,
-    testing::Values(NotANumberRow{"Fason_UnitMassLine", Family::Section,
-                                  With(Fason, Input::UnitMass, u"12.3"), Input::UnitMass},
-                    NotANumberRow{"Fason_LengthWithPoint", Family::Section,
-                                  With(Fason, Input::Length, u"6.5"), Input::Length},
-                    NotANumberRow{"Fason_UnitMassReportedBeforeLength", Family::Section,
-                                  With(With(Fason, Input::Length, u"x"), Input::UnitMass, u"y"),
-                                  Input::UnitMass},
-                    NotANumberRow{"Sheet_Thickness", Family::FlatSheet,
-                                  With(Sheet, Input::SheetThickness, u"4 мм"),
-                                  Input::SheetThickness},
-                    NotANumberRow{"Sheet_Width", Family::FlatSheet,
-                                  With(Sheet, Input::SheetWidth, u"1 000"), Input::SheetWidth},
-                    NotANumberRow{"Sheet_Length", Family::FlatSheet,
-                                  With(Sheet, Input::SheetLength, u"-"), Input::SheetLength},
-                    NotANumberRow{"Rif_UntestedUnitMassEmpty", Family::CheckeredSheet,
-                                  With(Rif, Input::UnitMass, u""), Input::UnitMass},
-                    NotANumberRow{"Rif_Length", Family::CheckeredSheet,
-                                  With(Rif, Input::SheetLength, u"3,3,3"), Input::SheetLength},
-                    NotANumberRow{"Arm_UnitMass", Family::Bar, With(Arm, Input::UnitMass, u"n/a"),
-                                  Input::UnitMass},
-                    NotANumberRow{"Fason_EmptyCount", Family::Section,
-                                  With(Fason, Input::Count, u""), Input::Count},
-                    NotANumberRow{"Sheet_EmptyCount", Family::FlatSheet,
-                                  With(Sheet, Input::Count, u""), Input::Count},
-                    NotANumberRow{"Rif_CountOfLetters", Family::CheckeredSheet,
-                                  With(Rif, Input::Count, u"два"), Input::Count},
-                    NotANumberRow{"OperandReportedBeforeCount", Family::Bar,
-                                  With(With(Arm, Input::Count, u""), Input::Length, u"?"),
-                                  Input::Length}),
+    Table, RasMassaRefuses,
+    testing::Values(
+        RefusedRow{"Fason_LengthWithPoint", Family::Section, With(Fason, Input::Length, u"6.5"),
+                   NotANumber, Input::Length},
+        RefusedRow{"Sheet_Width", Family::FlatSheet, With(Sheet, Input::SheetWidth, u"1 000"),
+                   NotANumber, Input::SheetWidth},
+        RefusedRow{"Sheet_Length", Family::FlatSheet, With(Sheet, Input::SheetLength, u"-"),
+                   NotANumber, Input::SheetLength},
+        RefusedRow{"Rif_Length", Family::CheckeredSheet, With(Rif, Input::SheetLength, u"3,3,3"),
+                   NotANumber, Input::SheetLength},
+        RefusedRow{"Fason_EmptyCount", Family::Section, With(Fason, Input::Count, u""), NotANumber,
+                   Input::Count},
+        RefusedRow{"Sheet_EmptyCount", Family::FlatSheet, With(Sheet, Input::Count, u""),
+                   NotANumber, Input::Count},
+        RefusedRow{"Rif_CountOfLetters", Family::CheckeredSheet, With(Rif, Input::Count, u"два"),
+                   NotANumber, Input::Count},
+        RefusedRow{"OperandReportedBeforeCount", Family::Bar,
+                   With(With(Arm, Input::Count, u""), Input::Length, u"?"), NotANumber,
+                   Input::Length},
+        RefusedRow{"Fason_NegativeLength", Family::Section, With(Fason, Input::Length, u"-6"),
+                   Negative, Input::Length},
+        RefusedRow{"Sheet_NegativeWidth", Family::FlatSheet,
+                   With(Sheet, Input::SheetWidth, u"-1000"), Negative, Input::SheetWidth},
+        RefusedRow{"Rif_NegativeLength", Family::CheckeredSheet,
+                   With(Rif, Input::SheetLength, u"-1"), Negative, Input::SheetLength},
+        RefusedRow{"ProfList_NegativeArea", Family::ProfiledSheet,
+                   With(ProfList, Input::Area, u"-2.75"), Negative, Input::Area},
+        RefusedRow{"NegativeCount", Family::Bar, With(Arm, Input::Count, u"-1"), Negative,
+                   Input::Count},
+        RefusedRow{"NegativeOperandBeforeBadCount", Family::Section,
+                   With(With(Fason, Input::Count, u"x"), Input::Length, u"-1"), Negative,
+                   Input::Length},
+        RefusedRow{"Fason_UnitMassLine", Family::Section, With(Fason, Input::UnitMass, u"12.3"),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"Fason_UnitMassReportedBeforeLength", Family::Section,
+                   With(With(Fason, Input::Length, u"x"), Input::UnitMass, u"y"),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"Sheet_ThicknessOfText", Family::FlatSheet,
+                   With(Sheet, Input::SheetThickness, u"4 мм"), InvalidCatalogueValue,
+                   Input::SheetThickness},
+        RefusedRow{"Sheet_ZeroThickness", Family::FlatSheet,
+                   With(Sheet, Input::SheetThickness, u"0"), InvalidCatalogueValue,
+                   Input::SheetThickness},
+        RefusedRow{"Rif_UntestedUnitMassEmpty", Family::CheckeredSheet,
+                   With(Rif, Input::UnitMass, u""), InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"Arm_UnitMassOfText", Family::Bar, With(Arm, Input::UnitMass, u"n/a"),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"NegativeUnitMass", Family::Section, With(Fason, Input::UnitMass, u"-5"),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"ZeroUnitMass", Family::ProfiledSheet, With(ProfList, Input::UnitMass, u"0"),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"UnitMassThatUnderflowsToZero", Family::Bar,
+                   With(Arm, Input::UnitMass, u"1E-400"), InvalidCatalogueValue, Input::UnitMass}),
     RowName{});
 
 struct OutOfRangeRow {

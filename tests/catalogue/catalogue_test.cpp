@@ -28,12 +28,12 @@ std::vector<std::string_view> AllPaths() {
     return paths;
 }
 
-TEST(IndexTables, NameSeventyTwoDistinctFiles) {
+TEST(IndexTables, NameNinetyEightDistinctFiles) {
     const auto paths = AllPaths();
     const std::set<std::string_view> distinct(paths.begin(), paths.end());
     // The profiled sheets' names file is their head file, listed twice on purpose.
-    EXPECT_EQ(paths.size(), 5u + 2 * 33u + 2u);
-    EXPECT_EQ(distinct.size(), 72u);
+    EXPECT_EQ(paths.size(), 5u + 2 * 46u + 2u);
+    EXPECT_EQ(distinct.size(), 98u);
     EXPECT_EQ(ProfListFiles.NamesPath, HeadFiles[4]);
 }
 
@@ -87,6 +87,30 @@ TEST(SizeList, HeadLineOneGoesWithKat0AndLineTwentyWithKat19) {
     EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 19)), LineList{u"twentieth"});
 }
 
+// The rows of the current standards follow the first twenty, so a tree of the
+// earlier layout, with twenty head lines and KAT0 to KAT19, reads as before.
+TEST(SizeList, ATreeOfTwentyCategoriesReadsAsBefore) {
+    test::TempTree tree;
+    std::string heads;
+    for (int p = 0; p < 20; ++p) {
+        heads += "Category " + std::to_string(p) + "\r\n";
+        const std::string kat = "\\DATA\\01FASON\\KAT" + std::to_string(p);
+        tree.write(kat + "\\prof_N.txt", "size " + std::to_string(p) + "\r\n");
+        tree.write(kat + "\\prof_M.txt", std::to_string(p + 1) + ",5\r\n");
+    }
+    tree.write("\\DATA\\01FASON\\KAT_FAS.TXT", heads);
+    ASSERT_EQ(Value(HeadList(tree.root(), Family::Section)).size(), 20u);
+    const auto ascii = [](const std::string& text) {
+        return Text(text.begin(), text.end());
+    };
+    for (std::int16_t p = 0; p < 20; ++p) {
+        EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, p)),
+                  LineList{u"size " + ascii(std::to_string(p))});
+        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Section, p, 0)),
+                  ascii(std::to_string(p + 1) + ",5"));
+    }
+}
+
 TEST(SizeList, ReadsTheRowOfEachTable) {
     test::TempTree tree;
     tree.write("\\DATA\\06ARM\\VrII.txt", "5\r\n6");
@@ -111,7 +135,7 @@ TEST_P(OutsideTable, GivesNoResultAndReadsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lookups, OutsideTable,
-                         testing::Values(Position{"FasonPastEnd", Family::Section, 20},
+                         testing::Values(Position{"FasonPastEnd", Family::Section, 33},
                                          Position{"ArmPastEnd", Family::Bar, 10},
                                          Position{"RifPastEnd", Family::CheckeredSheet, 3},
                                          Position{"FasonNegative", Family::Section, -1},

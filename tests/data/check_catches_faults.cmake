@@ -1,17 +1,16 @@
-# The data check fails on a tree with one wrong unit mass, and its message
-# names the file, the line and both values.
+# The data check fails on a copy of the tree with one file replaced by a
+# faulty FIXTURE, and its output holds the message EXPECTED, which names the
+# file and what is wrong with it.
 execute_process(COMMAND ${CMAKE_COMMAND} -E rm -rf ${WORK})
 execute_process(COMMAND ${CMAKE_COMMAND} -E copy_directory ${TREE}/DATA ${WORK}/DATA)
-# Bar AI, 10 mm (line 3): 0,617 kg/m becomes 0,71.
-execute_process(COMMAND ${CMAKE_COMMAND} -E copy ${FIXTURE} ${WORK}/DATA/06ARM/AI_mass.txt)
+execute_process(COMMAND ${CMAKE_COMMAND} -E copy ${FIXTURE} ${WORK}/DATA/${REPLACED})
 
 execute_process(COMMAND ${CHECK} ${WORK} RESULT_VARIABLE status OUTPUT_VARIABLE output
                 ERROR_VARIABLE output)
 if(status EQUAL 0)
-    message(FATAL_ERROR "the check passed a tree with a wrong mass")
+    message(FATAL_ERROR "the check passed a tree with a faulty DATA/${REPLACED}")
 endif()
-string(FIND "${output}" "\\DATA\\06ARM\\AI_mass.txt line 3: mass 0,71, expected 0,598 to 0,635"
-       found)
+string(FIND "${output}" "${EXPECTED}" found)
 if(found EQUAL -1)
-    message(FATAL_ERROR "the failure does not name the file, line and values:\n${output}")
+    message(FATAL_ERROR "the failure does not say \"${EXPECTED}\":\n${output}")
 endif()

@@ -27,23 +27,40 @@ TEST_P(EveryFile, ExistsAsSpelled) {
         << GetParam() << ": no such file as spelled in " << ProgramDir();
 }
 
+// An editor that saves LF-only line ends turns the whole file into one entry
+// for the program, so such a file is named as a whole; a stray LF or CR by its
+// line, counted as an editor counts lines.
 TEST_P(EveryFile, EveryLineEndsWithCrLf) {
     if (!fs::is_regular_file(SpelledDataPath(ProgramDir(), GetParam()))) {
         GTEST_SKIP() << "missing as spelled, reported by ExistsAsSpelled";
     }
     const std::string bytes = RawBytes(SpelledDataPath(ProgramDir(), GetParam()));
     ASSERT_FALSE(bytes.empty()) << GetParam() << ": empty file";
+    std::size_t crLf = 0;
+    std::size_t bareLf = 0;
+    int firstBareLf = 0;
     int line = 1;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r') {
             ASSERT_TRUE(i + 1 < bytes.size() && bytes[i + 1] == '\n')
                 << GetParam() << " line " << line << ": CR without LF";
+            ++crLf;
             ++i;
             ++line;
-        } else {
-            ASSERT_NE(bytes[i], '\n') << GetParam() << " line " << line << ": LF without CR";
+        } else if (bytes[i] == '\n') {
+            if (bareLf++ == 0) {
+                firstBareLf = line;
+            }
+            ++line;
         }
     }
+    if (bareLf > 0 && crLf == 0) {
+        ADD_FAILURE() << GetParam() << ": LF-only line ends in all " << bareLf
+                      << " lines; save the file with CR LF line ends";
+        return;
+    }
+    EXPECT_EQ(bareLf, 0u) << GetParam() << " line " << firstBareLf << ": LF without CR (" << bareLf
+                          << " of " << bareLf + crLf << " line ends)";
     EXPECT_TRUE(bytes.ends_with("\r\n")) << GetParam() << " line " << line << ": no line end";
 }
 
@@ -68,8 +85,8 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
 INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
                          [](const auto& info) { return TestName(info.param); });
 
-TEST(CatalogueFiles, AreSeventyTwo) {
-    EXPECT_EQ(AllCatalogueFiles().size(), 72u);
+TEST(CatalogueFiles, AreNinetyEight) {
+    EXPECT_EQ(AllCatalogueFiles().size(), 98u);
 }
 
 struct HeadCount {
@@ -81,12 +98,12 @@ struct HeadCount {
 class HeadFile : public testing::TestWithParam<HeadCount> {};
 
 TEST_P(HeadFile, HasOneLinePerTableRow) {
-    const auto head = HeadFiles[static_cast<std::size_t>(GetParam().family) - 1];
+    const auto head = HeadFiles[FamilyIndex(GetParam().family)];
     EXPECT_EQ(ReadEntries(head).size(), GetParam().rows) << head;
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, HeadFile,
-                         testing::Values(HeadCount{"ShapedSections", Family::Section, 20},
+                         testing::Values(HeadCount{"ShapedSections", Family::Section, 33},
                                          HeadCount{"CheckeredSheet", Family::CheckeredSheet, 3},
                                          HeadCount{"Rebar", Family::Bar, 10}),
                          RowName{});

@@ -1,7 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // Every unit mass agrees with what its size designation gives at 7850 kg/m³,
 // and every size list ascends as the standards order it.
+#include "row_sources.h"
 #include "shipped_tree.h"
+#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 #include "text_codec.h"
@@ -11,15 +13,16 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace tarven::test {
 namespace {
 
 // kg per metre of a section of one square millimetre.
-constexpr double SteelPerMm2 = 7850e-6;
+constexpr double SteelPerMm2 = SteelDensityKgPerM3 * 1e-6;
 // kg per square metre of a sheet one millimetre thick.
-constexpr double SheetPerMm = 7.85;
+constexpr double SheetPerMm = SteelDensityKgPerM3 * 1e-3;
 
 // The numbers of a designation in order: "57x3,5" -> 57, 3.5; "ПВЛ 406" -> 406.
 std::vector<double> SizeNumbers(const Text& name) {
@@ -60,7 +63,7 @@ double Ring(double outside, double wall) {
     return std::numbers::pi * wall * (outside - wall) * SteelPerMm2;
 }
 
-double RoundBar(double d) {
+double Circle(double d) {
     return std::numbers::pi / 4 * d * d * SteelPerMm2;
 }
 
@@ -79,102 +82,116 @@ std::optional<double> WaterGasOutside(double bore) {
 // designation does not describe a size of the product.
 using BandOf = std::optional<Band> (*)(const std::vector<double>&);
 
-struct Rule {
-    const char* name;
-    SizeFiles files;
+struct BandRule {
     std::size_t numbers; // how many numbers a designation holds
     BandOf band;
     // Printed to two decimals only: allow half a unit of the last digit.
     bool printRounding = false;
 };
 
-std::optional<Band> BarBand(const std::vector<double>& d) {
-    return Within(RoundBar(d[0]), 0.03);
+std::optional<Band> AngleBand(const std::vector<double>& d) {
+    return Within(d[2] * (d[0] + d[1] - d[2]) * SteelPerMm2, 0.05);
 }
 
-std::optional<Band> CheckeredBand(const std::vector<double>& d) {
-    return Band{d[0] * SheetPerMm, d[0] * SheetPerMm + 6};
+// Sharp corners overstate small thick-walled bent and hollow sections by up to
+// 8 %; with the corner radii they agree within 1 %.
+std::optional<Band> HollowBand(const std::vector<double>& d) {
+    return Within(2 * d[2] * (d[0] + d[1] - 2 * d[2]) * SteelPerMm2, 0.12);
+}
+
+std::optional<Band> BarBand(const std::vector<double>& d) {
+    return Within(Circle(d[0]), 0.03);
 }
 
 std::optional<Band> TubeBand(const std::vector<double>& d) {
     return Within(Ring(d[0], d[1]), 0.01);
 }
 
-const std::vector<Rule>& Rules() {
-    static const std::vector<Rule> rules{
-        {"EqualAngle", FasonFiles[0], 3,
-         [](const auto& d) {
-             return std::optional(Within(d[2] * (2 * d[0] - d[2]) * SteelPerMm2, 0.05));
-         }},
-        {"UnequalAngle", FasonFiles[1], 3,
-         [](const auto& d) {
-             return std::optional(Within(d[2] * (d[0] + d[1] - d[2]) * SteelPerMm2, 0.05));
-         }},
-        // Sharp corners overstate small thick-walled bent sections, as for hollow ones.
-        {"BentChannel", FasonFiles[4], 3,
-         [](const auto& d) {
-             return std::optional(Within(d[2] * (d[0] + 2 * d[1] - 2 * d[2]) * SteelPerMm2, 0.12));
-         }},
-        {"Round", FasonFiles[9], 1,
-         [](const auto& d) {
-             return std::optional(Within(RoundBar(d[0]), 0.01));
-         }},
-        {"Square", FasonFiles[10], 1,
-         [](const auto& d) {
-             return std::optional(Within(d[0] * d[0] * SteelPerMm2, 0.01));
-         }},
-        {"Hexagon", FasonFiles[11], 1,
-         [](const auto& d) {
-             return std::optional(Within(0.866 * d[0] * d[0] * SteelPerMm2, 0.01));
-         }},
-        {"Strip", FasonFiles[12], 2,
-         [](const auto& d) {
-             return std::optional(Within(d[0] * d[1] * SteelPerMm2, 0.01));
-         }},
-        {"WeldedTube", FasonFiles[13], 2, TubeBand},
-        {"HotSeamlessTube", FasonFiles[14], 2, TubeBand},
-        {"ColdSeamlessTube", FasonFiles[15], 2, TubeBand},
-        {"WaterGasPipe", FasonFiles[16], 2,
-         [](const auto& d) {
-             const auto outside = WaterGasOutside(d[0]);
-             return outside ? std::optional(Within(Ring(*outside, d[1]), 0.01)) : std::nullopt;
-         },
-         true},
-        {"SquareHollow", FasonFiles[17], 3,
-         [](const auto& d) {
-             return std::optional(Within(4 * d[2] * (d[0] - d[2]) * SteelPerMm2, 0.12));
-         }},
-        {"RectangularHollow", FasonFiles[18], 3,
-         [](const auto& d) {
-             return std::optional(Within(2 * d[2] * (d[0] + d[1] - 2 * d[2]) * SteelPerMm2, 0.12));
-         }},
-        {"BentAngle", FasonFiles[19], 3,
-         [](const auto& d) {
-             return std::optional(Within(d[2] * (2 * d[0] - d[2]) * SteelPerMm2, 0.05));
-         }},
-        {"BarAI", ArmFiles[0], 1, BarBand},
-        {"BarAII", ArmFiles[1], 1, BarBand},
-        {"BarAIII", ArmFiles[2], 1, BarBand},
-        {"BarAIV", ArmFiles[3], 1, BarBand},
-        {"BarAV", ArmFiles[4], 1, BarBand},
-        {"BarAVI", ArmFiles[5], 1, BarBand},
-        {"BarAVII", ArmFiles[6], 1, BarBand},
-        // Indented wire: the indentations take up to 8 % of a smooth round.
-        {"WireVrI", ArmFiles[7], 1,
-         [](const auto& d) {
-             return std::optional(Within(RoundBar(d[0]), 0.08));
-         }},
-        {"BarVrII", ArmFiles[8], 1, BarBand},
-        {"BarArPlast", ArmFiles[9], 1, BarBand},
-        {"RhombicChecker", RifFiles[1], 1, CheckeredBand},
-        {"LentilChecker", RifFiles[2], 1, CheckeredBand},
-        // Per square metre of covered area: more than a flat sheet of the same
-        // thickness, as the profile's developed width exceeds its covered width.
-        {"ProfiledSheet", ProfListFiles, 3,
-         [](const auto& d) {
-             return std::optional(Band{d[2] * SheetPerMm, 2.5 * d[2] * SheetPerMm});
-         }},
-    };
+// The band of a product; nothing for the products whose designation carries
+// no dimensions (their masses get the positive-number check only).
+std::optional<BandRule> RuleOf(data::Product product) {
+    using enum data::Product;
+    switch (product) {
+    case EqualAngle:
+    case UnequalAngle:
+    case BentAngle:
+        return BandRule{3, AngleBand};
+    case BentChannel:
+        return BandRule{3, [](const auto& d) {
+                            return std::optional(
+                                Within(d[2] * (d[0] + 2 * d[1] - 2 * d[2]) * SteelPerMm2, 0.12));
+                        }};
+    case RoundBar:
+        return BandRule{1, [](const auto& d) {
+                            return std::optional(Within(Circle(d[0]), 0.01));
+                        }};
+    case SquareBar:
+        return BandRule{1, [](const auto& d) {
+                            return std::optional(Within(d[0] * d[0] * SteelPerMm2, 0.01));
+                        }};
+    case HexagonBar:
+        return BandRule{1, [](const auto& d) {
+                            return std::optional(Within(0.866 * d[0] * d[0] * SteelPerMm2, 0.01));
+                        }};
+    case Strip:
+        return BandRule{2, [](const auto& d) {
+                            return std::optional(Within(d[0] * d[1] * SteelPerMm2, 0.01));
+                        }};
+    case Tube:
+        return BandRule{2, TubeBand};
+    case WaterGasPipe:
+        return BandRule{2,
+                        [](const auto& d) {
+                            const auto outside = WaterGasOutside(d[0]);
+                            return outside ? std::optional(Within(Ring(*outside, d[1]), 0.01))
+                                           : std::nullopt;
+                        },
+                        true};
+    case SquareHollow:
+    case RectangularHollow:
+        return BandRule{3, HollowBand};
+    case Rebar:
+        return BandRule{1, BarBand};
+    // Indented wire: the indentations take up to 8 % of a smooth round.
+    case IndentedWire:
+        return BandRule{1, [](const auto& d) {
+                            return std::optional(Within(Circle(d[0]), 0.08));
+                        }};
+    case CheckeredSheet:
+        return BandRule{1, [](const auto& d) {
+                            return std::optional(Band{d[0] * SheetPerMm, d[0] * SheetPerMm + 6});
+                        }};
+    // Per square metre of covered area: more than a flat sheet of the same
+    // thickness, as the profile's developed width exceeds its covered width.
+    case ProfiledSheet:
+        return BandRule{3, [](const auto& d) {
+                            return std::optional(Band{d[2] * SheetPerMm, 2.5 * d[2] * SheetPerMm});
+                        }};
+    case RolledSection:
+    case ExpandedSheet:
+        break;
+    }
+    return std::nullopt;
+}
+
+// A list of the tree with the band its product gives.
+struct Rule {
+    std::string name; // the first reference table behind the list
+    SizeFiles files;
+    BandRule band;
+};
+
+std::vector<Rule> Rules() {
+    std::vector<Rule> rules;
+    for (const SizeFiles& files : AllPairs()) {
+        const data::RowSource* source = data::FindSource(files.NamesPath);
+        if (source == nullptr) {
+            continue; // reported by the source check
+        }
+        if (const auto band = RuleOf(source->product)) {
+            rules.push_back({std::string(source->tables.front()), files, *band});
+        }
+    }
     return rules;
 }
 
@@ -204,7 +221,8 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
                                  std::string(rule.files.NamesPath) + " line " +
                                  std::to_string(k + 1) + ")";
         const auto numbers = SizeNumbers(names[k]);
-        const auto band = numbers.size() == rule.numbers ? rule.band(numbers) : std::nullopt;
+        const auto band =
+            numbers.size() == rule.band.numbers ? rule.band.band(numbers) : std::nullopt;
         if (!band) {
             ADD_FAILURE() << rule.files.NamesPath << " line " << k + 1 << ": \""
                           << data::TextToUtf8(names[k]) << "\" is not a size of this product";
@@ -214,7 +232,7 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
         if (!mass) {
             continue; // reported by the number check
         }
-        const double slack = rule.printRounding ? HalfLastDigit(masses[k]) : 0;
+        const double slack = rule.band.printRounding ? HalfLastDigit(masses[k]) : 0;
         EXPECT_TRUE(*mass >= band->low - slack && *mass <= band->high + slack)
             << rule.files.MassPath << " line " << k + 1 << ": mass " << data::TextToUtf8(masses[k])
             << ", expected " << Shown(band->low - slack) << " to " << Shown(band->high + slack)
@@ -223,6 +241,22 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, Plausible, testing::ValuesIn(Rules()), RowName{});
+
+// Each list of the catalogue is filled from exactly one source row, and no
+// source row names a list the catalogue does not have.
+TEST(RowSources, MatchTheCatalogueRowForRow) {
+    std::set<std::string_view> lists;
+    for (const SizeFiles& files : AllPairs()) {
+        lists.insert(files.NamesPath);
+        EXPECT_NE(data::FindSource(files.NamesPath), nullptr) << files.NamesPath << ": no source";
+    }
+    std::set<std::string_view> named;
+    for (const data::RowSource& source : data::RowSources()) {
+        EXPECT_TRUE(lists.contains(source.namesPath))
+            << source.namesPath << ": not a list of the catalogue";
+        EXPECT_TRUE(named.insert(source.namesPath).second) << source.namesPath << ": twice";
+    }
+}
 
 // Every list of the tree is ordered by size in its standard.
 std::vector<std::string_view> SizeLists() {

@@ -26,10 +26,10 @@ namespace tarven::test {
 const std::filesystem::path& ProgramDir();
 void SetProgramDir(std::filesystem::path dir);
 
-// Every file the catalogue reads, 72 in all.
+// Every file the catalogue reads, 98 in all.
 std::vector<std::string_view> AllCatalogueFiles();
 
-// Every names file with its mass file: 20 shaped-section, 10 bar and 3
+// Every names file with its mass file: 33 shaped-section, 10 bar and 3
 // checkered-sheet rows, then the profiled sheets.
 std::vector<SizeFiles> AllPairs();
 

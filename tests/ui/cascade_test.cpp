@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Picks in the lists: size lists and unit masses, by mouse and by keyboard.
+#include "tarven/catalogue/catalogue.h"
 #include "tests/ui/window_test.h"
 
 #include <QTest>
@@ -170,18 +171,19 @@ TEST_F(FrmMainCascade, AnEmptyNameLinePicksTheSameMassLine) {
 // row: the size list is emptied, so no size of the category before can be
 // picked against it with a stale unit mass.
 TEST_F(FrmMainCascade, AHeadPickBeyondTheIndexTableEmptiesTheSizeList) {
-    tree_.write("\\DATA\\01FASON\\KAT_FAS.TXT", [] {
+    const int beyond = static_cast<int>(FasonFiles.size());
+    tree_.write("\\DATA\\01FASON\\KAT_FAS.TXT", [beyond] {
         std::string lines;
-        for (int i = 1; i <= 21; ++i)
-            lines += "Category " + std::to_string(i) + "\r\n";
+        for (int i = 0; i <= beyond; ++i)
+            lines += "Category " + std::to_string(i + 1) + "\r\n";
         return lines;
     }());
     open();
-    ASSERT_EQ(list("cmbfason")->count(), 21);
+    ASSERT_EQ(list("cmbfason")->count(), beyond + 1);
     pick("cmbfason", 0);
     pick("cmbFprofile", 1);
     ASSERT_EQ(text("TxtMassaPM"), "12,3");
-    pick("cmbfason", 20);
+    pick("cmbfason", beyond);
     EXPECT_EQ(list("cmbFprofile")->count(), 0);
     EXPECT_EQ(text("TxtMassaPM"), "12,3");
     EXPECT_TRUE(services_.messages.empty());

@@ -189,6 +189,57 @@ TEST_F(FrmMainCalculation, ACatalogueMassThatIsNotANumberIsNamed) {
     EXPECT_EQ(text("TxtMassaEl"), "");
 }
 
+struct NegativeCase {
+    const char* name;
+    Qt::Key family;
+    std::function<void(WindowTest&)> enter;
+    const char* field;
+};
+
+class FrmMainNegative : public WindowTest, public ::testing::WithParamInterface<NegativeCase> {};
+
+TEST_P(FrmMainNegative, IsRefusedWithTheFocusOnTheField) {
+    open();
+    press(GetParam().family);
+    GetParam().enter(*this);
+    click("CmdFasRas");
+    ASSERT_EQ(messageTexts(), QStringList{"Значение не может быть отрицательным"});
+    EXPECT_EQ(services_.messages[0].icon, DesktopServices::Icon::Critical);
+    EXPECT_EQ(focusName(), GetParam().field);
+    EXPECT_EQ(text("TxtMassaEl"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FrmMainNegative,
+                         ::testing::Values(NegativeCase{"Length", Qt::Key_F2,
+                                                        [](WindowTest& w) {
+                                                            w.pick("cmbfason", 0);
+                                                            w.pick("cmbFprofile", 0);
+                                                            w.typeInto("TxtDlinaFas", "-6");
+                                                        },
+                                                        "TxtDlinaFas"},
+                                           NegativeCase{"SheetWidth", Qt::Key_F3,
+                                                        [](WindowTest& w) {
+                                                            w.pick("CmbList", 0);
+                                                            w.typeInto("TxtShir", "-1500");
+                                                            w.typeInto("TxtDlina", "6000");
+                                                        },
+                                                        "TxtShir"},
+                                           NegativeCase{"Area", Qt::Key_F6,
+                                                        [](WindowTest& w) {
+                                                            w.pick("cmbProfList", 0);
+                                                            w.typeInto("txtDlinaProf", "-2.5");
+                                                        },
+                                                        "txtDlinaProf"},
+                                           NegativeCase{"Count", Qt::Key_F5,
+                                                        [](WindowTest& w) {
+                                                            w.pick("CmbArm", 0);
+                                                            w.pick("CmbArmProfile", 0);
+                                                            w.typeInto("TxtDlinaFas", "11,7");
+                                                            w.typeInto("TxtKolvo", "-2");
+                                                        },
+                                                        "TxtKolvo"}),
+                         RowName{});
+
 TEST_F(FrmMainCalculation, AResultBeyondTheRangeOfADouble) {
     write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"1E300", u"12,3", u"9,02"});
     open();

@@ -80,12 +80,31 @@ TEST_F(FrmMainShippedData, StartUpFillsTheHeadListsWithoutAMessage) {
     EXPECT_EQ(items("cmbfason"), texts(HeadList(dir, Family::Section)));
     EXPECT_EQ(items("CmbRifl"), texts(HeadList(dir, Family::CheckeredSheet)));
     EXPECT_EQ(items("CmbList"), texts(HeadList(dir, Family::FlatSheet)));
-    EXPECT_EQ(list("cmbfason")->count(), 20);
+    EXPECT_EQ(list("cmbfason")->count(), 33);
     EXPECT_EQ(list("CmbRifl")->count(), 3);
 }
 
 TEST_F(FrmMainShippedData, EveryShapedSectionHasANumericUnitMass) {
     pickEverything(Family::Section, "cmbfason", "cmbFprofile", "TxtMassaPM");
+}
+
+// The same designation stands for other sections in other standards: 20Б1 of
+// СТО АСЧМ 20-93 is 21,3 kg/m, of ГОСТ 26020-83 22,4 kg/m.
+TEST_F(FrmMainShippedData, A20B1IsWeighedByTheStandardPicked) {
+    const auto pickItem = [this](const char* name, const QString& text) {
+        const QList<QListWidgetItem*> found = list(name)->findItems(text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name << ": " << text.toStdString();
+        list(name)->scrollToItem(found.front());
+        QTest::mouseClick(list(name)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list(name)->visualItemRect(found.front()).center());
+    };
+    pickItem("cmbfason", "Двутавр нормальный (Б) СТО АСЧМ 20-93");
+    pickItem("cmbFprofile", "20Б1");
+    EXPECT_EQ(edit("TxtMassaPM")->text().toStdString(), "21,3");
+    pickItem("cmbfason", "Двутавр нормальный (Б) ГОСТ 26020-83");
+    pickItem("cmbFprofile", "20Б1");
+    EXPECT_EQ(edit("TxtMassaPM")->text().toStdString(), "22,4");
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(FrmMainShippedData, EveryCheckeredSheetHasANumericUnitMass) {

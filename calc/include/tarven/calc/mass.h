@@ -51,10 +51,22 @@ struct NotANumber {
     Input input;
 };
 
+// A typed dimension or the count is below zero; zero is a number like any other.
+struct NegativeInput {
+    Input input;
+};
+
+// A value from the catalogue, the unit mass or the flat-sheet thickness, is
+// not a positive finite number: no mass can come of it.
+struct InvalidCatalogueValue {
+    Input input;
+};
+
 // The product or the total lies beyond the range of a double.
 struct OutOfRange {};
 
-using MassOutcome = std::variant<MassResults, MissingInput, NotANumber, OutOfRange>;
+using MassOutcome = std::variant<MassResults, MissingInput, NotANumber, NegativeInput,
+                                 InvalidCatalogueValue, OutOfRange>;
 
 // One calculation: what it was given, after its input preparation, and what came of it.
 struct Calculation {
@@ -70,8 +82,8 @@ std::optional<double> RoundMass(double product);
 
 // Computes the masses of one family from the input texts: the required inputs
 // first (the first empty one is reported), then the operands in formula order
-// and the count as numbers. The element mass is RoundMass of the product; the
-// total is count times element mass, not rounded again.
+// (the first that cannot be used is reported) and the count as numbers. The element mass is
+// RoundMass of the product; the total is count times element mass, not rounded again.
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator);
 
 } // namespace tarven

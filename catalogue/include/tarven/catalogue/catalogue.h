@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, Families.size()> HeadFiles{
     "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
 };
 
-inline constexpr std::array<SizeFiles, 20> FasonFiles{{
+inline constexpr std::array<SizeFiles, 33> FasonFiles{{
     {"\\DATA\\01FASON\\KAT0\\prof_N.txt", "\\DATA\\01FASON\\KAT0\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT1\\prof_N.txt", "\\DATA\\01FASON\\KAT1\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT2\\prof_N.txt", "\\DATA\\01FASON\\KAT2\\prof_M.txt"},
@@ -47,6 +47,19 @@ inline constexpr std::array<SizeFiles, 20> FasonFiles{{
     {"\\DATA\\01FASON\\KAT17\\prof_N.txt", "\\DATA\\01FASON\\KAT17\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT18\\prof_N.txt", "\\DATA\\01FASON\\KAT18\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT19\\prof_N.txt", "\\DATA\\01FASON\\KAT19\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT20\\prof_N.txt", "\\DATA\\01FASON\\KAT20\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT21\\prof_N.txt", "\\DATA\\01FASON\\KAT21\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT22\\prof_N.txt", "\\DATA\\01FASON\\KAT22\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT23\\prof_N.txt", "\\DATA\\01FASON\\KAT23\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT24\\prof_N.txt", "\\DATA\\01FASON\\KAT24\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT25\\prof_N.txt", "\\DATA\\01FASON\\KAT25\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT26\\prof_N.txt", "\\DATA\\01FASON\\KAT26\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT27\\prof_N.txt", "\\DATA\\01FASON\\KAT27\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT28\\prof_N.txt", "\\DATA\\01FASON\\KAT28\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT29\\prof_N.txt", "\\DATA\\01FASON\\KAT29\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT30\\prof_N.txt", "\\DATA\\01FASON\\KAT30\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT31\\prof_N.txt", "\\DATA\\01FASON\\KAT31\\prof_M.txt"},
+    {"\\DATA\\01FASON\\KAT32\\prof_N.txt", "\\DATA\\01FASON\\KAT32\\prof_M.txt"},
 }};
 
 inline constexpr std::array<SizeFiles, 10> ArmFiles{{
