@@ -80,6 +80,12 @@ void CheckResults(const Calculation& calc, const MassResults& results, char16_t 
         Require(value.has_value() && *value == results.values[input],
                 "each number used is its input's text read");
     }
+    for (const Input input : FamilyInputs(calc.family)) {
+        if (input == UnitMass || input == SheetThickness)
+            Require(results.values[input] > 0, "a catalogue value used is positive");
+        else
+            Require(!(results.values[input] < 0), "a dimension or count used is not negative");
+    }
     const double fifteen = FifteenDigitValue(Product(calc.family, results.values));
     const double tolerance = 0.0005 + Ulp(std::max(std::fabs(fifteen), std::fabs(results.element)));
     Require(std::fabs(results.element - fifteen) <= tolerance,
@@ -148,9 +154,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (missing)
         Require(missing->input == *firstEmpty, "the first empty required input is reported");
 
+    const auto number = [&](Input input) {
+        return TextToNumber(calc.inputs[input], c->separator);
+    };
     if (const auto* notANumber = std::get_if<NotANumber>(&calc.outcome))
-        Require(!TextToNumber(calc.inputs[notANumber->input], c->separator),
-                "the input reported as not a number is not one");
+        Require(!number(notANumber->input), "the input reported as not a number is not one");
+    if (const auto* negative = std::get_if<NegativeInput>(&calc.outcome)) {
+        const auto value = number(negative->input);
+        Require(value && *value < 0, "the input reported as negative is");
+    }
+    if (const auto* invalid = std::get_if<InvalidCatalogueValue>(&calc.outcome)) {
+        const auto value = number(invalid->input);
+        Require((invalid->input == UnitMass || invalid->input == SheetThickness) &&
+                    !(value && *value > 0),
+                "the catalogue value reported is not a positive number");
+    }
     if (const auto* results = std::get_if<MassResults>(&calc.outcome))
         CheckResults(calc, *results, c->separator);
     return 0;
