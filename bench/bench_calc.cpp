@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
-// Benchmarks of one mass calculation and of writing a number text.
+// Benchmarks of one mass calculation, one calculation by mass and of writing a number text.
+#include "tarven/calc/by_mass.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 
@@ -23,6 +24,20 @@ void BM_RasMassa_ShapedSection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RasMassa_ShapedSection);
+
+// With a piece size: the length, the per-tonne figures and the whole pieces.
+void BM_CalculateByMass_SectionPieces(benchmark::State& state) {
+    tarven::ByMassInputs inputs;
+    inputs.unitMass = u"3,77";
+    inputs.mass = u"2";
+    inputs.massUnit = tarven::MassUnit::Tonne;
+    inputs.piece[Input::Length] = u"11,7";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            tarven::CalculateByMass(tarven::Family::Section, inputs, DecimalComma));
+    }
+}
+BENCHMARK(BM_CalculateByMass_SectionPieces);
 
 constexpr double WrittenValue = 1435.2;
 

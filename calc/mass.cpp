@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
-// The five family formulas, the required inputs and the rounding of the element mass.
+// The five family formulas, the required inputs, the rounding of the element mass
+// and the mass of a square metre of flat sheet.
 #include "tarven/calc/mass.h"
 
 #include "tarven/calc/number_text.h"
@@ -95,6 +96,19 @@ std::optional<double> ScaledDigits(std::uint64_t digits, int exponent) {
     return result;
 }
 
+// The magnitude of a value from all its 15 digits.
+std::optional<double> FifteenDigitMagnitude(const SignificantDigits& d) {
+    return ScaledDigits(DigitsValue(d, SignificantDigitCount),
+                        d.exponent - (SignificantDigitCount - 1));
+}
+
+// A rounded magnitude given the value's sign; zero carries none.
+std::optional<double> Signed(const SignificantDigits& d, std::optional<double> magnitude) {
+    if (!magnitude || !std::isfinite(*magnitude))
+        return std::nullopt;
+    return d.negative && *magnitude != 0.0 ? -*magnitude : *magnitude;
+}
+
 // Below this an element mass is written from its thousandths, which a double
 // then holds exactly as an integer; at and above, NumberToText's 15 digits
 // (and from 1E+15 its exponent form) decide.
@@ -127,6 +141,15 @@ std::u16string ElementText(double element, char16_t decimalSeparator) {
 
 } // namespace
 
+std::optional<double> RoundToFifteenDigits(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (value == 0.0)
+        return 0.0;
+    const SignificantDigits d = ToSignificantDigits(value);
+    return Signed(d, FifteenDigitMagnitude(d));
+}
+
 std::optional<double> RoundMass(double product) {
     if (!std::isfinite(product))
         return std::nullopt;
@@ -136,22 +159,33 @@ std::optional<double> RoundMass(double product) {
     // then the first digit dropped decides the rounding.
     const SignificantDigits d = ToSignificantDigits(product);
     const int kept = d.exponent + 4;
-    std::optional<double> magnitude;
-    if (kept >= SignificantDigitCount) {
-        // Every digit lies at or above the third decimal: nothing to round.
-        magnitude = ScaledDigits(DigitsValue(d, SignificantDigitCount),
-                                 d.exponent - (SignificantDigitCount - 1));
-    } else if (kept >= 0) {
-        std::uint64_t thousandths = DigitsValue(d, kept);
-        if (d.digits[static_cast<std::size_t>(kept)] >= '5')
-            ++thousandths;
-        magnitude = ScaledDigits(thousandths, -3);
-    } else {
-        magnitude = 0.0;
-    }
-    if (!magnitude || !std::isfinite(*magnitude))
-        return std::nullopt;
-    return d.negative && *magnitude != 0.0 ? -*magnitude : *magnitude;
+    if (kept >= SignificantDigitCount) // every digit lies at or above the third decimal
+        return Signed(d, FifteenDigitMagnitude(d));
+    if (kept < 0)
+        return 0.0;
+    std::uint64_t thousandths = DigitsValue(d, kept);
+    if (d.digits[static_cast<std::size_t>(kept)] >= '5')
+        ++thousandths;
+    return Signed(d, ScaledDigits(thousandths, -3));
+}
+
+std::optional<double> ElementMass(Family family, const InputValues& values) {
+    const FamilyRule& rule = Rules[FamilyIndex(family)];
+    Operands operands{};
+    for (std::size_t i = 0; i < rule.operandCount; ++i)
+        operands[i] = values[rule.operands[i]];
+    return RoundMass(rule.product(operands));
+}
+
+std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm) {
+    return RoundToFifteenDigits(FlatSheet({thicknessMm, MmPerMetre, MmPerMetre}));
+}
+
+std::u16string WrongCatalogueMassText(std::u16string_view entry) {
+    std::u16string text(u"В справочнике указана неверная масса: «");
+    text.append(entry);
+    text.append(u"»");
+    return text;
 }
 
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator) {
@@ -165,7 +199,6 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
     }
 
     MassResults results;
-    Operands operands{};
     for (std::size_t i = 0; i < rule.operandCount; ++i) {
         const Input input = rule.operands[i];
         std::optional<double> value = TextToNumber(inputs[input], decimalSeparator);
@@ -183,13 +216,12 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
         } else if (*value < 0.0) {
             return done(NegativeInput{input});
         }
-        operands[i] = *value;
         results.values[input] = *value;
     }
     // A count that is not a number is reported after the product's own range.
     const std::optional<double> count = TextToNumber(inputs[Count], decimalSeparator);
 
-    const std::optional<double> element = RoundMass(rule.product(operands));
+    const std::optional<double> element = ElementMass(family, results.values);
     if (!element)
         return done(OutOfRange{});
     if (!count)

@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The commands: calculate, copy the results, exit, the reference documents and the web site.
+#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/config.h"
 #include "tarven/ui/control_text.h"
@@ -97,10 +98,10 @@ void FrmMain::CmdFasRasClick() {
                        InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
                    },
                    [this, &calculation](const InvalidCatalogueValue& invalid) {
-                       ShowError(QStringLiteral("В справочнике указана неверная масса: «%1»")
-                                     .arg(ToQString(calculation.inputs[invalid.input])));
+                       ShowError(
+                           ToQString(WrongCatalogueMassText(calculation.inputs[invalid.input])));
                    },
-                   [this](OutOfRange) { ShowError(QStringLiteral("Слишком большой результат")); },
+                   [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },
                calculation.outcome);
 }

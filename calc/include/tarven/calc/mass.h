@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace tarven {
@@ -80,10 +81,33 @@ struct Calculation {
 // not finite or rounds beyond the range of a double. Zero carries no sign.
 std::optional<double> RoundMass(double product);
 
+// The 15-significant-digit value of a finite value, the form every quotient
+// and rate of the program is taken to; nothing for a value that is not finite
+// or rounds beyond the range of a double. Zero carries no sign.
+std::optional<double> RoundToFifteenDigits(double value);
+
+// The element mass from the numbers of the family's operands (its unit mass or
+// thickness and its dimensions; the other values are not read): RoundMass of
+// the family's product, nothing where that lies beyond the range of a double.
+std::optional<double> ElementMass(Family family, const InputValues& values);
+
+// The mass of one square metre of flat sheet of the given thickness: the
+// flat-sheet product of a 1000 × 1000 mm sheet taken to 15 significant
+// digits, not to three decimals (0,55 mm gives 4,3175 kg/m²), so that RoundMass
+// of it is the element mass of that sheet. Nothing where it is not finite.
+std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm);
+
+// The message for a catalogue entry that is no usable unit mass or thickness.
+std::u16string WrongCatalogueMassText(std::u16string_view entry);
+
+// The message for a result beyond the range of a double.
+inline constexpr std::u16string_view TooLargeResultText = u"Слишком большой результат";
+
 // Computes the masses of one family from the input texts: the required inputs
 // first (the first empty one is reported), then the operands in formula order
-// (the first that cannot be used is reported) and the count as numbers. The element mass is
-// RoundMass of the product; the total is count times element mass, not rounded again.
+// (the first that cannot be used is reported) and the count as numbers. The
+// element mass is RoundMass of the product; the total is count times element
+// mass, not rounded again.
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator);
 
 } // namespace tarven
