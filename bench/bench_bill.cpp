@@ -1,0 +1,182 @@
+// TARVEN: mass calculator of rolled steel products.
+// Benchmarks of a bill of 10,000 items: adding one, the totals, saving and loading.
+#include "tarven/bill/bill.h"
+#include "tarven/bill/bill_file.h"
+#include "tarven/calc/number_text.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace tarven;
+
+constexpr std::size_t ItemCount = 10'000;
+
+// A calculation of the kind the window adds: twelve channels of six and a half metres.
+Calculation ChannelCalculation(std::size_t i) {
+    InputTexts inputs;
+    inputs[Input::SizePicked] = u"20П";
+    inputs[Input::UnitMass] = u"18,4";
+    inputs[Input::Length] = i % 2 == 0 ? u"6,5" : u"11,75";
+    inputs[Input::Count] = u"12";
+    return RasMassa(Family::Section, inputs, DecimalComma);
+}
+
+// The head list entries a bill is made of, by family.
+constexpr std::array<std::u16string_view, 8> SectionProducts{
+    u"Уголок равнополочный ГОСТ 8509-93",    u"Уголок неравнополочный ГОСТ 8510-86",
+    u"Швеллер с уклоном полок ГОСТ 8240-97", u"Швеллер с параллельными полками ГОСТ 8240-97",
+    u"Двутавр нормальный (Б) ГОСТ 26020-83", u"Труба профильная квадратная ГОСТ 8639-82",
+    u"Труба электросварная ГОСТ 10704-91",   u"Полоса ГОСТ 103-2006",
+};
+constexpr std::array<std::u16string_view, 3> BarProducts{
+    u"А-III (А400) ГОСТ 5781-82", u"А500С ГОСТ Р 52544-2006", u"А-I (А240) ГОСТ 5781-82"};
+constexpr std::array<std::u16string_view, 6> Grades{u"Ст3сп", u"09Г2С", u"С255",
+                                                    u"С345",  u"",      u"10ХСНД"};
+
+// Every family, sixteen products, six grades, every third item priced.
+Bill BillOfTenThousand() {
+    Bill bill;
+    for (std::size_t i = 0; i < ItemCount; ++i) {
+        const Family family = Families[i % Families.size()];
+        std::u16string_view product;
+        InputTexts inputs;
+        inputs[Input::Count] = i % 7 == 0 ? u"3" : u"12";
+        switch (family) {
+        case Family::FlatSheet:
+            product = FlatSheetProduct;
+            inputs[Input::SheetThickness] = u"4";
+            inputs[Input::SheetWidth] = u"1500";
+            inputs[Input::SheetLength] = u"6000";
+            break;
+        case Family::CheckeredSheet:
+            product = u"Ромбическое рифление";
+            inputs[Input::SizePicked] = u"5";
+            inputs[Input::UnitMass] = u"45,8";
+            inputs[Input::SheetWidth] = u"1500";
+            inputs[Input::SheetLength] = u"6000";
+            break;
+        case Family::ProfiledSheet:
+            product = ProfiledSheetProduct;
+            inputs[Input::SizePicked] = u"С8-1150-0,5";
+            inputs[Input::UnitMass] = u"4,72";
+            inputs[Input::Area] = u"2,75";
+            break;
+        case Family::Section:
+            product = SectionProducts[i / Families.size() % SectionProducts.size()];
+            inputs[Input::SizePicked] = u"63x63x5";
+            inputs[Input::UnitMass] = u"4,81";
+            inputs[Input::Length] = i % 2 == 0 ? u"6,5" : u"11,75";
+            break;
+        case Family::Bar:
+            product = BarProducts[i / Families.size() % BarProducts.size()];
+            inputs[Input::SizePicked] = u"12";
+            inputs[Input::UnitMass] = u"0,888";
+            inputs[Input::Length] = u"11,7";
+            break;
+        }
+        bill.Append(std::get<BillItem>(BillItem::Make(family, std::u16string(product),
+                                                      std::u16string(Grades[i % Grades.size()]),
+                                                      inputs, i % 3 == 0 ? u"85000" : u"")));
+    }
+    return bill;
+}
+
+const Bill& TenThousand() {
+    static const Bill bill = BillOfTenThousand();
+    return bill;
+}
+
+// From the window's calculation to the totals shown under the list.
+void BM_AddOneItemWithTotals(benchmark::State& state) {
+    Bill bill = TenThousand();
+    (void)bill.totals();
+    std::size_t added = 0;
+    for (auto _ : state) {
+        if (++added == 1'000) {
+            state.PauseTiming();
+            bill = TenThousand();
+            (void)bill.totals();
+            added = 0;
+            state.ResumeTiming();
+        }
+        const Calculation calculation = ChannelCalculation(added);
+        bill.Append(std::get<BillItem>(BillItem::FromCalculation(
+            calculation, u"Швеллер с параллельными полками ГОСТ 8240-97")));
+        benchmark::DoNotOptimize(bill.totals().all.Tonnes());
+    }
+}
+BENCHMARK(BM_AddOneItemWithTotals)->Unit(benchmark::kMicrosecond);
+
+void BM_AllTotalsComputedAnew(benchmark::State& state) {
+    Bill bill = TenThousand();
+    for (auto _ : state) {
+        bill.Replace(0, bill[0]); // any change but appending has the totals computed anew
+        const BillTotals& totals = bill.totals();
+        for (const TotalGroup& group : totals.byProduct) {
+            benchmark::DoNotOptimize(group.sum.Tonnes());
+        }
+        for (const TotalGroup& group : totals.bySteelGrade) {
+            benchmark::DoNotOptimize(group.sum.Tonnes());
+        }
+        benchmark::DoNotOptimize(totals.all.Tonnes());
+    }
+}
+BENCHMARK(BM_AllTotalsComputedAnew)->Unit(benchmark::kMillisecond);
+
+void BM_SaveToString(benchmark::State& state) {
+    const Bill& bill = TenThousand();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WriteBillFile(bill));
+    }
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(WriteBillFile(bill).size()));
+}
+BENCHMARK(BM_SaveToString)->Unit(benchmark::kMillisecond);
+
+const std::filesystem::path& BenchFile() {
+    static const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "tarven_bench_bill.csv";
+    return path;
+}
+
+void WriteFile(const std::string& bytes) {
+    std::ofstream out(BenchFile(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void BM_SaveToFile(benchmark::State& state) {
+    const Bill& bill = TenThousand();
+    for (auto _ : state) {
+        WriteFile(WriteBillFile(bill));
+    }
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+
+// The floor for saving: the same bytes, ready made, through a bare std::ofstream.
+void BM_SameBytesThroughBareOfstream(benchmark::State& state) {
+    const std::string bytes = WriteBillFile(TenThousand());
+    for (auto _ : state) {
+        WriteFile(bytes);
+    }
+    std::filesystem::remove(BenchFile());
+}
+BENCHMARK(BM_SameBytesThroughBareOfstream)->Unit(benchmark::kMillisecond);
+
+void BM_LoadWithRecalculation(benchmark::State& state) {
+    const std::string bytes = WriteBillFile(TenThousand());
+    for (auto _ : state) {
+        auto loaded = ReadBillFile(bytes);
+        benchmark::DoNotOptimize(std::get<LoadedBill>(loaded).bill.totals().all.Tonnes());
+    }
+}
+BENCHMARK(BM_LoadWithRecalculation)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,73 @@
+// TARVEN: mass calculator of rolled steel products.
+// Which input each column holds, and the family names.
+#include "tarven/bill/bill_column.h"
+
+#include <algorithm>
+
+namespace tarven {
+
+namespace {
+
+// Indexed by FamilyIndex.
+constexpr std::array<std::u16string_view, Families.size()> FamilyNames{
+    u"Фасонный прокат", u"Плоский лист", u"Рифленый лист", u"Арматура", u"Профилированный лист",
+};
+
+constexpr std::optional<Input> AnyFamilyInput(Family family, BillColumn column) {
+    switch (column) {
+    case BillColumn::Size:
+        return family == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked;
+    case BillColumn::Length:
+        return Input::Length;
+    case BillColumn::SheetWidth:
+        return Input::SheetWidth;
+    case BillColumn::SheetLength:
+        return Input::SheetLength;
+    case BillColumn::Area:
+        return Input::Area;
+    case BillColumn::UnitMass:
+        return Input::UnitMass;
+    case BillColumn::Count:
+        return Input::Count;
+    default:
+        return std::nullopt;
+    }
+}
+
+using ColumnInputs = std::array<std::optional<Input>, BillColumnCount>;
+
+// Looked up for every field written or shown: one table, indexed by FamilyIndex.
+constexpr std::array<ColumnInputs, Families.size()> FamilyColumnInputs = [] {
+    std::array<ColumnInputs, Families.size()> table{};
+    for (const Family family : Families) {
+        for (std::size_t c = 0; c < BillColumnCount; ++c) {
+            const auto input = AnyFamilyInput(family, static_cast<BillColumn>(c));
+            if (input &&
+                std::ranges::find(FamilyInputs(family), *input) != FamilyInputs(family).end()) {
+                table[FamilyIndex(family)][c] = input;
+            }
+        }
+    }
+    return table;
+}();
+
+} // namespace
+
+std::optional<Input> ColumnInput(Family family, BillColumn column) {
+    return FamilyColumnInputs[FamilyIndex(family)][ColumnIndex(column)];
+}
+
+std::u16string_view FamilyName(Family family) {
+    return FamilyNames[FamilyIndex(family)];
+}
+
+std::optional<Family> FamilyFromName(std::u16string_view name) {
+    for (const Family family : Families) {
+        if (FamilyName(family) == name) {
+            return family;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tarven

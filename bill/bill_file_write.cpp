@@ -1,0 +1,81 @@
+// TARVEN: mass calculator of rolled steel products.
+// Writing a bill as the bytes of its file.
+#include "item_file_fields.h"
+#include "tarven/bill/bill_file.h"
+#include "utf8.h"
+
+#include <charconv>
+
+namespace tarven {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view LineEnd = "\r\n";
+
+bool NeedsQuotes(std::u16string_view text) {
+    // Comparisons without branches, which the compiler makes many at a time.
+    bool needs = false;
+    for (const char16_t c : text) {
+        needs |= (c == u';') | (c == u'"') | (c == u'\r') | (c == u'\n');
+    }
+    return needs;
+}
+
+} // namespace
+
+void AppendField(std::string& out, std::u16string_view text) {
+    const bool quoted = NeedsQuotes(text);
+    // Room for every unit as UTF-8, a quote doubled, and the quotes around.
+    const std::size_t start = out.size();
+    out.resize(start + MaxUtf8BytesPerUnit * text.size() + 2);
+    char* at = out.data() + start;
+    if (quoted) {
+        *at++ = '"';
+        for (std::size_t quote; (quote = text.find(u'"')) != std::u16string_view::npos;) {
+            at = PutUtf8(at, text.substr(0, quote + 1));
+            *at++ = '"';
+            text.remove_prefix(quote + 1);
+        }
+    }
+    at = PutUtf8(at, text);
+    if (quoted) {
+        *at++ = '"';
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+}
+
+std::string ItemFileFields(const BillItem& item) {
+    std::string fields;
+    for (std::size_t c = 1; c < BillColumnCount; ++c) {
+        fields.push_back(';');
+        AppendField(fields, item.Text(static_cast<BillColumn>(c)));
+    }
+    return fields;
+}
+
+std::string WriteBillFile(const Bill& bill) {
+    std::string out;
+    std::size_t size = 256;
+    for (const BillItem& item : bill.items()) {
+        size += item.fileFields_.size() + 8;
+    }
+    out.reserve(size);
+    out.append(ByteOrderMark);
+    for (std::size_t c = 0; c < BillColumnCount; ++c) {
+        if (c > 0) {
+            out.push_back(';');
+        }
+        AppendField(out, BillColumnTitles[c]);
+    }
+    out.append(LineEnd);
+    for (std::size_t row = 0; row < bill.size(); ++row) {
+        char number[24];
+        out.append(number, std::to_chars(number, number + sizeof number, row + 1).ptr);
+        out.append(bill[row].fileFields_);
+        out.append(LineEnd);
+    }
+    return out;
+}
+
+} // namespace tarven

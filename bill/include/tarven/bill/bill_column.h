@@ -1,0 +1,65 @@
+// TARVEN: mass calculator of rolled steel products.
+// The columns of a bill, as its file and its table show them.
+#pragma once
+
+#include "tarven/family.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tarven {
+
+enum class BillColumn : std::uint8_t {
+    Number,      // the item's place in the list, from 1
+    Family,      // the family's name
+    Product,     // the product and standard
+    Size,        // the picked size; for flat sheet its thickness, mm
+    SteelGrade,  // empty when none is given
+    Length,      // m
+    SheetWidth,  // mm
+    SheetLength, // mm
+    Area,        // m²
+    UnitMass,    // kg/m or kg/m²
+    Count,       // pieces
+    ElementMass, // kg
+    TotalMass,   // kg
+    Price,       // roubles per tonne; empty when none is given
+    Cost,        // roubles; empty without a price
+};
+inline constexpr std::size_t BillColumnCount = static_cast<std::size_t>(BillColumn::Cost) + 1;
+
+constexpr std::size_t ColumnIndex(BillColumn column) {
+    return static_cast<std::size_t>(column);
+}
+
+// The header of the file and of the table.
+inline constexpr std::array<std::u16string_view, BillColumnCount> BillColumnTitles{
+    u"№",
+    u"Вид проката",
+    u"Наименование профиля, ГОСТ",
+    u"Размер",
+    u"Марка стали",
+    u"Длина, м",
+    u"Ширина, мм",
+    u"Длина листа, мм",
+    u"Площадь, м²",
+    u"Масса 1 м (1 м²), кг",
+    u"Количество, шт",
+    u"Масса элемента, кг",
+    u"Общая масса, кг",
+    u"Цена, руб./т",
+    u"Стоимость, руб.",
+};
+
+// The calculation's input that a column holds for a family; nothing for the
+// columns that hold no input and for the inputs the family does not read.
+std::optional<Input> ColumnInput(Family family, BillColumn column);
+
+// The family's name, as the menu «Тип профиля» and the file give it.
+std::u16string_view FamilyName(Family family);
+std::optional<Family> FamilyFromName(std::u16string_view name);
+
+} // namespace tarven

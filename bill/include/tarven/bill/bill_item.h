@@ -1,0 +1,102 @@
+// TARVEN: mass calculator of rolled steel products.
+// One item of a bill: a calculation with what names the piece, its price and its cost.
+#pragma once
+
+#include "tarven/bill/bill_column.h"
+#include "tarven/bill/decimal.h"
+#include "tarven/calc/mass.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace tarven {
+
+class Bill;
+
+// The product of the families whose window has no head list to pick it from.
+inline constexpr std::u16string_view FlatSheetProduct = u"Лист горячекатаный ГОСТ 19903-2015";
+inline constexpr std::u16string_view ProfiledSheetProduct = u"Профилированный лист";
+
+// Why an item was not made or not changed, and the column of the text at fault.
+struct ItemError {
+    enum class Kind : std::uint8_t {
+        MissingInput, // a required text is empty
+        NotANumber,
+        Negative,
+        InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
+        OutOfRange,            // the masses lie beyond the range of a double (column TotalMass)
+        NotEditable,           // the column takes no edits for this item
+    };
+    Kind kind;
+    BillColumn column;
+    friend bool operator==(const ItemError&, const ItemError&) = default;
+};
+
+// Its masses are always those the calculation gives for its inputs: every
+// item is made, and every change of an input remade, through RasMassa.
+class BillItem {
+public:
+    // The item of a calculation that gave its masses, with exactly those
+    // masses; the calculation's failure as an error.
+    static std::variant<BillItem, ItemError> FromCalculation(const Calculation& calculation,
+                                                             std::u16string product);
+
+    // Calculates the masses from the inputs (texts with the decimal comma).
+    // The price is empty or a number; the steel grade is any text.
+    static std::variant<BillItem, ItemError> Make(Family family, std::u16string product,
+                                                  std::u16string steelGrade, InputTexts inputs,
+                                                  std::u16string price);
+
+    // True for the steel grade, the price, and the length, sheet dimensions,
+    // area and count where the family reads them.
+    bool IsEditable(BillColumn column) const;
+
+    // This item with the text of an editable column replaced, recalculated.
+    // Numbers are normalised as the window's fields do (a point after a digit
+    // becomes a comma, a blank input becomes 0); a blank price removes it.
+    std::variant<BillItem, ItemError> Edited(BillColumn column, std::u16string_view text) const;
+
+    Family family() const { return family_; }
+    const std::u16string& product() const { return product_; }
+    const std::u16string& steelGrade() const { return steelGrade_; }
+    // The inputs as the calculation used them.
+    const InputTexts& inputs() const { return inputs_; }
+    const std::u16string& elementMass() const { return elementMass_; }
+    const std::u16string& totalMass() const { return totalMass_; }
+    const Decimal& totalKilograms() const { return totalKilograms_; }
+    const std::u16string& price() const { return price_; }
+    bool hasPrice() const { return !price_.empty(); }
+    // The total in tonnes, kg / 1000 unrounded, times the price, to kopecks
+    // half away from zero; zero without a price.
+    const Decimal& cost() const { return cost_; }
+
+    // What the column shows for this item, as long as the item lives; empty
+    // for the columns the family does not use and for Number, which is the
+    // item's place in its list.
+    std::u16string_view Text(BillColumn column) const;
+
+private:
+    // Saving a bill, after every change, is then mostly copying these.
+    friend std::string WriteBillFile(const Bill& bill);
+
+    BillItem() = default;
+    static std::variant<BillItem, ItemError>
+    FromResults(Family family, InputTexts inputs, const MassResults& results,
+                std::u16string product, std::u16string steelGrade, std::u16string price);
+
+    Family family_ = Family::Section;
+    std::u16string product_;
+    std::u16string steelGrade_;
+    InputTexts inputs_;
+    std::u16string elementMass_;
+    std::u16string totalMass_;
+    Decimal totalKilograms_;
+    std::u16string price_;
+    Decimal cost_;
+    std::u16string costText_;
+    std::string fileFields_; // the item's fields in the bill's file, made once: it never changes
+};
+
+} // namespace tarven

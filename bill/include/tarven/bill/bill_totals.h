@@ -1,0 +1,60 @@
+// TARVEN: mass calculator of rolled steel products.
+// The totals of a bill: per product and standard, per steel grade, and of all items.
+#pragma once
+
+#include "tarven/bill/bill_item.h"
+#include "tarven/bill/decimal.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tarven {
+
+// The group of the items without a steel grade.
+inline constexpr std::u16string_view NoSteelGrade = u"без марки";
+
+// Sums of item totals as written and of item costs, exact.
+struct MassSum {
+    std::size_t itemCount = 0;
+    std::size_t pricedCount = 0; // the items with a price, whose costs make up `cost`
+    Decimal kilograms;
+    Decimal cost;
+
+    void Add(const BillItem& item);
+    // kilograms / 1000 to three decimals, half away from zero.
+    Decimal Tonnes() const;
+
+    friend bool operator==(const MassSum&, const MassSum&) = default;
+};
+
+struct TotalGroup {
+    std::u16string name;           // the product and standard, or the steel grade
+    std::vector<std::size_t> rows; // the group's items, in the order of the list
+    MassSum sum;
+    friend bool operator==(const TotalGroup&, const TotalGroup&) = default;
+};
+
+struct BillTotals {
+    std::vector<TotalGroup> byProduct;    // in the order of each group's first item
+    std::vector<TotalGroup> bySteelGrade; // the same; items without a grade under NoSteelGrade
+    MassSum all;
+    friend bool operator==(const BillTotals&, const BillTotals&) = default;
+};
+
+// The totals of items added one by one in the order of their list.
+class TotalsBuilder {
+public:
+    void Add(std::size_t row, const BillItem& item);
+    const BillTotals& totals() const { return totals_; }
+
+private:
+    BillTotals totals_;
+    // Where each group stands in its list.
+    std::unordered_map<std::u16string, std::size_t> productGroups_;
+    std::unordered_map<std::u16string, std::size_t> gradeGroups_;
+};
+
+} // namespace tarven

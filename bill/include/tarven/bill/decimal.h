@@ -1,0 +1,58 @@
+// TARVEN: mass calculator of rolled steel products.
+// Exact non-negative decimal numbers, for the sums and costs of a bill.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarven {
+
+// A non-negative decimal number held exactly, so that 0,1 + 0,2 is 0,3 and a
+// total of many items is the sum of their texts, not of their nearest doubles.
+// The digits are kept in groups of nine, each group at a power of 10^9, so
+// adding never shifts digits; a sum spans from its smallest to its largest
+// digit, which the bill keeps within the range of the calculation's texts.
+class Decimal {
+public:
+    Decimal() = default; // zero
+
+    // The value of a number text as the calculation reads it (spaces around,
+    // an optional sign, digits with at most one separator, an optional
+    // exponent); nothing for another text, for a negative value and for a
+    // value beyond the range of a double.
+    static std::optional<Decimal> FromText(std::u16string_view text, char16_t decimalSeparator);
+
+    Decimal& operator+=(const Decimal& other);
+    friend Decimal operator+(Decimal a, const Decimal& b) { return a += b; }
+    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend bool operator==(const Decimal&, const Decimal&) = default;
+
+    // The value times 10^powerOfTen.
+    Decimal Scaled(int powerOfTen) const;
+    // The value to `decimals` decimals, half away from zero.
+    Decimal Rounded(int decimals) const;
+
+    bool IsZero() const { return groups_.empty(); }
+
+    // Without exponent, group separators or trailing zeros: "1234,5", "0,003", "0".
+    std::u16string Text(char16_t decimalSeparator) const;
+    // Rounded to `decimals` decimals and written with exactly that many: "1234,50".
+    std::u16string FixedText(int decimals, char16_t decimalSeparator) const;
+
+private:
+    static constexpr std::uint32_t GroupBase = 1'000'000'000;
+    static constexpr int GroupDigits = 9;
+
+    // The digit at 10^power.
+    int Digit(long long power) const;
+    // Drops the zero groups at both ends; zero has no groups.
+    void Trim();
+
+    std::vector<std::uint32_t> groups_; // least significant first, each below GroupBase
+    long long lowestGroup_ = 0;         // groups_[i] stands at 10^(9 × (lowestGroup_ + i))
+};
+
+} // namespace tarven

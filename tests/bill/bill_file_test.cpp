@@ -1,0 +1,275 @@
+// TARVEN: mass calculator of rolled steel products.
+// Tests of the bill's file: its exact bytes, the round trip, recalculation on reading, bad files.
+#include "tarven/bill/bill_file.h"
+#include "tarven/calc/number_text.h"
+#include "tests/bill/items.h"
+#include "tests/support/row_name.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tarven {
+namespace {
+
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+// As the users' spreadsheets expect it, byte for byte.
+constexpr std::string_view Header =
+    "№;Вид проката;Наименование профиля, ГОСТ;Размер;Марка стали;Длина, м;Ширина, мм;"
+    "Длина листа, мм;Площадь, м²;Масса 1 м (1 м²), кг;Количество, шт;Масса элемента, кг;"
+    "Общая масса, кг;Цена, руб./т;Стоимость, руб.";
+
+// One line of each family, each as the program writes it.
+const std::vector<std::string> GoodLines{
+    std::string(Header),
+    "1;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;3,77;2;22,62;45,24;"
+    "80000;3619,20",
+    "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;31,494;157,47;;",
+    "3;Рифленый лист;Лист рифленый ромбический ГОСТ 8568-77;5;;;1500;6000;;45,8;2;412,2;824,4;;",
+    "4;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;11,7;;;;0,888;10;10,39;103,9;74500,5;7740,60",
+    "5;Профилированный лист;Профилированный лист;С8-1150-0,5;;;;;2,75;4,72;2;12,98;25,96;;",
+};
+
+std::string FileOf(const std::vector<std::string>& lines, std::string_view lineEnd = "\r\n") {
+    std::string bytes(Bom);
+    for (const std::string& line : lines) {
+        bytes += line;
+        bytes += lineEnd;
+    }
+    return bytes;
+}
+
+LoadedBill Loaded(std::string_view bytes) {
+    auto read = ReadBillFile(bytes);
+    if (const auto* error = std::get_if<BillFileError>(&read)) {
+        ADD_FAILURE() << "refused: kind " << static_cast<int>(error->kind) << " at line "
+                      << error->line << ", column " << error->column;
+        return {};
+    }
+    return std::move(std::get<LoadedBill>(read));
+}
+
+// Every column of every row, as the list shows them.
+std::vector<std::u16string> Cells(const Bill& bill) {
+    std::vector<std::u16string> cells;
+    for (std::size_t row = 0; row < bill.size(); ++row) {
+        for (std::size_t c = 0; c < BillColumnCount; ++c) {
+            cells.push_back(CellText(bill, row, static_cast<BillColumn>(c)));
+        }
+    }
+    return cells;
+}
+
+TEST(BillFile, ReadsAndWritesEachFamilyByteForByte) {
+    const std::string file = FileOf(GoodLines);
+    const LoadedBill loaded = Loaded(file);
+    ASSERT_EQ(loaded.bill.size(), 5u);
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+    EXPECT_EQ(loaded.bill[1].family(), Family::FlatSheet);
+    EXPECT_EQ(loaded.bill[4].inputs()[Input::Area], u"2,75");
+    EXPECT_EQ(WriteBillFile(loaded.bill), file);
+}
+
+TEST(BillFile, OfAnEmptyBillIsItsHeader) {
+    EXPECT_EQ(WriteBillFile(Bill{}), std::string(Bom) + std::string(Header) + "\r\n");
+    EXPECT_TRUE(Loaded(WriteBillFile(Bill{})).bill.empty());
+}
+
+TEST(BillFile, QuotesWhatWouldBreakAFieldAndReadsItBack) {
+    Bill bill;
+    for (const std::u16string_view text :
+         {u"Уголок; гнутый", u"Швеллер \"П\"", u"\"", u"две\nстроки", u"CR LF\r\nвнутри",
+          u"кончается;", u" пробелы ", u"\U0001F529 вне BMP"}) {
+        bill.Append(SectionOf(u"1", text, text));
+    }
+    const std::string file = WriteBillFile(bill);
+    EXPECT_NE(file.find("\"Уголок; гнутый\""), std::string::npos);
+    EXPECT_NE(file.find("\"Швеллер \"\"П\"\"\""), std::string::npos);
+    EXPECT_NE(file.find(";\"\"\"\";"), std::string::npos);
+    EXPECT_NE(file.find("\"две\nстроки\""), std::string::npos);
+    EXPECT_NE(file.find("; пробелы ;"), std::string::npos);
+    const LoadedBill loaded = Loaded(file);
+    EXPECT_EQ(Cells(loaded.bill), Cells(bill));
+    EXPECT_EQ(WriteBillFile(loaded.bill), file);
+}
+
+TEST(BillFile, EndsEveryLineWithCrLfAndStartsWithTheByteOrderMark) {
+    const std::string file = WriteBillFile(Loaded(FileOf(GoodLines)).bill);
+    ASSERT_TRUE(file.starts_with(Bom));
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] == '\n') {
+            ++lines;
+            EXPECT_EQ(file[i - 1], '\r') << "at byte " << i;
+        }
+    }
+    EXPECT_EQ(lines, GoodLines.size());
+    EXPECT_TRUE(file.ends_with("\r\n"));
+}
+
+TEST(BillFileReading, TakesAFileSavedByAnotherProgram) {
+    // No byte order mark, LF line ends, a blank line, a line of empty fields,
+    // fields quoted needlessly and no line end after the last line.
+    std::string file = FileOf(GoodLines, "\n").substr(Bom.size());
+    file += "\n;;;;;;;;;;;;;;\n\"6\";\"Фасонный прокат\";Уголок;\"50x50x5\";;\"1\";;;;1;1;1;1;;";
+    const LoadedBill loaded = Loaded(file);
+    ASSERT_EQ(loaded.bill.size(), 6u);
+    EXPECT_EQ(loaded.bill[5].product(), u"Уголок");
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+}
+
+TEST(BillFileReading, CalculatesFromTheInputsAndNamesTheRowsThatDiffered) {
+    std::vector<std::string> lines = GoodLines;
+    // Row 0: the length changed by hand, the masses not.
+    lines[1] =
+        "1;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;12;;;;3,77;2;22,62;"
+        "45,24;80000;3619,20";
+    // Row 1: the same masses written with trailing zeros: equal, not reported.
+    lines[2] =
+        "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;31,4940;157,470;;";
+    // Row 2: masses left empty. Row 3: a cost that does not follow from the price.
+    lines[3] = "3;Рифленый лист;Лист рифленый ромбический ГОСТ 8568-77;5;;;1500;6000;;45,8;2;;;;";
+    lines[4] =
+        "4;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;11,7;;;;0,888;10;10,39;103,9;74500,5;8";
+    // Row 4: a cost without a price.
+    lines[5] =
+        "5;Профилированный лист;Профилированный лист;С8-1150-0,5;;;;;2,75;4,72;2;12,98;25,96;;1";
+    const LoadedBill loaded = Loaded(FileOf(lines));
+    EXPECT_EQ(loaded.recalculatedRows, (std::vector<std::size_t>{0, 2, 3, 4}));
+    EXPECT_EQ(loaded.bill[0].totalMass(), u"90,48");
+    EXPECT_EQ(loaded.bill[0].Text(BillColumn::Cost), u"7238,40");
+    EXPECT_EQ(loaded.bill[2].totalMass(), u"824,4");
+    EXPECT_EQ(loaded.bill[3].Text(BillColumn::Cost), u"7740,60");
+    EXPECT_EQ(loaded.bill[4].Text(BillColumn::Cost), u"");
+    EXPECT_EQ(loaded.bill.totals(), Loaded(WriteBillFile(loaded.bill)).bill.totals());
+}
+
+using Kind = BillFileError::Kind;
+
+struct BadRow {
+    const char* name;
+    std::size_t line; // of GoodLines, from 1, replaced by `text`; 0: the whole file is `text`
+    std::string text;
+    BillFileError error;
+};
+
+class BadBillFile : public testing::TestWithParam<BadRow> {};
+
+TEST_P(BadBillFile, NamesTheLineAndTheColumnAndLoadsNothing) {
+    const BadRow& row = GetParam();
+    std::string file = row.text;
+    if (row.line > 0) {
+        std::vector<std::string> lines = GoodLines;
+        lines[row.line - 1] = row.text;
+        file = FileOf(lines);
+    }
+    const auto read = ReadBillFile(file);
+    ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
+    EXPECT_EQ(std::get<BillFileError>(read), row.error);
+}
+
+const std::string Section = "1;Фасонный прокат;Уголок;50x50x5;Ст3сп;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadBillFile,
+    testing::Values(
+        BadRow{"Empty", 0, "", {Kind::Header, 1, 1}},
+        BadRow{"OnlyAByteOrderMark", 0, std::string(Bom), {Kind::Header, 1, 1}},
+        BadRow{"AnotherTable", 0, std::string(Bom) + "Name;Value\r\nx;1\r\n", {Kind::Header, 1, 1}},
+        BadRow{"HeaderInWindows1251", 0, "\xB9;\xC2\xE8\xE4\r\n", {Kind::Encoding, 1, 1}},
+        BadRow{"HeaderOneColumnRenamed",
+               1,
+               std::string(Header).replace(Header.find("Длина, м"), 8, "Длина, мм"),
+               {Kind::Header, 1, 6}},
+        BadRow{"HeaderShort",
+               1,
+               std::string(Header.substr(0, Header.rfind(';'))),
+               {Kind::Header, 1, 15}},
+        BadRow{"HeaderLong", 1, std::string(Header) + ";Примечание", {Kind::ExtraField, 1, 16}},
+        BadRow{"FieldMissing",
+               3,
+               "2;Плоский лист;Лист;4;;;1000;1003;;;5;31,494;157,47;",
+               {Kind::MissingField, 3, 15}},
+        BadRow{"FieldExtra", 2, Section + "6;;;;3,77;2;22,62;45,24;;;", {Kind::ExtraField, 2, 16}},
+        BadRow{"NotUtf8",
+               4,
+               "3;Рифленый лист;\xCB\xE8\xF1\xF2;5;;;1500;6000;;45,8;2;;;;",
+               {Kind::Encoding, 4, 3}},
+        BadRow{
+            "QuoteNotClosed", 6, "5;\"Профилированный лист;;;;;;;;;;;;;;", {Kind::Quoting, 6, 2}},
+        BadRow{"TextAfterClosingQuote",
+               2,
+               "1;\"Фасонный\" прокат;Уголок;;;;;;;;;;;;",
+               {Kind::Quoting, 2, 2}},
+        BadRow{"LinesOfAQuotedFieldCount",
+               2,
+               "1;Фасонный прокат;\"Уголок\r\nв две строки\";50x50x5;;6;;;;3,77;2;;;;\r\n"
+               "2;Плоский лист;Лист;4;;;ширина;1003;;;5;;;;",
+               {Kind::NotANumber, 4, 7}},
+        BadRow{"UnknownFamily",
+               5,
+               "4;Проволока;Проволока;5;;11,7;;;;0,888;10;;;;",
+               {Kind::UnknownFamily, 5, 2}},
+        BadRow{"LengthWithAPoint", 2, Section + "6.5;;;;3,77;2;;;;", {Kind::NotANumber, 2, 6}},
+        BadRow{"LengthWithAGroupSeparator",
+               2,
+               Section + "1 000;;;;3,77;2;;;;",
+               {Kind::NotANumber, 2, 6}},
+        BadRow{"UnitMassNotANumber", 2, Section + "6;;;;три;2;;;;", {Kind::NotANumber, 2, 10}},
+        BadRow{"CountNotANumber", 2, Section + "6;;;;3,77;два;;;;", {Kind::NotANumber, 2, 11}},
+        BadRow{"FirstFaultOfTheLine", 2, Section + "x;;;;y;z;;;;", {Kind::NotANumber, 2, 6}},
+        BadRow{"WrittenMassNotANumber",
+               2,
+               Section + "6;;;;3,77;2;22,62;много;;",
+               {Kind::NotANumber, 2, 13}},
+        BadRow{"PriceNotANumber", 2, Section + "6;;;;3,77;2;;;дёшево;", {Kind::NotANumber, 2, 14}},
+        BadRow{"CostNotANumber", 2, Section + "6;;;;3,77;2;;;;?", {Kind::NotANumber, 2, 15}},
+        BadRow{"AreaNotANumber",
+               6,
+               "5;Профилированный лист;Лист;С8;;;;;2.75;4,72;2;;;;",
+               {Kind::NotANumber, 6, 9}},
+        BadRow{"NegativeLength", 2, Section + "-6;;;;3,77;2;;;;", {Kind::Negative, 2, 6}},
+        BadRow{"UnitMassZero", 2, Section + "6;;;;0;2;;;;", {Kind::InvalidCatalogueValue, 2, 10}},
+        BadRow{"ThicknessZeroBeforeABadCount",
+               3,
+               "2;Плоский лист;Лист;0;;;1000;1003;;;x;;;;",
+               {Kind::InvalidCatalogueValue, 3, 4}},
+        BadRow{"NegativePrice", 2, Section + "6;;;;3,77;2;;;-80000;", {Kind::Negative, 2, 14}},
+        BadRow{"SizeEmpty",
+               2,
+               "1;Фасонный прокат;Уголок;;;6;;;;3,77;2;;;;",
+               {Kind::MissingInput, 2, 4}},
+        BadRow{"CountEmpty", 2, Section + "6;;;;3,77;;;;;", {Kind::MissingInput, 2, 11}},
+        BadRow{"SheetWidthEmpty",
+               3,
+               "2;Плоский лист;Лист;4;;;;1003;;;5;;;;",
+               {Kind::MissingInput, 3, 7}},
+        BadRow{"MassBeyondDoubles", 2, Section + "6;;;;3,77;1E+307;;;;", {Kind::OutOfRange, 2, 13}},
+        BadRow{"FaultAfterGoodLines",
+               6,
+               "5;Профилированный лист;Лист;С8;;;;;2,75;4,72;;;;;",
+               {Kind::MissingInput, 6, 11}}),
+    RowName{});
+
+TEST(BillFileErrorText, NamesTheLineTheColumnAndWhatIsWrong) {
+    EXPECT_EQ(BillFileErrorText({Kind::NotANumber, 3, 6}),
+              u"Файл не является ведомостью: строка 3, столбец 6 («Длина, м»): не число.");
+    EXPECT_EQ(BillFileErrorText({Kind::ExtraField, 2, 16}),
+              u"Файл не является ведомостью: строка 2, столбец 16: в строке лишнее поле.");
+}
+
+TEST(BillFileReading, LoadsAHundredThousandRows) {
+    const Bill five = Loaded(FileOf(GoodLines)).bill;
+    Bill bill;
+    for (std::size_t i = 0; i < 100'000; ++i) {
+        bill.Append(five[i % five.size()]);
+    }
+    const LoadedBill loaded = Loaded(WriteBillFile(bill));
+    ASSERT_EQ(loaded.bill.size(), 100'000u);
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+    EXPECT_EQ(loaded.bill.totals(), bill.totals());
+    EXPECT_EQ(loaded.bill.totals().all.kilograms.Text(DecimalComma), u"23139400");
+}
+
+} // namespace
+} // namespace tarven

@@ -1,0 +1,196 @@
+// TARVEN: mass calculator of rolled steel products.
+// Tests of BillItem: made from a calculation, recalculated on edit, refused edits, cost.
+#include "tarven/bill/bill_item.h"
+#include "tarven/calc/number_text.h"
+#include "tests/bill/items.h"
+#include "tests/support/row_name.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tarven {
+namespace {
+
+using Texts = std::vector<std::pair<Input, std::u16string_view>>;
+
+InputTexts Inputs(const Texts& texts) {
+    InputTexts inputs;
+    for (const auto& [input, text] : texts) {
+        inputs[input] = text;
+    }
+    return inputs;
+}
+
+// Six metres of an angle of 3,77 kg/m, two pieces: 22,62 kg each, 45,24 in all.
+const Texts AngleInputs{{Input::SizePicked, u"50x50x5"},
+                        {Input::UnitMass, u"3,77"},
+                        {Input::Length, u"6"},
+                        {Input::Count, u"2"}};
+
+BillItem AngleItem(std::u16string_view price = u"") {
+    return Made(BillItem::Make(Family::Section, std::u16string(Angle), u"Ст3сп",
+                               Inputs(AngleInputs), std::u16string(price)));
+}
+
+TEST(BillItemFromCalculation, TakesExactlyTheCalculationsResultsAndOnlyItsFamilysInputs) {
+    // The window's inputs of other families stay behind in its fields.
+    InputTexts inputs = Inputs({{Input::SheetThickness, u"4"},
+                                {Input::SheetWidth, u"1000"},
+                                {Input::SheetLength, u"1003"},
+                                {Input::Count, u"5"},
+                                {Input::Length, u"6"},
+                                {Input::UnitMass, u"3,77"}});
+    const Calculation calculation = RasMassa(Family::FlatSheet, inputs, DecimalComma);
+    const auto& results = std::get<MassResults>(calculation.outcome);
+    const BillItem item =
+        Made(BillItem::FromCalculation(calculation, std::u16string(FlatSheetProduct)));
+
+    EXPECT_EQ(item.elementMass(), results.elementText);
+    EXPECT_EQ(item.totalMass(), results.totalText);
+    EXPECT_EQ(item.Text(BillColumn::TotalMass), u"157,47");
+    EXPECT_EQ(item.Text(BillColumn::Family), u"Плоский лист");
+    EXPECT_EQ(item.Text(BillColumn::Product), FlatSheetProduct);
+    EXPECT_EQ(item.Text(BillColumn::Size), u"4");
+    EXPECT_EQ(item.Text(BillColumn::SheetWidth), u"1000");
+    EXPECT_EQ(item.Text(BillColumn::Length), u"");
+    EXPECT_EQ(item.Text(BillColumn::UnitMass), u"");
+    EXPECT_EQ(item.inputs()[Input::Length], u"");
+    EXPECT_FALSE(item.hasPrice());
+    EXPECT_EQ(item.Text(BillColumn::Cost), u"");
+}
+
+struct RefusedRow {
+    const char* name;
+    Texts inputs;
+    ItemError error;
+};
+
+class BillItemFromCalculationRefuses : public testing::TestWithParam<RefusedRow> {};
+
+TEST_P(BillItemFromCalculationRefuses, ACalculationWithoutResultsOrWithANegativeInput) {
+    const RefusedRow& row = GetParam();
+    Texts texts = AngleInputs;
+    texts.insert(texts.end(), row.inputs.begin(), row.inputs.end());
+    const auto made = BillItem::FromCalculation(
+        RasMassa(Family::Section, Inputs(texts), DecimalComma), std::u16string(Angle));
+    ASSERT_TRUE(std::holds_alternative<ItemError>(made));
+    EXPECT_EQ(std::get<ItemError>(made), row.error);
+}
+
+using K = ItemError::Kind;
+using C = BillColumn;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BillItemFromCalculationRefuses,
+    testing::Values(
+        RefusedRow{"NoSize", {{Input::SizePicked, u""}}, {K::MissingInput, C::Size}},
+        RefusedRow{"LengthNotANumber", {{Input::Length, u"abc"}}, {K::NotANumber, C::Length}},
+        RefusedRow{"NegativeLength", {{Input::Length, u"-6"}}, {K::Negative, C::Length}},
+        RefusedRow{"NegativeCount", {{Input::Count, u"-1"}}, {K::Negative, C::Count}},
+        RefusedRow{
+            "UnitMassZero", {{Input::UnitMass, u"0"}}, {K::InvalidCatalogueValue, C::UnitMass}},
+        RefusedRow{
+            "TotalBeyondDoubles", {{Input::Count, u"1E+307"}}, {K::OutOfRange, C::TotalMass}}),
+    RowName{});
+
+struct EditRow {
+    const char* name;
+    BillColumn column;
+    std::u16string_view text;
+    BillColumn shown; // a column the edit changes
+    std::u16string_view expected;
+};
+
+class BillItemEdited : public testing::TestWithParam<EditRow> {};
+
+TEST_P(BillItemEdited, RecalculatesThroughTheCalculation) {
+    const EditRow& row = GetParam();
+    const BillItem before = AngleItem(u"80000");
+    const BillItem after = Made(before.Edited(row.column, row.text));
+    EXPECT_EQ(after.Text(row.shown), row.expected);
+    // The edited item agrees with a calculation of its own inputs.
+    const Calculation again = RasMassa(Family::Section, after.inputs(), DecimalComma);
+    EXPECT_EQ(std::get<MassResults>(again.outcome).totalText, after.totalMass());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BillItemEdited,
+    testing::Values(
+        EditRow{"Length", C::Length, u"12", C::TotalMass, u"90,48"},
+        EditRow{"LengthWithAPoint", C::Length, u"2.5", C::Length, u"2,5"},
+        EditRow{"LengthWithAPointRecalculates", C::Length, u"2.5", C::ElementMass, u"9,425"},
+        EditRow{"Count", C::Count, u"3", C::TotalMass, u"67,86"},
+        EditRow{"BlankCountIsZero", C::Count, u" ", C::TotalMass, u"0"},
+        EditRow{"CountRecalculatesTheCost", C::Count, u"3", C::Cost, u"5428,80"},
+        EditRow{"Price", C::Price, u"100000", C::Cost, u"4524,00"},
+        EditRow{"PriceWithAPoint", C::Price, u"100000.5", C::Price, u"100000,5"},
+        EditRow{"BlankPriceRemovesIt", C::Price, u"  ", C::Cost, u""},
+        EditRow{"SteelGradeTrimmed", C::SteelGrade, u" 09Г2С ", C::SteelGrade, u"09Г2С"}),
+    RowName{});
+
+struct EditRefusedRow {
+    const char* name;
+    BillColumn column;
+    std::u16string_view text;
+    ItemError error;
+};
+
+class BillItemEditRefused : public testing::TestWithParam<EditRefusedRow> {};
+
+TEST_P(BillItemEditRefused, NamesTheFaultAndLeavesTheItem) {
+    const EditRefusedRow& row = GetParam();
+    const BillItem before = AngleItem(u"80000");
+    const auto edited = before.Edited(row.column, row.text);
+    ASSERT_TRUE(std::holds_alternative<ItemError>(edited));
+    EXPECT_EQ(std::get<ItemError>(edited), row.error);
+    EXPECT_EQ(before.Text(C::TotalMass), u"45,24");
+    EXPECT_EQ(before.Text(C::Cost), u"3619,20");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BillItemEditRefused,
+    testing::Values(
+        EditRefusedRow{"LengthNotANumber", C::Length, u"abc", {K::NotANumber, C::Length}},
+        EditRefusedRow{"LengthTwoSeparators", C::Length, u"1,2,3", {K::NotANumber, C::Length}},
+        EditRefusedRow{"LengthNegative", C::Length, u"-6", {K::Negative, C::Length}},
+        EditRefusedRow{"CountNegative", C::Count, u"-2", {K::Negative, C::Count}},
+        EditRefusedRow{"CountBeyondDoubles", C::Count, u"1E+307", {K::OutOfRange, C::TotalMass}},
+        EditRefusedRow{"PriceNotANumber", C::Price, u"дорого", {K::NotANumber, C::Price}},
+        EditRefusedRow{"PriceNegative", C::Price, u"-1", {K::Negative, C::Price}},
+        EditRefusedRow{
+            "UnitMassComesWithTheSize", C::UnitMass, u"4", {K::NotEditable, C::UnitMass}},
+        EditRefusedRow{"Size", C::Size, u"63x63x5", {K::NotEditable, C::Size}},
+        EditRefusedRow{
+            "SheetWidthOfASection", C::SheetWidth, u"1000", {K::NotEditable, C::SheetWidth}},
+        EditRefusedRow{"Mass", C::TotalMass, u"1", {K::NotEditable, C::TotalMass}}),
+    RowName{});
+
+struct CostRow {
+    const char* name;
+    std::u16string_view kilograms;
+    std::u16string_view price;
+    std::u16string_view cost;
+};
+
+class BillItemCost : public testing::TestWithParam<CostRow> {};
+
+TEST_P(BillItemCost, IsTheExactTonnesTimesThePriceToKopecksHalfAwayFromZero) {
+    const CostRow& row = GetParam();
+    const BillItem item = SectionOf(row.kilograms, Angle, u"", row.price);
+    EXPECT_EQ(item.Text(C::Cost), row.cost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BillItemCost,
+    testing::Values(CostRow{"HalfKopeckUp", u"1", u"5", u"0,01"},
+                    CostRow{"HalfKopeckUpWhereADoubleIsBelow", u"1", u"15", u"0,02"},
+                    CostRow{"TieOfAWholeTotal", u"1234,567", u"85000", u"104938,20"},
+                    CostRow{"BelowHalfDown", u"2,5", u"1", u"0,00"},
+                    CostRow{"TonnesNotRoundedFirst", u"0,4", u"12,5", u"0,01"},
+                    CostRow{"PriceWithKopecks", u"1500", u"72999,99", u"109499,99"},
+                    CostRow{"ZeroPrice", u"100", u"0", u"0,00"}),
+    RowName{});
+
+} // namespace
+} // namespace tarven

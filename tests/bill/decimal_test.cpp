@@ -1,0 +1,136 @@
+// TARVEN: mass calculator of rolled steel products.
+// Tests of Decimal: reading the calculation's texts, exact sums, products and rounding.
+#include "tarven/bill/decimal.h"
+#include "tarven/calc/number_text.h"
+#include "tests/support/row_name.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace tarven {
+namespace {
+
+Decimal D(std::u16string_view text) {
+    const auto value = Decimal::FromText(text, DecimalComma);
+    EXPECT_TRUE(value.has_value()) << "not a decimal";
+    return value.value_or(Decimal{});
+}
+
+std::u16string T(const Decimal& value) {
+    return value.Text(DecimalComma);
+}
+
+struct TextRow {
+    const char* name;
+    std::u16string_view text;
+    std::u16string_view written;
+};
+
+class DecimalFromText : public testing::TestWithParam<TextRow> {};
+
+TEST_P(DecimalFromText, HoldsEveryDigit) {
+    EXPECT_EQ(T(D(GetParam().text)), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecimalFromText,
+    testing::Values(TextRow{"Integer", u"7", u"7"}, TextRow{"Zero", u"0", u"0"},
+                    TextRow{"MinusZero", u"-0", u"0"}, TextRow{"Thousandths", u"12,345", u"12,345"},
+                    TextRow{"TrailingZerosDropped", u"10,500", u"10,5"},
+                    TextRow{"LeadingZerosDropped", u"007,25", u"7,25"},
+                    TextRow{"NoIntegerDigits", u",5", u"0,5"},
+                    TextRow{"SpacesAroundAndPlus", u" +3,5 ", u"3,5"},
+                    TextRow{"ExponentOfALargeTotal", u"1,5E+16", u"15000000000000000"},
+                    TextRow{"ExponentOfASmallTotal", u"1E-05", u"0,00001"},
+                    TextRow{"FifteenDigitsAcrossGroups", u"123456789,012345", u"123456789,012345"},
+                    TextRow{"AtGroupBoundary", u"1000000000", u"1000000000"},
+                    TextRow{"TooSmallForADouble", u"1E-400", u"0"},
+                    TextRow{
+                        "Subnormal", u"4,9E-324",
+                        u"0,"
+                        u"0000000000000000000000000000000000000000000000000000000000000000000000"
+                        u"0000000000000000000000000000000000000000000000000000000000000000000000"
+                        u"0000000000000000000000000000000000000000000000000000000000000000000000"
+                        u"0000000000000000000000000000000000000000000000000000000000000000000000"
+                        u"000000000000000000000000000000000000000000049"}),
+    RowName{});
+
+TEST(DecimalFromText, RefusesWhatTheCalculationRefusesAndNegatives) {
+    for (const std::u16string_view text : {u"", u"abc", u"1.5", u"1,2,3", u"1E+400", u"-0,001"}) {
+        EXPECT_FALSE(Decimal::FromText(text, DecimalComma).has_value())
+            << std::string(text.begin(), text.end());
+    }
+}
+
+TEST(DecimalSum, IsExactWhereDoublesAreNot) {
+    EXPECT_EQ(T(D(u"0,1") + D(u"0,2")), u"0,3");
+    EXPECT_EQ(D(u"0,1") + D(u"0,2"), D(u"0,3"));
+    EXPECT_EQ(T(D(u"1,5E+16") + D(u"5E-05")), u"15000000000000000,00005");
+    EXPECT_EQ(T(D(u"999999999,999999999") + D(u"0,000000001")), u"1000000000");
+    EXPECT_EQ(T(D(u"0,7") + D(u"0,3")), u"1");
+}
+
+TEST(DecimalSum, OfTenThousandSmallItemsIsExact) {
+    Decimal thousandths;
+    Decimal tenths;
+    double doubleTenths = 0;
+    for (int i = 0; i < 10'000; ++i) {
+        thousandths += D(u"0,001");
+        tenths += D(u"0,1");
+        doubleTenths += 0.1;
+    }
+    EXPECT_EQ(T(thousandths), u"10");
+    EXPECT_EQ(T(tenths), u"1000");
+    EXPECT_NE(doubleTenths, 1000.0); // what a sum of doubles would have shown
+}
+
+TEST(DecimalProduct, IsExact) {
+    EXPECT_EQ(T(D(u"1234,567") * D(u"85000")), u"104938195");
+    EXPECT_EQ(T(D(u"0,001") * D(u"0,001")), u"0,000001");
+    EXPECT_EQ(T(D(u"999999999") * D(u"999999999")), u"999999998000000001");
+    EXPECT_EQ(T(D(u"0") * D(u"12,5")), u"0");
+}
+
+TEST(DecimalScaled, MovesTheSeparator) {
+    EXPECT_EQ(T(D(u"1234,5").Scaled(-3)), u"1,2345");
+    EXPECT_EQ(T(D(u"0,5").Scaled(-12)), u"0,0000000000005");
+    EXPECT_EQ(T(D(u"1,25").Scaled(10)), u"12500000000");
+}
+
+struct RoundRow {
+    const char* name;
+    std::u16string_view value;
+    int decimals;
+    std::u16string_view rounded;
+};
+
+class DecimalRounded : public testing::TestWithParam<RoundRow> {};
+
+TEST_P(DecimalRounded, HalfAwayFromZero) {
+    const RoundRow& row = GetParam();
+    EXPECT_EQ(T(D(row.value).Rounded(row.decimals)), row.rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DecimalRounded,
+    testing::Values(RoundRow{"TieUp", u"1,2345", 3, u"1,235"},
+                    RoundRow{"TieUpWhereEvenWouldGoDown", u"0,0125", 3, u"0,013"},
+                    RoundRow{"BelowTieDown", u"1,23449999999", 3, u"1,234"},
+                    RoundRow{"CarryIntoIntegers", u"9,9995", 3, u"10"},
+                    RoundRow{"CarryAcrossAGroup", u"999999999,995", 2, u"1000000000"},
+                    RoundRow{"AlreadyShort", u"1,5", 3, u"1,5"},
+                    RoundRow{"AllDigitsBelowAndTie", u"0,005", 2, u"0,01"},
+                    RoundRow{"AllDigitsBelowUnderTie", u"0,00499", 2, u"0"},
+                    RoundRow{"FarBelow", u"1E-20", 2, u"0"},
+                    RoundRow{"TieAtAGroupBoundary", u"0,0000000005", 9, u"0,000000001"}),
+    RowName{});
+
+TEST(DecimalFixedText, WritesExactlyTheDecimals) {
+    EXPECT_EQ(D(u"1234,5").FixedText(2, DecimalComma), u"1234,50");
+    EXPECT_EQ(D(u"7").FixedText(2, DecimalComma), u"7,00");
+    EXPECT_EQ(D(u"0").FixedText(3, DecimalComma), u"0,000");
+    EXPECT_EQ(D(u"0,125").FixedText(2, DecimalComma), u"0,13");
+}
+
+} // namespace
+} // namespace tarven
