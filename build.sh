@@ -48,10 +48,7 @@ case "${1:-}" in
 run)
     install_missing
     configure build
-    if [ -x build/bin/tarven ]; then
-        exec build/bin/tarven
-    fi
-    echo "Built; the window is not part of this build yet."
+    exec build/bin/tarven
     ;;
 test)
     install_missing

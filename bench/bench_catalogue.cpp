@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Cost of reading the largest data files, against a bare read of their bytes.
 #include "tarven/catalogue/line_list.h"
+#include "tests/support/temp_tree.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -8,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <string>
 
 namespace {
@@ -23,33 +23,25 @@ constexpr std::array<const char*, 2> FileNames{"names.txt", "mass.txt"};
 // A program directory holding one file of each kind, MaxLines lines long.
 class BenchTree {
 public:
-    BenchTree()
-        : root_(fs::temp_directory_path() /
-                ("tarven-bench-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(root_ / "DATA");
-        std::ofstream names(file(0), std::ios::binary | std::ios::trunc);
-        std::ofstream masses(file(1), std::ios::binary | std::ios::trunc);
+    BenchTree() {
+        std::string names;
+        std::string masses;
         // "Уголок 63x63x" in Windows-1251, then a running number.
         const std::string stem = "\xD3\xE3\xEE\xEB\xEE\xEA 63x63x";
         for (int i = 1; i <= tarven::MaxLines; ++i) {
-            names << stem << i << "\r\n";
-            masses << i % 100 << ',' << i % 1000 << "\r\n";
+            names += stem + std::to_string(i) + "\r\n";
+            masses += std::to_string(i % 100) + ',' + std::to_string(i % 1000) + "\r\n";
         }
+        files_[0] = tree_.write(RelativePaths[0], names);
+        files_[1] = tree_.write(RelativePaths[1], masses);
     }
-    ~BenchTree() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    BenchTree(const BenchTree&) = delete;
-    BenchTree& operator=(const BenchTree&) = delete;
 
-    const fs::path& root() const { return root_; }
-    fs::path file(std::int64_t kind) const {
-        return root_ / "DATA" / FileNames[static_cast<std::size_t>(kind)];
-    }
+    const fs::path& root() const { return tree_.root(); }
+    const fs::path& file(std::int64_t kind) const { return files_[static_cast<std::size_t>(kind)]; }
 
 private:
-    fs::path root_;
+    tarven::test::TempTree tree_;
+    std::array<fs::path, 2> files_;
 };
 
 const BenchTree& Tree() {

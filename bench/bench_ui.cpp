@@ -2,38 +2,18 @@
 // Cost of the window's start-up and of one size pick, against their bare parts.
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/ui/frm_main.h"
+#include "tests/support/fake_desktop_services.h"
+#include "tests/support/program_dir.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// The shipped data tree beside the benchmark, or the one TARVEN_PROGRAM_DIR names.
-std::filesystem::path ProgramDir() {
-    const QByteArray chosen = qgetenv("TARVEN_PROGRAM_DIR");
-    return std::filesystem::path(
-        (chosen.isEmpty() ? QFile::encodeName(QCoreApplication::applicationDirPath()) : chosen)
-            .toStdString());
-}
-
-// Answers every message with OK and does nothing else: a benchmark shows no box.
-class QuietServices final : public tarven::DesktopServices {
-public:
-    Answer showMessage(const QString&, const QString&, Icon, Buttons) override {
-        ++messages;
-        return Answer::Ok;
-    }
-    void clearClipboard() override {}
-    void putClipboardText(const QString&) override {}
-    bool shellOpen(const QUrl&) override { return true; }
-    std::filesystem::path programDirectory() const override { return ProgramDir(); }
-    void endProgram() override {}
-
-    int messages = 0;
-};
+using tarven::test::FakeDesktopServices;
+using tarven::test::ShippedProgramDir;
 
 void BM_EmptyMainWindow(benchmark::State& state) {
     for (auto _ : state) {
@@ -45,19 +25,19 @@ BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMicrosecond);
 
 // Construction includes the load: controls, menus and the three head lists.
 void BM_FrmMainStartUp(benchmark::State& state) {
-    QuietServices services;
+    FakeDesktopServices services(ShippedProgramDir());
     for (auto _ : state) {
         tarven::FrmMain window(services);
         benchmark::DoNotOptimize(&window);
     }
-    if (services.messages != 0)
+    if (!services.messages.empty())
         state.SkipWithError("the data tree gave catalogue messages");
 }
 BENCHMARK(BM_FrmMainStartUp)->Unit(benchmark::kMicrosecond);
 
 // The first category's mass file, read whole as one size pick reads it.
 void BM_ReadMassFile(benchmark::State& state) {
-    const std::filesystem::path dir = ProgramDir();
+    const std::filesystem::path dir = ShippedProgramDir();
     for (auto _ : state)
         benchmark::DoNotOptimize(tarven::ReadLineList(dir, tarven::FasonFiles[0].MassPath));
 }
@@ -66,7 +46,7 @@ BENCHMARK(BM_ReadMassFile)->Unit(benchmark::kMicrosecond);
 // A size pick in the first category: the selection change, the mass file
 // read, the lookup of the line and the write into the unit-mass box.
 void BM_SizePick(benchmark::State& state) {
-    QuietServices services;
+    FakeDesktopServices services(ShippedProgramDir());
     tarven::FrmMain window(services);
     auto* head = window.findChild<QListWidget*>(QStringLiteral("cmbfason"));
     auto* sizes = window.findChild<QListWidget*>(QStringLiteral("cmbFprofile"));
@@ -80,7 +60,7 @@ void BM_SizePick(benchmark::State& state) {
         row = 1 - row;
         sizes->setCurrentRow(row);
     }
-    if (services.messages != 0)
+    if (!services.messages.empty())
         state.SkipWithError("the data tree gave catalogue messages");
 }
 BENCHMARK(BM_SizePick)->Unit(benchmark::kMicrosecond);

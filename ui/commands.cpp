@@ -27,13 +27,13 @@ QWidget* FrmMain::InputControl(Input input) const {
     case Input::SizePicked:
         switch (family_) {
         case Family::Section:
-            return ui_.cmbFprofile;
+            return form_.sectionSizeList;
         case Family::CheckeredSheet:
-            return ui_.CmbRifProfile;
+            return form_.checkeredThicknessList;
         case Family::Bar:
-            return ui_.CmbArmProfile;
+            return form_.barSizeList;
         case Family::ProfiledSheet:
-            return ui_.cmbProfList;
+            return form_.profiledSheetList;
         case Family::FlatSheet:
             return nullptr;
         }
@@ -41,29 +41,29 @@ QWidget* FrmMain::InputControl(Input input) const {
     case Input::UnitMass:
         switch (family_) {
         case Family::Section:
-            return ui_.TxtMassaPM;
+            return form_.sectionUnitMassEdit;
         case Family::CheckeredSheet:
-            return ui_.TxtMassaRif;
+            return form_.checkeredUnitMassEdit;
         case Family::Bar:
-            return ui_.TxtMassaArm;
+            return form_.barUnitMassEdit;
         case Family::ProfiledSheet:
-            return ui_.txtMassaProf;
+            return form_.profiledUnitMassEdit;
         case Family::FlatSheet:
             return nullptr;
         }
         break;
     case Input::SheetThickness:
-        return ui_.CmbList;
+        return form_.sheetThicknessList;
     case Input::Length:
-        return ui_.TxtDlinaFas;
+        return form_.lengthEdit;
     case Input::SheetWidth:
-        return checkered ? ui_.Text1 : ui_.TxtShir;
+        return checkered ? form_.checkeredWidthEdit : form_.sheetWidthEdit;
     case Input::SheetLength:
-        return checkered ? ui_.Text2 : ui_.TxtDlina;
+        return checkered ? form_.checkeredLengthEdit : form_.sheetLengthEdit;
     case Input::Area:
-        return ui_.txtDlinaProf;
+        return form_.areaEdit;
     case Input::Count:
-        return ui_.TxtKolvo;
+        return form_.countEdit;
     }
     return nullptr;
 }
@@ -75,17 +75,17 @@ InputTexts FrmMain::ReadInputs() const {
     return inputs;
 }
 
-void FrmMain::CmdFasRasClick() {
+void FrmMain::calculate() {
     const Calculation calculation = RasMassa(family_, ReadInputs(), DecimalComma);
     if (family_ == Family::ProfiledSheet) {
         const QString area = ToQString(calculation.inputs[Input::Area]);
-        if (ui_.txtDlinaProf->text() != area)
-            ui_.txtDlinaProf->setText(area);
+        if (form_.areaEdit->text() != area)
+            form_.areaEdit->setText(area);
     }
     std::visit(Overloaded{
                    [this](const MassResults& results) {
-                       ui_.TxtMassaEl->setText(ToQString(results.elementText));
-                       ui_.TxtTotalM->setText(ToQString(results.totalText));
+                       form_.elementMassEdit->setText(ToQString(results.elementText));
+                       form_.totalMassEdit->setText(ToQString(results.totalText));
                    },
                    [this](const MissingInput& missing) {
                        services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
@@ -106,22 +106,22 @@ void FrmMain::CmdFasRasClick() {
                calculation.outcome);
 }
 
-void FrmMain::Command1Click() {
-    std::u16string text = ToText(ui_.TxtMassaEl->text());
+void FrmMain::copyElementMass() {
+    std::u16string text = ToText(form_.elementMassEdit->text());
     T_Zpt(text);
-    ui_.TxtMassaEl->setText(ToQString(text));
+    form_.elementMassEdit->setText(ToQString(text));
     services_.clearClipboard();
-    services_.putClipboardText(ui_.TxtMassaEl->text());
-    if (!IsNumberText(ToText(ui_.TxtMassaEl->text()), DecimalComma))
-        ReportNotANumber(ui_.TxtMassaEl);
+    services_.putClipboardText(form_.elementMassEdit->text());
+    if (!IsNumberText(ToText(form_.elementMassEdit->text()), DecimalComma))
+        ReportNotANumber(form_.elementMassEdit);
 }
 
-void FrmMain::Command2Click() {
+void FrmMain::copyTotalMass() {
     services_.clearClipboard();
-    services_.putClipboardText(ui_.TxtTotalM->text());
+    services_.putClipboardText(form_.totalMassEdit->text());
 }
 
-void FrmMain::ConfirmExit() {
+void FrmMain::confirmExit() {
     const auto answer = services_.showMessage(
         QStringLiteral("Завершить работу?"), QStringLiteral("Завершение работы"),
         DesktopServices::Icon::Question, DesktopServices::Buttons::YesNo);
@@ -130,10 +130,10 @@ void FrmMain::ConfirmExit() {
 }
 
 // The items cross over: the first opens document 2, the second document 1.
-void FrmMain::mnuGost1Click() {
+void FrmMain::openSteelStandard() {
     OpenDocument("\\gost2.doc");
 }
-void FrmMain::mnuGost2Click() {
+void FrmMain::openAssortment() {
     OpenDocument("\\gost1.doc");
 }
 
@@ -145,7 +145,7 @@ void FrmMain::OpenDocument(std::string_view name) {
         ShowError(QStringLiteral("Не удалось открыть файл:\n") + PathText(path));
 }
 
-void FrmMain::mnuSiteClick() {
+void FrmMain::openAuthorSite() {
     OpenSite(QStringLiteral(TARVEN_SITE_ADDRESS));
 }
 

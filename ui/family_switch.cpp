@@ -10,62 +10,48 @@
 
 namespace tarven {
 
-void FrmMain::FrmMainLoad() {
+void FrmMain::startUp() {
     applyWindowSize();
 
-    ui_.FraFason->show();
-    ui_.FraArm->hide();
-    ui_.FraRif->hide();
-    ui_.FraList->hide();
-    ui_.FraProfList->hide();
+    form_.sectionFrame->show();
+    form_.barFrame->hide();
+    form_.checkeredFrame->hide();
+    form_.sheetFrame->hide();
+    form_.profiledFrame->hide();
 
     family_ = Family::Section;
 
-    for (QGroupBox* frame : {ui_.FraArm, ui_.FraRif, ui_.FraList, ui_.FraProfList})
+    for (QGroupBox* frame :
+         {form_.barFrame, form_.checkeredFrame, form_.sheetFrame, form_.profiledFrame})
         frame->move(0, 0);
 
-    ui_.TxtKolvo->setText(QStringLiteral("1"));
-    ui_.TxtDlinaFas->clear();
-    ui_.TxtMassaEl->clear();
-    ui_.TxtMassaRif->hide();
-    for (QLineEdit* box : {ui_.TxtTotalM, ui_.TxtDlina, ui_.TxtShir, ui_.Text1, ui_.Text2})
+    form_.countEdit->setText(QStringLiteral("1"));
+    form_.lengthEdit->clear();
+    form_.elementMassEdit->clear();
+    form_.checkeredUnitMassEdit->hide();
+    for (QLineEdit* box : {form_.totalMassEdit, form_.sheetLengthEdit, form_.sheetWidthEdit,
+                           form_.checkeredWidthEdit, form_.checkeredLengthEdit})
         box->clear();
-    SetControlText(ui_.CmbArmProfile, QString());
-    SetControlText(ui_.CmbRifProfile, QString());
+    SetControlText(form_.barSizeList, QString());
+    SetControlText(form_.checkeredThicknessList, QString());
 
-    ClearList(ui_.cmbfason);
-    ClearList(ui_.cmbFprofile);
-    LoadHeadList(Family::Section, ui_.cmbfason);
-    ClearList(ui_.CmbArm);
-    ClearList(ui_.CmbRifl);
-    LoadHeadList(Family::CheckeredSheet, ui_.CmbRifl);
-    ClearList(ui_.CmbList);
-    LoadHeadList(Family::FlatSheet, ui_.CmbList);
-}
-
-void FrmMain::mnuFasonClick() {
-    SwitchFamily(Family::Section);
-}
-void FrmMain::mnuPlistClick() {
-    SwitchFamily(Family::FlatSheet);
-}
-void FrmMain::mnuRlistClick() {
-    SwitchFamily(Family::CheckeredSheet);
-}
-void FrmMain::mnuArmClick() {
-    SwitchFamily(Family::Bar);
-}
-void FrmMain::mnuPrlistClick() {
-    SwitchFamily(Family::ProfiledSheet);
+    ClearList(form_.sectionCategoryList);
+    ClearList(form_.sectionSizeList);
+    LoadHeadList(Family::Section, form_.sectionCategoryList);
+    ClearList(form_.barClassList);
+    ClearList(form_.checkeredKindList);
+    LoadHeadList(Family::CheckeredSheet, form_.checkeredKindList);
+    ClearList(form_.sheetThicknessList);
+    LoadHeadList(Family::FlatSheet, form_.sheetThicknessList);
 }
 
-void FrmMain::SwitchFamily(Family family) {
+void FrmMain::switchFamily(Family family) {
     // One frame after another in this order: hiding the frame that holds the
     // focus moves it on, and that runs the field's leave check.
     const std::pair<QGroupBox*, Family> frames[] = {
-        {ui_.FraFason, Family::Section},          {ui_.FraArm, Family::Bar},
-        {ui_.FraRif, Family::CheckeredSheet},     {ui_.FraList, Family::FlatSheet},
-        {ui_.FraProfList, Family::ProfiledSheet},
+        {form_.sectionFrame, Family::Section},          {form_.barFrame, Family::Bar},
+        {form_.checkeredFrame, Family::CheckeredSheet}, {form_.sheetFrame, Family::FlatSheet},
+        {form_.profiledFrame, Family::ProfiledSheet},
     };
     for (const auto& [frame, shows] : frames)
         frame->setVisible(shows == family);
@@ -73,17 +59,17 @@ void FrmMain::SwitchFamily(Family family) {
     family_ = family;
 
     const bool byLength = family == Family::Section || family == Family::Bar;
-    ui_.TxtDlinaFas->setVisible(byLength);
-    ui_.Label6->setVisible(byLength);
-    ui_.Label7->setVisible(byLength);
+    form_.lengthEdit->setVisible(byLength);
+    form_.lengthLabel->setVisible(byLength);
+    form_.lengthUnitLabel->setVisible(byLength);
 
     if (family == Family::Bar) {
-        ClearList(ui_.CmbArm);
-        ClearList(ui_.CmbArmProfile);
-        LoadHeadList(Family::Bar, ui_.CmbArm);
+        ClearList(form_.barClassList);
+        ClearList(form_.barSizeList);
+        LoadHeadList(Family::Bar, form_.barClassList);
     } else if (family == Family::ProfiledSheet) {
-        ClearList(ui_.cmbProfList);
-        LoadHeadList(Family::ProfiledSheet, ui_.cmbProfList);
+        ClearList(form_.profiledSheetList);
+        LoadHeadList(Family::ProfiledSheet, form_.profiledSheetList);
     }
 }
 

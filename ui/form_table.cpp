@@ -10,117 +10,141 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 namespace tarven {
 
-using enum ControlKind;
+// The rows bind members of this form.
+using Form = MainForm;
 
 // clang-format off
-const std::array<FormRow, 52> FormControls = std::to_array<FormRow>({
-    // name            kind            inside         caption or initial text  left  top   width height fits
-    {"FraFason",      Frame,          "",            "Фасонный прокат",        120,    0, 6975, 2475},
-    {"FraList",       Frame,          "",            "Плоский лист",             0,    0, 6975, 2475},
-    {"FraRif",        Frame,          "",            "Рифленый лист",            0,    0, 6975, 2475},
-    {"FraArm",        Frame,          "",            "Арматура",                 0,    0, 6975, 2475},
-    {"FraProfList",   Frame,          "",            "Профилированный лист",     0,    0, 6975, 2475},
-    {"Frame1",        Frame,          "",            "Расчет",                 120, 2520, 5115, 1215},
-    {"CmdFasRas",     Button,         "",            "Вычислить",             5280, 2640, 1755,  495},
-    {"Command3",      Button,         "",            "Выход",                 5280, 3240, 1755,  435},
-    {"TxtMassaPM",    TextBox,        "",            "TxtMassaPM",            7320, 1920, 1095,  315},
-    {"TxtMassaArm",   TextBox,        "",            "TxtMassaArm",           7320, 2400, 1095,  315},
+constexpr std::array<FormRow, 52> FormControls = std::to_array<FormRow>({
+    // name           member                           inside                 caption                 left   top width height fits  names
+    {"FraFason",      &Form::sectionFrame,             nullptr,               "Фасонный прокат",       120,    0, 6975, 2475},
+    {"FraList",       &Form::sheetFrame,               nullptr,               "Плоский лист",            0,    0, 6975, 2475},
+    {"FraRif",        &Form::checkeredFrame,           nullptr,               "Рифленый лист",           0,    0, 6975, 2475},
+    {"FraArm",        &Form::barFrame,                 nullptr,               "Арматура",                0,    0, 6975, 2475},
+    {"FraProfList",   &Form::profiledFrame,            nullptr,               "Профилированный лист",    0,    0, 6975, 2475},
+    {"Frame1",        &Form::calcFrame,                nullptr,               "Расчет",                120, 2520, 5115, 1215},
+    {"CmdFasRas",     &Form::calculateButton,          nullptr,               "Вычислить",            5280, 2640, 1755,  495},
+    {"Command3",      &Form::exitButton,               nullptr,               "Выход",                5280, 3240, 1755,  435},
+    {"TxtMassaPM",    &Form::sectionUnitMassEdit,      nullptr,               "TxtMassaPM",           7320, 1920, 1095,  315},
+    {"TxtMassaArm",   &Form::barUnitMassEdit,          nullptr,               "TxtMassaArm",          7320, 2400, 1095,  315},
 
-    {"cmbfason",      ListBox,        "FraFason",    "",                       120,  240, 5055, 2010},
-    {"cmbFprofile",   ListBox,        "FraFason",    "",                      5280,  240, 1455, 2010},
+    {"cmbfason",      &Form::sectionCategoryList,      &Form::sectionFrame,   "Категория профиля",     120,  240, 5055, 2010},
+    {"cmbFprofile",   &Form::sectionSizeList,          &Form::sectionFrame,   "Размер профиля",       5280,  240, 1455, 2010},
 
-    {"Label1",        Label,          "FraList",     "Толщина",                180,  300,  690,  195, true},
-    {"CmbList",       ListBox,        "FraList",     "",                       960,  240, 1095, 1815},
-    {"Label8",        Label,          "FraList",     "мм",                    2160,  300,  240,  195, true},
-    {"Label2",        Label,          "FraList",     "Ширина",                2760,  300,  585,  195, true},
-    {"TxtShir",       TextBox,        "FraList",     "",                      3420,  180,  795,  285},
-    {"Label9",        Label,          "FraList",     "мм",                    4320,  240,  240,  195, true},
-    {"Label3",        Label,          "FraList",     "Длина",                 2760,  660,  495,  195, true},
-    {"TxtDlina",      TextBox,        "FraList",     "",                      3420,  540,  795,  285},
-    {"Label13",       Label,          "FraList",     "мм",                    4320,  600,  495,  195},
+    {"Label1",        &Form::sheetThicknessLabel,      &Form::sheetFrame,     "Толщина",               180,  300,  690,  195, true,  &Form::sheetThicknessList},
+    {"CmbList",       &Form::sheetThicknessList,       &Form::sheetFrame,     "",                      960,  240, 1095, 1815},
+    {"Label8",        &Form::sheetThicknessUnitLabel,  &Form::sheetFrame,     "мм",                   2160,  300,  240,  195, true},
+    {"Label2",        &Form::sheetWidthLabel,          &Form::sheetFrame,     "Ширина",               2760,  300,  585,  195, true,  &Form::sheetWidthEdit},
+    {"TxtShir",       &Form::sheetWidthEdit,           &Form::sheetFrame,     "",                     3420,  180,  795,  285},
+    {"Label9",        &Form::sheetWidthUnitLabel,      &Form::sheetFrame,     "мм",                   4320,  240,  240,  195, true},
+    {"Label3",        &Form::sheetLengthLabel,         &Form::sheetFrame,     "Длина",                2760,  660,  495,  195, true,  &Form::sheetLengthEdit},
+    {"TxtDlina",      &Form::sheetLengthEdit,          &Form::sheetFrame,     "",                     3420,  540,  795,  285},
+    {"Label13",       &Form::sheetLengthUnitLabel,     &Form::sheetFrame,     "мм",                   4320,  600,  495,  195},
 
-    {"CmbRifl",       ListBox,        "FraRif",      "",                       120,  240, 2775,  645},
-    {"TxtMassaRif",   TextBox,        "FraRif",      "TxtMassaRif",           1080, 1320, 1155,  285},
-    {"Label18",       Label,          "FraRif",      "Толщина",               3120,  240,  690,  195, true},
-    {"CmbRifProfile", ListBox,        "FraRif",      "",                      3960,  240, 1095, 1620},
-    {"Label14",       Label,          "FraRif",      "Ширина",                5160,  300,  585,  195, true},
-    {"Text1",         TextBox,        "FraRif",      "",                      5820,  240,  675,  315},
-    {"Label16",       Label,          "FraRif",      "мм",                    6600,  300,  240,  195, true},
-    {"Label15",       Label,          "FraRif",      "Длина",                 5220,  660,  495,  195, true},
-    {"Text2",         TextBox,        "FraRif",      "",                      5820,  600,  675,  315},
-    {"Label17",       Label,          "FraRif",      "мм",                    6600,  660,  240,  195, true},
+    {"CmbRifl",       &Form::checkeredKindList,        &Form::checkeredFrame, "Вид листа",             120,  240, 2775,  645},
+    {"TxtMassaRif",   &Form::checkeredUnitMassEdit,    &Form::checkeredFrame, "TxtMassaRif",          1080, 1320, 1155,  285},
+    {"Label18",       &Form::checkeredThicknessLabel,  &Form::checkeredFrame, "Толщина",              3120,  240,  690,  195, true,  &Form::checkeredThicknessList},
+    {"CmbRifProfile", &Form::checkeredThicknessList,   &Form::checkeredFrame, "",                     3960,  240, 1095, 1620},
+    {"Label14",       &Form::checkeredWidthLabel,      &Form::checkeredFrame, "Ширина",               5160,  300,  585,  195, true,  &Form::checkeredWidthEdit},
+    {"Text1",         &Form::checkeredWidthEdit,       &Form::checkeredFrame, "",                     5820,  240,  675,  315},
+    {"Label16",       &Form::checkeredWidthUnitLabel,  &Form::checkeredFrame, "мм",                   6600,  300,  240,  195, true},
+    {"Label15",       &Form::checkeredLengthLabel,     &Form::checkeredFrame, "Длина",                5220,  660,  495,  195, true,  &Form::checkeredLengthEdit},
+    {"Text2",         &Form::checkeredLengthEdit,      &Form::checkeredFrame, "",                     5820,  600,  675,  315},
+    {"Label17",       &Form::checkeredLengthUnitLabel, &Form::checkeredFrame, "мм",                   6600,  660,  240,  195, true},
 
-    {"CmbArm",        ListBox,        "FraArm",      "",                       120,  360, 5175, 2010},
-    {"CmbArmProfile", ListBox,        "FraArm",      "",                      5520,  360, 1215, 2010},
+    {"CmbArm",        &Form::barClassList,             &Form::barFrame,       "Класс арматуры",        120,  360, 5175, 2010},
+    {"CmbArmProfile", &Form::barSizeList,              &Form::barFrame,       "Диаметр стержня",      5520,  360, 1215, 2010},
 
-    {"cmbProfList",   ListBox,        "FraProfList", "",                       120,  240, 3255, 2010},
-    {"txtMassaProf",  TextBox,        "FraProfList", "txtMassaProf",          3600,  240,  855,  285},
-    {"Label19",       Label,          "FraProfList", "Площадь",               4680,  300,  735,  255},
-    {"txtDlinaProf",  TextBox,        "FraProfList", "",                      5640,  240,  735,  285},
-    {"Label20",       Label,          "FraProfList", "м",                     6480,  300,  255,  255},
-    {"Label21",       Label,          "FraProfList", "2",                     6650,  200,  135,  255},
+    {"cmbProfList",   &Form::profiledSheetList,        &Form::profiledFrame,  "Марка листа",           120,  240, 3255, 2010},
+    {"txtMassaProf",  &Form::profiledUnitMassEdit,     &Form::profiledFrame,  "txtMassaProf",         3600,  240,  855,  285},
+    {"Label19",       &Form::areaLabel,                &Form::profiledFrame,  "Площадь",              4680,  300,  735,  255, false, &Form::areaEdit},
+    {"txtDlinaProf",  &Form::areaEdit,                 &Form::profiledFrame,  "",                     5640,  240,  735,  285},
+    {"Label20",       &Form::areaUnitLabel,            &Form::profiledFrame,  "м",                    6480,  300,  255,  255},
+    {"Label21",       &Form::areaUnitExponentLabel,    &Form::profiledFrame,  "2",                    6650,  200,  135,  255},
 
-    {"Label6",        Label,          "Frame1",      "Длина",                  120,  300,  495,  195, true},
-    {"TxtDlinaFas",   TextBox,        "Frame1",      "",                      1020,  240,  615,  315},
-    {"Label7",        Label,          "Frame1",      "м",                     1680,  300,  120,  195, true},
-    {"Label5",        Label,          "Frame1",      "Количество",              60,  660,  885,  195, true},
-    {"TxtKolvo",      TextBox,        "Frame1",      "1",                     1020,  600,  615,  315},
-    {"Label4",        Label,          "Frame1",      "Масса элемента",        2100,  300, 1275,  195, true},
-    {"TxtMassaEl",    TextBox,        "Frame1",      "",                      3420,  240,  795,  315},
-    {"Label10",       Label,          "Frame1",      "кг",                    4260,  300,  165,  195, true},
-    {"Command1",      PictureButton,  "Frame1",      "",                      4500,  240,  495,  315},
-    {"Label11",       Label,          "Frame1",      "Общая масса",           2100,  660, 1050,  195, true},
-    {"TxtTotalM",     TextBox,        "Frame1",      "",                      3420,  600,  795,  315},
-    {"Label12",       Label,          "Frame1",      "кг",                    4260,  660,  165,  195, true},
-    {"Command2",      PictureButton,  "Frame1",      "",                      4500,  600,  495,  315},
+    {"Label6",        &Form::lengthLabel,              &Form::calcFrame,      "Длина",                 120,  300,  495,  195, true,  &Form::lengthEdit},
+    {"TxtDlinaFas",   &Form::lengthEdit,               &Form::calcFrame,      "",                     1020,  240,  615,  315},
+    {"Label7",        &Form::lengthUnitLabel,          &Form::calcFrame,      "м",                    1680,  300,  120,  195, true},
+    {"Label5",        &Form::countLabel,               &Form::calcFrame,      "Количество",             60,  660,  885,  195, true,  &Form::countEdit},
+    {"TxtKolvo",      &Form::countEdit,                &Form::calcFrame,      "1",                    1020,  600,  615,  315},
+    {"Label4",        &Form::elementMassLabel,         &Form::calcFrame,      "Масса элемента",       2100,  300, 1275,  195, true,  &Form::elementMassEdit},
+    {"TxtMassaEl",    &Form::elementMassEdit,          &Form::calcFrame,      "",                     3420,  240,  795,  315},
+    {"Label10",       &Form::elementMassUnitLabel,     &Form::calcFrame,      "кг",                   4260,  300,  165,  195, true},
+    {"Command1",      &Form::copyElementMassButton,    &Form::calcFrame,      "",                     4500,  240,  495,  315},
+    {"Label11",       &Form::totalMassLabel,           &Form::calcFrame,      "Общая масса",          2100,  660, 1050,  195, true,  &Form::totalMassEdit},
+    {"TxtTotalM",     &Form::totalMassEdit,            &Form::calcFrame,      "",                     3420,  600,  795,  315},
+    {"Label12",       &Form::totalMassUnitLabel,       &Form::calcFrame,      "кг",                   4260,  660,  165,  195, true},
+    {"Command2",      &Form::copyTotalMassButton,      &Form::calcFrame,      "",                     4500,  600,  495,  315},
 });
 
-const std::array<std::string_view, 25> KeyboardOrder{
-    "TxtMassaRif", "TxtShir",     "TxtDlina",     "TxtMassaEl",   "TxtKolvo",
-    "TxtTotalM",   "Command1",    "Command2",     "CmdFasRas",    "TxtDlinaFas",
-    "Command3",    "Text1",       "Text2",        "txtDlinaProf", "txtMassaProf",
-    "TxtMassaPM",  "TxtMassaArm", "cmbfason",     "cmbFprofile",  "CmbList",
-    "CmbRifl",     "CmbRifProfile", "cmbProfList", "CmbArm",      "CmbArmProfile",
+constexpr std::array<ControlSlot, 25> KeyboardOrder{
+    &Form::checkeredUnitMassEdit, &Form::sheetWidthEdit, &Form::sheetLengthEdit,
+    &Form::elementMassEdit, &Form::countEdit, &Form::totalMassEdit, &Form::copyElementMassButton,
+    &Form::copyTotalMassButton, &Form::calculateButton, &Form::lengthEdit, &Form::exitButton,
+    &Form::checkeredWidthEdit, &Form::checkeredLengthEdit, &Form::areaEdit,
+    &Form::profiledUnitMassEdit, &Form::sectionUnitMassEdit, &Form::barUnitMassEdit,
+    &Form::sectionCategoryList, &Form::sectionSizeList, &Form::sheetThicknessList,
+    &Form::checkeredKindList, &Form::checkeredThicknessList, &Form::profiledSheetList,
+    &Form::barClassList, &Form::barSizeList,
 };
 // clang-format on
 
 namespace {
 
+// Every member of the form is bound by exactly one row; a row's frame is
+// built before it; only labels name a field.
+consteval bool BindsEveryMemberOnce() {
+    for (std::size_t i = 0; i < FormControls.size(); ++i) {
+        const FormRow& row = FormControls[i];
+        bool insideBuilt = row.inside == nullptr;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (FormControls[j].control == row.control)
+                return false;
+            insideBuilt = insideBuilt || FormControls[j].control == ControlSlot(row.inside);
+        }
+        if (!insideBuilt || (row.names && !std::holds_alternative<Slot<QLabel>>(row.control)))
+            return false;
+    }
+    return sizeof(MainForm) == FormControls.size() * sizeof(QWidget*);
+}
+static_assert(BindsEveryMemberOnce());
+
 constexpr double TwipsPerPixel = 15.0;
 
-QWidget* CreateControl(const FormRow& row, QWidget* parent) {
-    const QString caption = QString::fromUtf8(row.caption);
-    switch (row.kind) {
-    case Frame:
-        return new QGroupBox(caption, parent);
-    case TextBox:
-        return new QLineEdit(caption, parent);
-    case ListBox: {
-        auto* list = new QListWidget(parent);
-        list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setUniformItemSizes(true);
-        return list;
-    }
-    case Label: {
-        auto* label = new QLabel(caption, parent);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return label;
-    }
-    case Button:
-    case PictureButton: {
-        auto* button = new QPushButton(caption, parent);
-        // A click must take the focus on every platform, so that the field
-        // being left is checked before the button acts.
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setAutoDefault(false);
-        return button;
-    }
-    }
-    return nullptr;
+// One function per kind of control: the member's type chooses it.
+QWidget* Create(MainForm& form, Slot<QGroupBox> member, const QString& caption, QWidget* parent) {
+    return form.*member = new QGroupBox(caption, parent);
+}
+
+QWidget* Create(MainForm& form, Slot<QLineEdit> member, const QString& caption, QWidget* parent) {
+    return form.*member = new QLineEdit(caption, parent);
+}
+
+// A list without a caption label is named by its caption; it shows none.
+QWidget* Create(MainForm& form, Slot<QListWidget> member, const QString& caption, QWidget* parent) {
+    auto* list = form.*member = new QListWidget(parent);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    if (!caption.isEmpty())
+        list->setAccessibleName(caption);
+    return list;
+}
+
+QWidget* Create(MainForm& form, Slot<QLabel> member, const QString& caption, QWidget* parent) {
+    auto* label = form.*member = new QLabel(caption, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* Create(MainForm& form, Slot<QPushButton> member, const QString& caption, QWidget* parent) {
+    auto* button = form.*member = new QPushButton(caption, parent);
+    // A click must take the focus on every platform, so that the field
+    // being left is checked before the button acts.
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setAutoDefault(false);
+    return button;
 }
 
 } // namespace
@@ -147,16 +171,28 @@ QRect TwipsToPixels(const FormRow& row, double scale) {
             TwipsToPixels(row.width, scale), TwipsToPixels(row.height, scale)};
 }
 
-void BuildForm(QWidget* window, double scale) {
-    std::map<std::string_view, QWidget*> frames;
+MainForm BuildForm(QWidget* window, double scale) {
+    MainForm form{};
     for (const FormRow& row : FormControls) {
-        QWidget* parent = row.inside.empty() ? window : frames.at(row.inside);
-        QWidget* control = CreateControl(row, parent);
+        QWidget* parent = row.inside ? form.*row.inside : window;
+        QWidget* control = std::visit(
+            [&](auto member) {
+                return Create(form, member, QString::fromUtf8(row.caption), parent);
+            },
+            row.control);
         control->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
         control->setGeometry(TwipsToPixels(row, scale));
-        if (row.kind == Frame)
-            frames.emplace(row.name, control);
     }
+    // A caption label may come before its field.
+    for (const FormRow& row : FormControls) {
+        if (!row.names)
+            continue;
+        QWidget* field = ControlAt(form, *row.names);
+        QLabel* label = form.*std::get<Slot<QLabel>>(row.control);
+        label->setBuddy(field);
+        field->setAccessibleName(QString::fromUtf8(row.caption));
+    }
+    return form;
 }
 
 } // namespace tarven

@@ -24,16 +24,10 @@ FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), programDir_(services.programDirectory()) {
     buildWindow();
     buildMenus();
-    bindControls();
+    setUpControls();
     connectHandlers();
-    FrmMainLoad();
-    ui_.TxtMassaEl->setFocus();
-}
-
-template <class Widget> Widget* FrmMain::control(const char* name) const {
-    auto* widget = findChild<Widget*>(QLatin1StringView(name));
-    Q_ASSERT(widget);
-    return widget;
+    startUp();
+    form_.elementMassEdit->setFocus();
 }
 
 void FrmMain::buildWindow() {
@@ -48,12 +42,12 @@ void FrmMain::buildWindow() {
     auto* inner = new QWidget(this);
     inner->setObjectName(QStringLiteral("FrmMainInner"));
     setCentralWidget(inner);
-    BuildForm(inner, twipScale_);
+    form_ = BuildForm(inner, twipScale_);
 }
 
 void FrmMain::buildMenus() {
     const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
-                                QKeySequence shortcut, void (FrmMain::*handler)()) {
+                                QKeySequence shortcut, auto handler) {
         QAction* item = menu->addAction(caption);
         item->setObjectName(QLatin1StringView(name));
         item->setShortcut(shortcut);
@@ -62,15 +56,16 @@ void FrmMain::buildMenus() {
     QMenu* mnuTip = menuBar()->addMenu(QStringLiteral("Тип профиля"));
     mnuTip->setObjectName(QStringLiteral("mnuTip"));
     addItem(mnuTip, "mnuFason", QStringLiteral("Фасонный прокат"), Qt::Key_F2,
-            &FrmMain::mnuFasonClick);
+            [this] { switchFamily(Family::Section); });
     addItem(mnuTip, "mnuPlist", QStringLiteral("Плоский лист"), Qt::Key_F3,
-            &FrmMain::mnuPlistClick);
+            [this] { switchFamily(Family::FlatSheet); });
     addItem(mnuTip, "mnuRlist", QStringLiteral("Рифленый лист"), Qt::Key_F4,
-            &FrmMain::mnuRlistClick);
-    addItem(mnuTip, "mnuArm", QStringLiteral("Арматура"), Qt::Key_F5, &FrmMain::mnuArmClick);
+            [this] { switchFamily(Family::CheckeredSheet); });
+    addItem(mnuTip, "mnuArm", QStringLiteral("Арматура"), Qt::Key_F5,
+            [this] { switchFamily(Family::Bar); });
     addItem(mnuTip, "mnuPrlist", QStringLiteral("Профилированный лист"), Qt::Key_F6,
-            &FrmMain::mnuPrlistClick);
-    addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::ConfirmExit);
+            [this] { switchFamily(Family::ProfiledSheet); });
+    addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
 
     QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
     helpTot->setObjectName(QStringLiteral("helpTot"));
@@ -78,69 +73,37 @@ void FrmMain::buildMenus() {
     mnuNorma->setObjectName(QStringLiteral("mnuNorma"));
     addItem(mnuNorma, "mnuGost1",
             QStringLiteral("Прокат для строительных стальных конструкций (ГОСТ 27772-88*)"), {},
-            &FrmMain::mnuGost1Click);
+            &FrmMain::openSteelStandard);
     addItem(
         mnuNorma, "mnuGost2",
         QStringLiteral("Сокращенный сортамент металлопроката (Постановление №110 от 18.12.1990г)"),
-        {}, &FrmMain::mnuGost2Click);
+        {}, &FrmMain::openAssortment);
 
     QAction* mnuSite = menuBar()->addAction(QStringLiteral("Сайт автора"));
     mnuSite->setObjectName(QStringLiteral("mnuSite"));
-    connect(mnuSite, &QAction::triggered, this, &FrmMain::mnuSiteClick);
+    connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
 }
 
-void FrmMain::bindControls() {
-    ui_.FraFason = control<QGroupBox>("FraFason");
-    ui_.FraList = control<QGroupBox>("FraList");
-    ui_.FraRif = control<QGroupBox>("FraRif");
-    ui_.FraArm = control<QGroupBox>("FraArm");
-    ui_.FraProfList = control<QGroupBox>("FraProfList");
-    ui_.CmdFasRas = control<QPushButton>("CmdFasRas");
-    ui_.Command1 = control<QPushButton>("Command1");
-    ui_.Command2 = control<QPushButton>("Command2");
-    ui_.Command3 = control<QPushButton>("Command3");
-    ui_.cmbfason = control<QListWidget>("cmbfason");
-    ui_.cmbFprofile = control<QListWidget>("cmbFprofile");
-    ui_.CmbList = control<QListWidget>("CmbList");
-    ui_.CmbRifl = control<QListWidget>("CmbRifl");
-    ui_.CmbRifProfile = control<QListWidget>("CmbRifProfile");
-    ui_.CmbArm = control<QListWidget>("CmbArm");
-    ui_.CmbArmProfile = control<QListWidget>("CmbArmProfile");
-    ui_.cmbProfList = control<QListWidget>("cmbProfList");
-    ui_.TxtMassaPM = control<QLineEdit>("TxtMassaPM");
-    ui_.TxtMassaArm = control<QLineEdit>("TxtMassaArm");
-    ui_.TxtMassaRif = control<QLineEdit>("TxtMassaRif");
-    ui_.txtMassaProf = control<QLineEdit>("txtMassaProf");
-    ui_.TxtDlinaFas = control<QLineEdit>("TxtDlinaFas");
-    ui_.TxtKolvo = control<QLineEdit>("TxtKolvo");
-    ui_.TxtShir = control<QLineEdit>("TxtShir");
-    ui_.TxtDlina = control<QLineEdit>("TxtDlina");
-    ui_.Text1 = control<QLineEdit>("Text1");
-    ui_.Text2 = control<QLineEdit>("Text2");
-    ui_.txtDlinaProf = control<QLineEdit>("txtDlinaProf");
-    ui_.TxtMassaEl = control<QLineEdit>("TxtMassaEl");
-    ui_.TxtTotalM = control<QLineEdit>("TxtTotalM");
-    ui_.Label6 = control<QLabel>("Label6");
-    ui_.Label7 = control<QLabel>("Label7");
-
-    for (QPushButton* copy : {ui_.Command1, ui_.Command2}) {
+void FrmMain::setUpControls() {
+    for (QPushButton* copy : {form_.copyElementMassButton, form_.copyTotalMassButton}) {
         copy->setIcon(CopyIcon());
         copy->setIconSize(CopySymbolSize);
     }
-    ui_.Command1->setAccessibleName(QStringLiteral("Копировать массу элемента"));
-    ui_.Command2->setAccessibleName(QStringLiteral("Копировать общую массу"));
+    form_.copyElementMassButton->setAccessibleName(QStringLiteral("Копировать массу элемента"));
+    form_.copyTotalMassButton->setAccessibleName(QStringLiteral("Копировать общую массу"));
 
     // The unit masses come from the catalogue only: no box of them is ever in
     // view or reachable by Tab, where a keystroke would silently change one.
-    for (QLineEdit* unitMass : {ui_.TxtMassaPM, ui_.TxtMassaArm, ui_.TxtMassaRif, ui_.txtMassaProf})
+    for (QLineEdit* unitMass : {form_.sectionUnitMassEdit, form_.barUnitMassEdit,
+                                form_.checkeredUnitMassEdit, form_.profiledUnitMassEdit})
         unitMass->setFocusPolicy(Qt::NoFocus);
-    ui_.TxtMassaPM->hide();
-    ui_.TxtMassaArm->hide();
-    ui_.txtMassaProf->hide();
+    form_.sectionUnitMassEdit->hide();
+    form_.barUnitMassEdit->hide();
+    form_.profiledUnitMassEdit->hide();
 
     QWidget* previous = nullptr;
-    for (const std::string_view name : KeyboardOrder) {
-        QWidget* next = control<QWidget>(std::string(name).c_str());
+    for (const ControlSlot& member : KeyboardOrder) {
+        QWidget* next = ControlAt(form_, member);
         if (previous)
             setTabOrder(previous, next);
         previous = next;
@@ -153,35 +116,31 @@ void FrmMain::connectHandlers() {
         pickHandlers_.insert(list->viewport(), handler);
         list->viewport()->installEventFilter(this);
     };
-    onPick(ui_.cmbfason, &FrmMain::cmbfasonClick);
-    onPick(ui_.cmbFprofile, &FrmMain::cmbFprofileClick);
-    onPick(ui_.CmbRifl, &FrmMain::CmbRiflClick);
-    onPick(ui_.CmbRifProfile, &FrmMain::CmbRifProfileClick);
-    onPick(ui_.CmbArm, &FrmMain::CmbArmClick);
-    onPick(ui_.CmbArmProfile, &FrmMain::CmbArmProfileClick);
-    onPick(ui_.cmbProfList, &FrmMain::cmbProfListClick);
+    onPick(form_.sectionCategoryList, &FrmMain::pickSectionCategory);
+    onPick(form_.sectionSizeList, &FrmMain::pickSectionSize);
+    onPick(form_.checkeredKindList, &FrmMain::pickCheckeredKind);
+    onPick(form_.checkeredThicknessList, &FrmMain::pickCheckeredThickness);
+    onPick(form_.barClassList, &FrmMain::pickBarClass);
+    onPick(form_.barSizeList, &FrmMain::pickBarSize);
+    onPick(form_.profiledSheetList, &FrmMain::pickProfiledSheet);
 
-    for (QWidget* field : checkedFields())
-        field->installEventFilter(this);
+    // The seven numeric fields are checked when the focus leaves them.
+    for (QWidget* field : std::initializer_list<QWidget*>{
+             form_.lengthEdit, form_.countEdit, form_.sheetThicknessList, form_.sheetWidthEdit,
+             form_.sheetLengthEdit, form_.checkeredWidthEdit, form_.checkeredLengthEdit})
+        leaveCheck_.watch(field);
 
-    connect(ui_.CmdFasRas, &QPushButton::clicked, this, &FrmMain::CmdFasRasClick);
-    connect(ui_.Command1, &QPushButton::clicked, this, &FrmMain::Command1Click);
-    connect(ui_.Command2, &QPushButton::clicked, this, &FrmMain::Command2Click);
-    connect(ui_.Command3, &QPushButton::clicked, this, &FrmMain::ConfirmExit);
+    connect(form_.calculateButton, &QPushButton::clicked, this, &FrmMain::calculate);
+    connect(form_.copyElementMassButton, &QPushButton::clicked, this, &FrmMain::copyElementMass);
+    connect(form_.copyTotalMassButton, &QPushButton::clicked, this, &FrmMain::copyTotalMass);
+    connect(form_.exitButton, &QPushButton::clicked, this, &FrmMain::confirmExit);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FocusOut:
-        return LeaveField(watched, static_cast<QFocusEvent*>(event));
-    case QEvent::MouseButtonPress:
-        PressInList(watched, static_cast<QMouseEvent*>(event));
-        return false;
-    default:
-        return QMainWindow::eventFilter(watched, event);
-    }
+    if (event->type() == QEvent::MouseButtonPress)
+        pressInList(watched, static_cast<QMouseEvent*>(event));
+    return QMainWindow::eventFilter(watched, event);
 }
-
 // The outer size is given with title bar and borders, but only the inner size
 // can be set. Where the window system tells the frame only once the window is
 // shown, the size is corrected then (moveEvent).

@@ -30,11 +30,14 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
     // A window manager elides a title wider than the box ("Завер... боты").
     // Like the desktop's own message boxes, the box widens to show it whole,
     // leaving room for the title bar's buttons and a bolder font.
-    auto* grid = qobject_cast<QGridLayout*>(box.layout());
-    const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(title) * 5 / 4 +
-                           box.style()->pixelMetric(QStyle::PM_TitleBarHeight) * 4;
-    grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
+    // QMessageBox lays itself out on a grid; should a Qt version not, the box
+    // keeps its own width.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth = QFontMetrics(box.font()).horizontalAdvance(title) * 5 / 4 +
+                               box.style()->pixelMetric(QStyle::PM_TitleBarHeight) * 4;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
     case QMessageBox::Yes:

@@ -38,33 +38,35 @@ void FrmMain::LoadHeadList(Family family, QListWidget* list) {
     FillList(list, std::get<LineList>(lines));
 }
 
-void FrmMain::cmbfasonClick() {
-    HeadPick(Family::Section, ui_.cmbfason, ui_.cmbFprofile);
+void FrmMain::pickSectionCategory() {
+    HeadPick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList);
 }
-void FrmMain::cmbFprofileClick() {
-    SizePick(Family::Section, ui_.cmbfason, ui_.cmbFprofile, ui_.TxtMassaPM);
+void FrmMain::pickSectionSize() {
+    SizePick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList,
+             form_.sectionUnitMassEdit);
 }
-void FrmMain::CmbRiflClick() {
-    HeadPick(Family::CheckeredSheet, ui_.CmbRifl, ui_.CmbRifProfile);
+void FrmMain::pickCheckeredKind() {
+    HeadPick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList);
 }
-void FrmMain::CmbRifProfileClick() {
-    SizePick(Family::CheckeredSheet, ui_.CmbRifl, ui_.CmbRifProfile, ui_.TxtMassaRif);
+void FrmMain::pickCheckeredThickness() {
+    SizePick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList,
+             form_.checkeredUnitMassEdit);
 }
-void FrmMain::CmbArmClick() {
-    HeadPick(Family::Bar, ui_.CmbArm, ui_.CmbArmProfile);
+void FrmMain::pickBarClass() {
+    HeadPick(Family::Bar, form_.barClassList, form_.barSizeList);
 }
-void FrmMain::CmbArmProfileClick() {
-    SizePick(Family::Bar, ui_.CmbArm, ui_.CmbArmProfile, ui_.TxtMassaArm);
+void FrmMain::pickBarSize() {
+    SizePick(Family::Bar, form_.barClassList, form_.barSizeList, form_.barUnitMassEdit);
 }
-void FrmMain::cmbProfListClick() {
-    SizePick(Family::ProfiledSheet, nullptr, ui_.cmbProfList, ui_.txtMassaProf);
+void FrmMain::pickProfiledSheet() {
+    SizePick(Family::ProfiledSheet, nullptr, form_.profiledSheetList, form_.profiledUnitMassEdit);
 }
 
 // A click on the item already picked changes no selection, so the list
 // reports nothing; it is a pick all the same and reads the catalogue again,
 // as after the user has mended or edited a file. Run before the list sees the
 // press, which then changes nothing.
-void FrmMain::PressInList(QObject* viewport, const QMouseEvent* press) {
+void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
     const auto handler = pickHandlers_.find(viewport);
     if (handler == pickHandlers_.end() || press->button() != Qt::LeftButton ||
         press->modifiers() != Qt::NoModifier)

@@ -6,7 +6,8 @@
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/frm_main.h"
-#include "tests/ui/fake_desktop_services.h"
+#include "tests/support/fake_desktop_services.h"
+#include "tests/support/program_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,14 +24,6 @@
 
 namespace tarven::test {
 namespace {
-
-// TARVEN_PROGRAM_DIR points at an installed program; by default the build's own.
-std::filesystem::path ProgramDir() {
-    const QByteArray chosen = qgetenv("TARVEN_PROGRAM_DIR");
-    return std::filesystem::path(
-        (chosen.isEmpty() ? QFile::encodeName(QCoreApplication::applicationDirPath()) : chosen)
-            .toStdString());
-}
 
 long EnvironmentNumber(const char* name, long fallback) {
     bool ok = false;
@@ -102,7 +95,7 @@ const std::array<QString, 16> Typed{
 
 class Storm {
 public:
-    Storm() : services_(ProgramDir()), window_(services_), random_(Seed()) {
+    Storm() : services_(ShippedProgramDir()), window_(services_), random_(Seed()) {
         window_.show();
         window_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));

@@ -3,7 +3,8 @@
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/frm_main.h"
-#include "tests/ui/fake_desktop_services.h"
+#include "tests/support/fake_desktop_services.h"
+#include "tests/support/program_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,15 +15,6 @@
 
 namespace tarven::test {
 namespace {
-
-// TARVEN_PROGRAM_DIR points at an installed program; by default the build's
-// own program directory, which holds DATA and the documents beside the tests.
-std::filesystem::path ShippedProgramDir() {
-    const QByteArray chosen = qgetenv("TARVEN_PROGRAM_DIR");
-    return std::filesystem::path(
-        (chosen.isEmpty() ? QFile::encodeName(QCoreApplication::applicationDirPath()) : chosen)
-            .toStdString());
-}
 
 class FrmMainShippedData : public ::testing::Test {
 public:

@@ -21,29 +21,16 @@ class FrmMainStartup : public WindowTest {};
 TEST_F(FrmMainStartup, EveryControlOfTheFormExistsWithItsKind) {
     open();
     for (const FormRow& row : FormControls) {
-        const QString name = QString::fromLatin1(row.name.data(), row.name.size());
-        QWidget* control = window().findChild<QWidget*>(name);
+        QWidget* control = find<QWidget>(row.name);
         ASSERT_NE(control, nullptr) << row.name;
-        switch (row.kind) {
-        case ControlKind::Frame:
-            EXPECT_TRUE(qobject_cast<QGroupBox*>(control)) << row.name;
-            break;
-        case ControlKind::TextBox:
-            EXPECT_TRUE(qobject_cast<QLineEdit*>(control)) << row.name;
-            break;
-        case ControlKind::ListBox:
-            ASSERT_TRUE(qobject_cast<QListWidget*>(control)) << row.name;
-            EXPECT_EQ(qobject_cast<QListWidget*>(control)->selectionMode(),
-                      QAbstractItemView::SingleSelection);
-            break;
-        case ControlKind::Label:
-            EXPECT_TRUE(qobject_cast<QLabel*>(control)) << row.name;
-            break;
-        case ControlKind::Button:
-        case ControlKind::PictureButton:
-            ASSERT_TRUE(qobject_cast<QPushButton*>(control)) << row.name;
+        std::visit([&]<class Widget>(
+                       Slot<Widget>) { EXPECT_TRUE(qobject_cast<Widget*>(control)) << row.name; },
+                   row.control);
+        if (const auto* list = qobject_cast<QListWidget*>(control)) {
+            EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection) << row.name;
+        }
+        if (qobject_cast<QPushButton*>(control)) {
             EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus) << row.name;
-            break;
         }
         EXPECT_TRUE(control->isEnabled()) << row.name;
     }
@@ -55,7 +42,7 @@ TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
     open();
     QStringList inView;
     for (const FormRow& row : FormControls) {
-        if (row.inside.empty() && find<QWidget>(row.name)->isVisible())
+        if (!row.inside && find<QWidget>(row.name)->isVisible())
             inView.append(QString::fromLatin1(row.name.data(), row.name.size()));
     }
     EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3"}));

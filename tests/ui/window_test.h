@@ -3,8 +3,8 @@
 #pragma once
 
 #include "tarven/ui/frm_main.h"
+#include "tests/support/fake_desktop_services.h"
 #include "tests/support/temp_tree.h"
-#include "tests/ui/fake_desktop_services.h"
 
 #include <QLineEdit>
 #include <QListWidget>

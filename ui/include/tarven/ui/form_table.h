@@ -2,36 +2,41 @@
 // The controls of the main window, as drawn in twips, and how they become widgets.
 #pragma once
 
+#include "tarven/ui/main_form.h"
+
 #include <QFont>
 #include <QRect>
 #include <array>
+#include <optional>
 #include <string_view>
 
 class QWidget;
 
 namespace tarven {
 
-enum class ControlKind { Frame, TextBox, ListBox, Label, Button, PictureButton };
-
 // One control of the window. Places and sizes are twips from the top-left of
 // the window's inner area (below the menu bar) or of the frame it lies in.
 struct FormRow {
-    std::string_view name;
-    ControlKind kind;
-    std::string_view inside; // the frame, or empty for the window itself
-    const char* caption;     // UTF-8; the initial text of a text box
+    std::string_view name;  // the objectName
+    ControlSlot control;    // the member that holds it, and so its kind
+    Slot<QGroupBox> inside; // the frame, or null for the window itself
+    // UTF-8: a frame's title, a label's or button's text, the initial text of
+    // a text box, the accessible name of a list that has no caption label.
+    const char* caption;
     int left;
     int top;
     int width;
     int height;
     bool fits = false; // a label whose box was drawn to the width of its text
+    // A caption label's field: the label is its buddy, the caption its accessible name.
+    std::optional<FieldSlot> names = {};
 };
 
 // Frames come before the controls inside them.
 extern const std::array<FormRow, 52> FormControls;
 
 // The Tab order; hidden controls and those that take no focus are skipped.
-extern const std::array<std::string_view, 25> KeyboardOrder;
+extern const std::array<ControlSlot, 25> KeyboardOrder;
 
 // The window's outer size in twips, title bar, borders and menu bar included.
 inline constexpr int WindowWidthTwips = 7340;
@@ -47,7 +52,8 @@ int TwipsToPixels(int twips, double scale);
 QRect TwipsToPixels(const FormRow& row, double scale);
 
 // Creates every control of FormControls below `window`, each named as in the
-// table, placed and sized by `scale`. Visibility and focus are the caller's.
-void BuildForm(QWidget* window, double scale);
+// table, placed and sized by `scale`, and returns them bound to their members.
+// Visibility and focus are the caller's.
+MainForm BuildForm(QWidget* window, double scale);
 
 } // namespace tarven

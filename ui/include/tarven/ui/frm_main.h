@@ -2,10 +2,13 @@
 // FrmMain, the program's one window.
 //
 // How the window is put together:
-//   form_table.cpp      every control in twips, built by one loop and scaled to the font
-//   family_switch.cpp   start-up and the five family items F2 to F6
+//   main_form.h         the controls, one typed member each
+//   form_table.cpp      every control in twips, created and bound by one loop, scaled to the font
+//   frm_main.cpp        the window, its menus, and which handler answers which control
+//   family_switch.cpp   start-up and the switch between the five families, F2 to F6
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
-//   field_checks.cpp    the leave check of the numeric fields and "Введите число"
+//   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
+//   field_checks.cpp    what that check does, and the answer "Введите число"
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
@@ -14,22 +17,16 @@
 #include "tarven/calc/mass.h"
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/ui/desktop_services.h"
+#include "tarven/ui/leave_check.h"
+#include "tarven/ui/main_form.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
-#include <array>
 #include <cstdint>
 #include <filesystem>
 
-class QAction;
-class QFocusEvent;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QListWidget;
 class QMouseEvent;
-class QPushButton;
 
 namespace tarven {
 
@@ -47,68 +44,26 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    // The controls the handlers work on, named as in the form.
-    struct Controls {
-        QGroupBox* FraFason;
-        QGroupBox* FraList;
-        QGroupBox* FraRif;
-        QGroupBox* FraArm;
-        QGroupBox* FraProfList;
-        QPushButton* CmdFasRas;
-        QPushButton* Command1;
-        QPushButton* Command2;
-        QPushButton* Command3;
-        QListWidget* cmbfason;
-        QListWidget* cmbFprofile;
-        QListWidget* CmbList;
-        QListWidget* CmbRifl;
-        QListWidget* CmbRifProfile;
-        QListWidget* CmbArm;
-        QListWidget* CmbArmProfile;
-        QListWidget* cmbProfList;
-        QLineEdit* TxtMassaPM;
-        QLineEdit* TxtMassaArm;
-        QLineEdit* TxtMassaRif;
-        QLineEdit* txtMassaProf;
-        QLineEdit* TxtDlinaFas;
-        QLineEdit* TxtKolvo;
-        QLineEdit* TxtShir;
-        QLineEdit* TxtDlina;
-        QLineEdit* Text1;
-        QLineEdit* Text2;
-        QLineEdit* txtDlinaProf;
-        QLineEdit* TxtMassaEl;
-        QLineEdit* TxtTotalM;
-        QLabel* Label6;
-        QLabel* Label7;
-    };
-
     // frm_main.cpp: the window, its controls and menus, and the bindings.
     void buildWindow();
     void buildMenus();
-    void bindControls();
+    void setUpControls();
     void connectHandlers();
     void applyWindowSize();
-    template <class Widget> Widget* control(const char* name) const;
 
     // family_switch.cpp
-    void FrmMainLoad();
-    void mnuFasonClick();
-    void mnuPlistClick();
-    void mnuRlistClick();
-    void mnuArmClick();
-    void mnuPrlistClick();
-    void SwitchFamily(Family family);
+    void startUp();
+    void switchFamily(Family family);
 
     // selection_cascade.cpp
-    void cmbfasonClick();
-    void cmbFprofileClick();
-    void CmbRiflClick();
-    void CmbRifProfileClick();
-    void CmbArmClick();
-    void CmbArmProfileClick();
-    void cmbProfListClick();
-    void PressInList(QObject* viewport, const QMouseEvent* press);
+    void pickSectionCategory();
+    void pickSectionSize();
+    void pickCheckeredKind();
+    void pickCheckeredThickness();
+    void pickBarClass();
+    void pickBarSize();
+    void pickProfiledSheet();
+    void pressInList(QObject* viewport, const QMouseEvent* press);
     static void ClearList(QListWidget* list);
     void LoadHeadList(Family family, QListWidget* list);
     void HeadPick(Family family, QListWidget* head, QListWidget* sizes);
@@ -116,20 +71,18 @@ private:
     void ReportCatalogueError(const CatalogueError& error);
 
     // field_checks.cpp
-    bool LeaveField(QObject* watched, QFocusEvent* event);
-    void CheckNumberField(QWidget* control, Qt::FocusReason reason);
+    bool CheckNumberField(QWidget* control);
     void ReportNotANumber(QWidget* control);
     QWidget* FirstInKeyboardOrder() const;
-    std::array<QWidget*, 7> checkedFields() const;
 
     // commands.cpp
-    void CmdFasRasClick();
-    void Command1Click();
-    void Command2Click();
-    void ConfirmExit();
-    void mnuGost1Click();
-    void mnuGost2Click();
-    void mnuSiteClick();
+    void calculate();
+    void copyElementMass();
+    void copyTotalMass();
+    void confirmExit();
+    void openSteelStandard();
+    void openAssortment();
+    void openAuthorSite();
     void OpenDocument(std::string_view name);
     void OpenSite(QString address);
     QWidget* InputControl(Input input) const;
@@ -138,17 +91,15 @@ private:
 
     DesktopServices& services_;
     const std::filesystem::path programDir_;
-    Controls ui_{};
+    MainForm form_{};
+    LeaveCheck leaveCheck_{[this](QWidget* field) {
+        return CheckNumberField(field);
+    }};
     double twipScale_ = 1.0;
     QMargins frameMargins_;
     Family family_ = Family::Section;
-    // Set while "Введите число" is up and the focus is being given back, so a
-    // second failing field cannot answer with a message of its own.
-    bool reportingNotANumber_ = false;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
-    // The field whose own leave handling is being run before its check.
-    QObject* leaving_ = nullptr;
 };
 
 } // namespace tarven

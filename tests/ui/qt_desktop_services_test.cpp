@@ -1,0 +1,116 @@
+// TARVEN: mass calculator of rolled steel products.
+// The real desktop services: a message box up on the screen, answered as a user would.
+#include "tarven/ui/qt_desktop_services.h"
+#include "tests/support/row_name.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace tarven::test {
+namespace {
+
+using Answer = DesktopServices::Answer;
+using Buttons = DesktopServices::Buttons;
+using Icon = DesktopServices::Icon;
+
+struct MessageCase {
+    const char* name;
+    Buttons buttons;
+    Icon icon;
+    const char* title;
+    QMessageBox::StandardButton pressed; // NoButton: the Escape key
+    Answer expected;
+};
+
+// What the user saw while the box was up.
+struct SeenBox {
+    QMessageBox::Icon icon;
+    QString title;
+    QStringList buttons;
+    QString defaultButton;
+    int width;
+    int titleWidth;
+};
+
+// A window manager shows the title in a bolder font, beside up to three
+// buttons about as wide as the title bar is high.
+int TitleBarWidth(const QMessageBox& box) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(box.windowTitle()) +
+           3 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+class QtDesktopServicesMessage : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(QtDesktopServicesMessage, TheBoxAnswersWithTheButtonPressed) {
+    const MessageCase& c = GetParam();
+    std::optional<SeenBox> seen;
+    QTimer user;
+    user.setInterval(10);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        user.stop();
+        SeenBox shown{box->icon(), box->windowTitle(), {}, {}, box->width(), TitleBarWidth(*box)};
+        for (const QAbstractButton* button : box->buttons())
+            shown.buttons.append(button->text());
+        if (box->defaultButton())
+            shown.defaultButton = box->defaultButton()->text();
+        seen = shown;
+        // Should the answer not end the box, the test fails instead of hanging.
+        QTimer::singleShot(5000, box, [box] {
+            ADD_FAILURE() << "the box stayed up";
+            box->done(QDialog::Rejected);
+        });
+        if (c.pressed == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            QTest::mouseClick(box->button(c.pressed), Qt::LeftButton);
+    });
+    user.start();
+
+    QtDesktopServices services;
+    const QString title = QString::fromUtf8(c.title);
+    EXPECT_EQ(services.showMessage(QStringLiteral("?"), title, c.icon, c.buttons), c.expected);
+
+    ASSERT_TRUE(seen) << "no message box came up";
+    EXPECT_EQ(seen->title, title);
+    EXPECT_EQ(seen->icon, c.icon == Icon::Question ? QMessageBox::Question : QMessageBox::Critical);
+    EXPECT_GE(seen->width, seen->titleWidth) << "the title would be cut short";
+    if (c.buttons == Buttons::YesNo) {
+        EXPECT_EQ(seen->buttons, QStringList({"Да", "Нет"}));
+        EXPECT_EQ(seen->defaultButton, "Да");
+    } else {
+        EXPECT_EQ(seen->buttons.size(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , QtDesktopServicesMessage,
+    ::testing::Values(MessageCase{"Yes", Buttons::YesNo, Icon::Question, "Завершение работы",
+                                  QMessageBox::Yes, Answer::Yes},
+                      MessageCase{"No", Buttons::YesNo, Icon::Question, "Завершение работы",
+                                  QMessageBox::No, Answer::No},
+                      MessageCase{"EscapeIsNo", Buttons::YesNo, Icon::Question, "Завершение работы",
+                                  QMessageBox::NoButton, Answer::No},
+                      MessageCase{"Ok", Buttons::Ok, Icon::Critical, "Ошибка!", QMessageBox::Ok,
+                                  Answer::Ok},
+                      MessageCase{"EscapeIsOk", Buttons::Ok, Icon::Critical, "Ошибка!",
+                                  QMessageBox::NoButton, Answer::Ok},
+                      MessageCase{"LongTitle", Buttons::Ok, Icon::Critical,
+                                  "Сокращенный сортамент металлопроката: ошибка чтения файла",
+                                  QMessageBox::Ok, Answer::Ok}),
+    RowName{});
+
+} // namespace
+} // namespace tarven::test

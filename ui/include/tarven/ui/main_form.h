@@ -1,0 +1,102 @@
+// TARVEN: mass calculator of rolled steel products.
+// The controls of the main window, one typed member each, as the form table binds them.
+#pragma once
+
+#include <variant>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
+namespace tarven {
+
+// Each member is set by the row of FormControls that creates its control;
+// the comment gives the control's objectName.
+struct MainForm {
+    // The five family frames, all at one place, and the calculation frame.
+    QGroupBox* sectionFrame;   // FraFason
+    QGroupBox* sheetFrame;     // FraList
+    QGroupBox* checkeredFrame; // FraRif
+    QGroupBox* barFrame;       // FraArm
+    QGroupBox* profiledFrame;  // FraProfList
+    QGroupBox* calcFrame;      // Frame1
+
+    QPushButton* calculateButton;       // CmdFasRas
+    QPushButton* exitButton;            // Command3
+    QPushButton* copyElementMassButton; // Command1
+    QPushButton* copyTotalMassButton;   // Command2
+
+    // Shaped sections.
+    QListWidget* sectionCategoryList; // cmbfason
+    QListWidget* sectionSizeList;     // cmbFprofile
+    QLineEdit* sectionUnitMassEdit;   // TxtMassaPM
+
+    // Flat sheet.
+    QLabel* sheetThicknessLabel;     // Label1
+    QListWidget* sheetThicknessList; // CmbList
+    QLabel* sheetThicknessUnitLabel; // Label8
+    QLabel* sheetWidthLabel;         // Label2
+    QLineEdit* sheetWidthEdit;       // TxtShir
+    QLabel* sheetWidthUnitLabel;     // Label9
+    QLabel* sheetLengthLabel;        // Label3
+    QLineEdit* sheetLengthEdit;      // TxtDlina
+    QLabel* sheetLengthUnitLabel;    // Label13
+
+    // Checkered sheet.
+    QListWidget* checkeredKindList;      // CmbRifl
+    QLineEdit* checkeredUnitMassEdit;    // TxtMassaRif
+    QLabel* checkeredThicknessLabel;     // Label18
+    QListWidget* checkeredThicknessList; // CmbRifProfile
+    QLabel* checkeredWidthLabel;         // Label14
+    QLineEdit* checkeredWidthEdit;       // Text1
+    QLabel* checkeredWidthUnitLabel;     // Label16
+    QLabel* checkeredLengthLabel;        // Label15
+    QLineEdit* checkeredLengthEdit;      // Text2
+    QLabel* checkeredLengthUnitLabel;    // Label17
+
+    // Reinforcing bar.
+    QListWidget* barClassList;  // CmbArm
+    QListWidget* barSizeList;   // CmbArmProfile
+    QLineEdit* barUnitMassEdit; // TxtMassaArm
+
+    // Profiled sheet.
+    QListWidget* profiledSheetList;  // cmbProfList
+    QLineEdit* profiledUnitMassEdit; // txtMassaProf
+    QLabel* areaLabel;               // Label19
+    QLineEdit* areaEdit;             // txtDlinaProf
+    QLabel* areaUnitLabel;           // Label20
+    QLabel* areaUnitExponentLabel;   // Label21
+
+    // The calculation frame.
+    QLabel* lengthLabel;          // Label6
+    QLineEdit* lengthEdit;        // TxtDlinaFas
+    QLabel* lengthUnitLabel;      // Label7
+    QLabel* countLabel;           // Label5
+    QLineEdit* countEdit;         // TxtKolvo
+    QLabel* elementMassLabel;     // Label4
+    QLineEdit* elementMassEdit;   // TxtMassaEl
+    QLabel* elementMassUnitLabel; // Label10
+    QLabel* totalMassLabel;       // Label11
+    QLineEdit* totalMassEdit;     // TxtTotalM
+    QLabel* totalMassUnitLabel;   // Label12
+};
+
+// A member of MainForm; its type is the kind of control the form table creates.
+template <class Widget> using Slot = Widget* MainForm::*;
+
+using ControlSlot = std::variant<Slot<QGroupBox>, Slot<QPushButton>, Slot<QListWidget>,
+                                 Slot<QLineEdit>, Slot<QLabel>>;
+
+// A text box or a list box: a field that a caption label names.
+using FieldSlot = std::variant<Slot<QLineEdit>, Slot<QListWidget>>;
+
+// The control a member holds. The conversion to QWidget needs the widget
+// classes complete: only callers that include them can instantiate this.
+template <class Slots> QWidget* ControlAt(const MainForm& form, const Slots& slot) {
+    return std::visit([&form](auto member) -> QWidget* { return form.*member; }, slot);
+}
+
+} // namespace tarven
