@@ -118,12 +118,22 @@ void FrmMain::ReportCatalogueError(const CatalogueError& error) {
     case CatalogueError::Kind::Unreadable:
         text = QStringLiteral("Не удалось прочитать файл справочника:");
         break;
+    case CatalogueError::Kind::TooLarge:
+        text = QStringLiteral("Файл справочника слишком велик:");
+        break;
     case CatalogueError::Kind::TooManyLines:
         text = QStringLiteral("Файл справочника содержит больше %1 строк:").arg(MaxLines);
         break;
     case CatalogueError::Kind::NoSuchLine:
         text = QStringLiteral("В файле справочника нет строки %1:").arg(error.line);
         break;
+    case CatalogueError::Kind::OutOfStep:
+        // One pass, so that a path holding "%2" is not taken for a marker.
+        ShowError(
+            QStringLiteral("Файлы справочника не согласованы:\n%1 (строк: %2)\n%3 (строк: %4)")
+                .arg(PathText(error.path), QString::number(error.nameLines),
+                     PathText(error.massPath), QString::number(error.massLines)));
+        return;
     }
     ShowError(text + QLatin1Char('\n') + PathText(error.path));
 }

@@ -1,9 +1,14 @@
 // TARVEN: mass calculator of rolled steel products.
 // What the window shows when the catalogue cannot give a list or a unit mass.
 #include "tarven/ui/control_text.h"
+#include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
 #include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace tarven::test {
 namespace {
@@ -70,16 +75,72 @@ TEST_F(FrmMainCatalogueFailures, AMissingSizeListLeavesTheSizeListEmpty) {
     EXPECT_EQ(list("cmbFprofile")->count(), 0);
 }
 
-// The unit mass of the size picked before must not be used for this one.
-TEST_F(FrmMainCatalogueFailures, AMassFileWithoutTheLineEmptiesTheUnitMass) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3"});
+struct OutOfStepCase {
+    const char* name;
+    const char* rewritten; // a file of the fixture tree, a line more or less
+    const char* bytes;
+    int familyKey;
+    const char* head; // the head list to pick from, none where the head list holds the sizes
+    int headRow;
+    const char* sizes; // the list that stays empty
+    const char* namesPath;
+    int nameLines;
+    const char* massPath;
+    int massLines;
+};
+
+class FrmMainOutOfStep : public FrmMainCatalogueFailures,
+                         public ::testing::WithParamInterface<OutOfStepCase> {};
+
+// Every size after the gap would get the mass of another: no size is offered.
+TEST_P(FrmMainOutOfStep, NamesBothFilesAndOffersNoSizes) {
+    const OutOfStepCase& c = GetParam();
+    tree_.write(c.rewritten, c.bytes);
+    open();
+    press(c.familyKey);
+    if (c.head)
+        pick(c.head, c.headRow);
+    EXPECT_EQ(
+        messageTexts(),
+        QStringList{QString("Файлы справочника не согласованы:\n%1 (строк: %2)\n%3 (строк: %4)")
+                        .arg(fullPath(c.namesPath))
+                        .arg(c.nameLines)
+                        .arg(fullPath(c.massPath))
+                        .arg(c.massLines)});
+    EXPECT_EQ(list(c.sizes)->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FrmMainOutOfStep,
+    ::testing::Values(
+        OutOfStepCase{"MassLineGoneInSections", "\\DATA\\01FASON\\KAT0\\prof_M.txt",
+                      "3,77\r\n12,3\r\n", Qt::Key_F2, "cmbfason", 0, "cmbFprofile",
+                      "\\DATA\\01FASON\\KAT0\\prof_N.txt", 3, "\\DATA\\01FASON\\KAT0\\prof_M.txt",
+                      2},
+        OutOfStepCase{"NameLineGoneInBars", "\\DATA\\06ARM\\AI.txt", "10\r\n", Qt::Key_F5, "CmbArm",
+                      0, "CmbArmProfile", "\\DATA\\06ARM\\AI.txt", 1, "\\DATA\\06ARM\\AI_mass.txt",
+                      2},
+        OutOfStepCase{"ExtraMassLineInCheckeredSheet", "\\DATA\\05RIF\\List_romb_mass.txt",
+                      "33,4\r\n45,8\r\n50\r\n", Qt::Key_F4, "CmbRifl", 1, "CmbRifProfile",
+                      "\\DATA\\05RIF\\List_romb.txt", 2, "\\DATA\\05RIF\\List_romb_mass.txt", 3},
+        OutOfStepCase{"NameLineGoneInProfiledSheets", "\\DATA\\04PROF\\Nprof.txt",
+                      "\xD1\x38-1150-0,6\r\n", Qt::Key_F6, nullptr, 0, "cmbProfList",
+                      "\\DATA\\04PROF\\Nprof.txt", 1, "\\DATA\\04PROF\\prof_mass.txt", 2}),
+    RowName{});
+
+// A file edited after the list was filled: the unit mass of the size picked
+// before must not be used for this one.
+TEST_F(FrmMainCatalogueFailures, AnEditBeforeThePickEmptiesTheUnitMass) {
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 1);
     ASSERT_EQ(text("TxtMassaPM"), "12,3");
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3"});
     pick("cmbFprofile", 2);
-    EXPECT_EQ(messageTexts(), QStringList{"В файле справочника нет строки 3:\n" +
-                                          fullPath("\\DATA\\01FASON\\KAT0\\prof_M.txt")});
+    EXPECT_EQ(messageTexts(),
+              QStringList{"Файлы справочника не согласованы:\n" +
+                          fullPath("\\DATA\\01FASON\\KAT0\\prof_N.txt") + " (строк: 3)\n" +
+                          fullPath("\\DATA\\01FASON\\KAT0\\prof_M.txt") + " (строк: 2)"});
     EXPECT_EQ(text("TxtMassaPM"), "");
     services_.messages.clear();
     typeInto("TxtDlinaFas", "6");
@@ -87,6 +148,28 @@ TEST_F(FrmMainCatalogueFailures, AMassFileWithoutTheLineEmptiesTheUnitMass) {
     EXPECT_EQ(messageTexts(), QStringList{"Введены не все данные!"});
     EXPECT_EQ(text("TxtMassaEl"), "");
 }
+
+TEST_F(FrmMainCatalogueFailures, AFileTooLargeIsNamed) {
+    std::filesystem::resize_file(DataPath(tree_.root(), "\\DATA\\05RIF\\rifl_names.txt"),
+                                 MaxFileBytes + 1);
+    open();
+    press(Qt::Key_F4);
+    EXPECT_EQ(messageTexts(), QStringList{"Файл справочника слишком велик:\n" +
+                                          fullPath("\\DATA\\05RIF\\rifl_names.txt")});
+    EXPECT_EQ(list("CmbRifl")->count(), 0);
+}
+
+#ifndef _WIN32
+// A FIFO would block the window until something wrote to it.
+TEST_F(FrmMainCatalogueFailures, AFifoIsNamedAndDoesNotBlock) {
+    const auto path = DataPath(tree_.root(), "\\DATA\\01FASON\\KAT_FAS.TXT");
+    std::filesystem::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    open();
+    EXPECT_EQ(messageTexts(), QStringList{cannotRead("\\DATA\\01FASON\\KAT_FAS.TXT")});
+    EXPECT_EQ(list("cmbfason")->count(), 0);
+}
+#endif
 
 TEST_F(FrmMainCatalogueFailures, ClickingTheSizeAgainAfterTheFileIsMendedReadsIt) {
     remove("\\DATA\\01FASON\\KAT0\\prof_M.txt");
