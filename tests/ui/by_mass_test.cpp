@@ -207,16 +207,16 @@ TEST_F(ByMassTest, FollowsThePicksOfTheMainWindow) {
 }
 
 TEST_F(ByMassTest, ASizeWhoseMassCouldNotBeReadIsNoPick) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77"});
     openWithAngle();
     openByMass();
-    pick("cmbFprofile", 1); // no line 2 in the mass file
+    remove("\\DATA\\01FASON\\KAT0\\prof_M.txt");
+    pick("cmbFprofile", 1);
     EXPECT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(visible("ByMassHint"));
 }
 
 TEST_F(ByMassTest, ACatalogueMassThatIsNotANumberGetsTheMessageOfВычислить) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг"});
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг", u"9,02"});
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 1);
