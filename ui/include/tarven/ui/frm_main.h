@@ -23,6 +23,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QSet>
 #include <cstdint>
 #include <filesystem>
 
@@ -87,6 +88,8 @@ private:
     void OpenSite(QString address);
     QWidget* InputControl(Input input) const;
     InputTexts ReadInputs() const;
+    // True for the unit mass of a size whose mass file could not be read.
+    bool UnitMassUnread(Input input) const;
     void ShowError(const QString& text);
 
     DesktopServices& services_;
@@ -100,6 +103,9 @@ private:
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    // The unit-mass boxes left empty because the picked size's mass could not
+    // be read, as against a mass line that is empty.
+    QSet<const QLineEdit*> unreadUnitMasses_;
 };
 
 } // namespace tarven
