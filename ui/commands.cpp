@@ -68,9 +68,13 @@ QWidget* FrmMain::InputControl(Input input) const {
     return nullptr;
 }
 
-bool FrmMain::UnitMassUnread(Input input) const {
-    return input == Input::UnitMass &&
-           unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(InputControl(input)));
+// A unit mass left empty because its file could not be read is no wrong
+// entry: there was none to read.
+QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const {
+    if (input == Input::UnitMass &&
+        unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(InputControl(input))))
+        return ToQString(UnreadCatalogueMassText);
+    return ToQString(WrongCatalogueMassText(inputs[input]));
 }
 
 InputTexts FrmMain::ReadInputs() const {
@@ -87,31 +91,27 @@ void FrmMain::calculate() {
         if (form_.areaEdit->text() != area)
             form_.areaEdit->setText(area);
     }
-    std::visit(
-        Overloaded{
-            [this](const MassResults& results) {
-                form_.elementMassEdit->setText(ToQString(results.elementText));
-                form_.totalMassEdit->setText(ToQString(results.totalText));
-            },
-            [this](const MissingInput& missing) {
-                services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
-                                      DesktopServices::Icon::Question,
-                                      DesktopServices::Buttons::Ok);
-            },
-            [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
-            [this](const NegativeInput& negative) {
-                ShowError(QStringLiteral("Значение не может быть отрицательным"));
-                InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
-            },
-            [this, &calculation](const InvalidCatalogueValue& invalid) {
-                if (UnitMassUnread(invalid.input))
-                    ShowError(ToQString(UnreadCatalogueMassText));
-                else
-                    ShowError(ToQString(WrongCatalogueMassText(calculation.inputs[invalid.input])));
-            },
-            [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
-        },
-        calculation.outcome);
+    std::visit(Overloaded{
+                   [this](const MassResults& results) {
+                       form_.elementMassEdit->setText(ToQString(results.elementText));
+                       form_.totalMassEdit->setText(ToQString(results.totalText));
+                   },
+                   [this](const MissingInput& missing) {
+                       services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
+                                             DesktopServices::Icon::Question,
+                                             DesktopServices::Buttons::Ok);
+                   },
+                   [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
+                   [this](const NegativeInput& negative) {
+                       ShowError(QStringLiteral("Значение не может быть отрицательным"));
+                       InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
+                   },
+                   [this, &calculation](const InvalidCatalogueValue& invalid) {
+                       ShowError(CatalogueValueText(calculation.inputs, invalid.input));
+                   },
+                   [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
+               },
+               calculation.outcome);
 }
 
 void FrmMain::copyElementMass() {

@@ -88,8 +88,8 @@ private:
     void OpenSite(QString address);
     QWidget* InputControl(Input input) const;
     InputTexts ReadInputs() const;
-    // True for the unit mass of a size whose mass file could not be read.
-    bool UnitMassUnread(Input input) const;
+    // The message for a catalogue value that RasMassa could not use.
+    QString CatalogueValueText(const InputTexts& inputs, Input input) const;
     void ShowError(const QString& text);
 
     DesktopServices& services_;
