@@ -48,11 +48,20 @@ std::optional<CatalogueError> OutOfStep(const std::filesystem::path& namesPath,
         static_cast<int>(masses.size())};
 }
 
+// The lines of a list to pick from; a file without any is an error of its own,
+// or the user would face an empty list without knowing why.
+ListResult PickList(const std::filesystem::path& path) {
+    ListResult lines = ReadLineListFile(path);
+    if (const auto* list = std::get_if<LineList>(&lines); list && list->empty())
+        return CatalogueError{CatalogueError::Kind::Empty, path};
+    return lines;
+}
+
 // The names of a row, when its mass file is in step with them. A mass file
 // that cannot be read is left to the pick of a size to report.
 ListResult NamesInStep(const std::filesystem::path& programDir, const SizeFiles& row) {
     const auto namesPath = DataPath(programDir, row.NamesPath);
-    ListResult names = ReadLineListFile(namesPath);
+    ListResult names = PickList(namesPath);
     const auto* nameList = std::get_if<LineList>(&names);
     if (nameList == nullptr)
         return names;
@@ -71,7 +80,7 @@ ListResult HeadList(const std::filesystem::path& programDir, Family family) {
     // The profiled sheets' head list is the list their sizes are picked from.
     if (family == Family::ProfiledSheet)
         return NamesInStep(programDir, ProfListFiles);
-    return ReadLineList(programDir, HeadFiles[FamilyIndex(family)]);
+    return PickList(DataPath(programDir, HeadFiles[FamilyIndex(family)]));
 }
 
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,

@@ -146,6 +146,9 @@ void ByMassDialog::addPickRows(QGridLayout* grid, int& row) {
     std::tie(sizeCaption_, sizeLabel_) = addRow({}, "ByMassSizeCaption", "ByMassSize");
     std::tie(unitMassCaption_, unitMassLabel_) =
         addRow({}, "ByMassUnitMassCaption", "ByMassUnitMass");
+    // An entry of the catalogue may be of any length: no wider than the fields either.
+    for (QLabel* value : {sizeLabel_, unitMassLabel_})
+        value->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     hintLabel_ = Label(QStringLiteral("Выберите размер в главном окне"), "ByMassHint", this);
     hintLabel_->setAlignment(Qt::AlignCenter);

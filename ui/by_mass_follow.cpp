@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // «Расчёт по массе» following the main window: the pick it shows, the piece size it takes from
 // there, and its place beside it.
+#include "tarven/calc/entry_text.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/by_mass_dialog.h"
 #include "tarven/ui/control_text.h"
@@ -41,7 +42,7 @@ QString SizeText(const PickedSize& pick) {
 
 // The mass of a metre or square metre as the calculation takes it, with its
 // unit: for flat sheet that of the picked thickness. An entry that is no
-// number is shown as it is: the calculation names it.
+// number is shown as a message quotes it: the calculation names it.
 QString UnitMassText(const PickedSize& pick) {
     const std::optional<double> value = TextToNumber(ToText(pick.unitMass), DecimalComma);
     if (pick.family == Family::FlatSheet) {
@@ -52,7 +53,7 @@ QString UnitMassText(const PickedSize& pick) {
         return ToQString(NumberToText(*perSquareMetre, DecimalComma)) + QStringLiteral(" кг/м²");
     }
     if (!value)
-        return pick.unitMass;
+        return ToQString(QuotedEntry(ToText(pick.unitMass)));
     return pick.unitMass +
            (WeighedByMetre(pick.family) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²"));
 }

@@ -6,19 +6,22 @@
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/frm_main.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace tarven {
 
-// A size whose unit mass could not be read is no pick: there is nothing to
-// compute with until it is picked again.
+// A size whose mass file could not be read is no pick: there is nothing to
+// compute with until it is picked again. An empty mass line is the
+// catalogue's, which the calculation names as «Вычислить» does.
 PickedSize FrmMain::CurrentPick() const {
     PickedSize pick{family_, {}, {}, {}};
     const InputTexts inputs = ReadInputs();
     const bool flat = family_ == Family::FlatSheet;
     const std::u16string& size = inputs[flat ? Input::SheetThickness : Input::SizePicked];
     const std::u16string& unitMass = inputs[flat ? Input::SheetThickness : Input::UnitMass];
-    if (size.empty() || unitMass.empty())
+    if (size.empty() || (!flat && unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(
+                                      InputControl(Input::UnitMass)))))
         return pick;
     switch (family_) {
     case Family::Section:

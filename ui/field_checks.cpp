@@ -14,6 +14,10 @@
 namespace tarven {
 
 bool FrmMain::CheckNumberField(QWidget* control) {
+    // A list without entries has nothing to pick: its file was reported when
+    // it was filled, and holding the focus on it would trap the user there.
+    if (const auto* list = qobject_cast<const QListWidget*>(control); list && list->count() == 0)
+        return true;
     if (NormaliseNumberField(control))
         return true;
     ReportNotANumber(control);

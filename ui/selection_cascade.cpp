@@ -20,11 +20,7 @@ namespace {
 
 void FillList(QListWidget* list, const LineList& lines) {
     const QSignalBlocker noPick(list);
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(lines.size()));
-    for (const Text& line : lines)
-        items.append(ToQString(line));
-    list->addItems(items);
+    AddEntries(list, lines);
 }
 
 } // namespace
@@ -105,9 +101,11 @@ void FrmMain::SizePick(Family family, QListWidget* head, QListWidget* sizes, QLi
     if (const auto* error = std::get_if<CatalogueError>(&*mass)) {
         // No earlier unit mass may be used for the size now picked.
         unitMass->clear();
+        unreadUnitMasses_.insert(unitMass);
         ReportCatalogueError(*error);
         return;
     }
+    unreadUnitMasses_.remove(unitMass);
     unitMass->setText(ToQString(std::get<Text>(*mass)));
 }
 
@@ -126,6 +124,9 @@ void FrmMain::ReportCatalogueError(const CatalogueError& error) {
         break;
     case CatalogueError::Kind::NoSuchLine:
         text = QStringLiteral("В файле справочника нет строки %1:").arg(error.line);
+        break;
+    case CatalogueError::Kind::Empty:
+        text = QStringLiteral("Файл справочника пуст:");
         break;
     case CatalogueError::Kind::OutOfStep:
         // One pass, so that a path holding "%2" is not taken for a marker.

@@ -229,6 +229,49 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"ProfiledSheets", Family::ProfiledSheet, 0, ProfListFiles, 5, 4}),
     RowName{});
 
+struct EmptyCase {
+    const char* name;
+    Family family;
+    std::int16_t p; // -1: the head list
+    std::string_view path;
+};
+
+class EmptyList : public testing::TestWithParam<EmptyCase> {};
+
+// An empty list to pick from would leave the user without a word of why. A mass
+// file of a line beside the empty names does not make it out of step first.
+TEST_P(EmptyList, IsReportedWithItsPath) {
+    const EmptyCase& c = GetParam();
+    test::TempTree tree;
+    const auto path = tree.write(c.path, "");
+    for (const SizeFiles& row : {FasonFiles[2], ArmFiles[1], RifFiles[0], ProfListFiles})
+        tree.write(row.MassPath, "1\r\n");
+    const ListResult result =
+        c.p < 0 ? HeadList(tree.root(), c.family) : *SizeList(tree.root(), c.family, c.p);
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
+    EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Empty);
+    EXPECT_EQ(std::get<CatalogueError>(result).path, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, EmptyList,
+    testing::Values(EmptyCase{"SectionHead", Family::Section, -1, HeadFiles[0]},
+                    EmptyCase{"FlatSheetThicknesses", Family::FlatSheet, -1, HeadFiles[1]},
+                    EmptyCase{"CheckeredHead", Family::CheckeredSheet, -1, HeadFiles[2]},
+                    EmptyCase{"BarHead", Family::Bar, -1, HeadFiles[3]},
+                    EmptyCase{"ProfiledSheets", Family::ProfiledSheet, -1, HeadFiles[4]},
+                    EmptyCase{"SectionSizes", Family::Section, 2, FasonFiles[2].NamesPath},
+                    EmptyCase{"BarSizes", Family::Bar, 1, ArmFiles[1].NamesPath},
+                    EmptyCase{"CheckeredSizes", Family::CheckeredSheet, 0, RifFiles[0].NamesPath}),
+    RowName{});
+
+// One line end is one entry, an empty one: a list of one line, not an empty list.
+TEST(HeadList, AFileOfOneEmptyLineIsNotEmpty) {
+    test::TempTree tree;
+    tree.write(HeadFiles[1], "\r\n");
+    EXPECT_EQ(Value(HeadList(tree.root(), Family::FlatSheet)), LineList{u""});
+}
+
 // The pick of a size reports the mass file; until then the sizes can be seen.
 TEST(SizeList, AMassFileThatCannotBeReadDoesNotHoldTheListBack) {
     test::TempTree tree;

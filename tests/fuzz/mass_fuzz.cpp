@@ -22,12 +22,13 @@ namespace {
 
 using enum Input;
 
-// What each family needs filled in, in the order a missing one is reported.
+// What each family needs filled in, in the order a missing one is reported. The
+// unit mass is not among them: an empty one is an invalid catalogue value.
 std::span<const Input> RequiredInputs(Family family) {
-    static constexpr std::array<Input, 3> ByLength{SizePicked, Length, UnitMass};
+    static constexpr std::array<Input, 2> ByLength{SizePicked, Length};
     static constexpr std::array<Input, 3> FlatSheet{SheetThickness, SheetWidth, SheetLength};
     static constexpr std::array<Input, 3> Checkered{SizePicked, SheetWidth, SheetLength};
-    static constexpr std::array<Input, 3> Profiled{SizePicked, Area, UnitMass};
+    static constexpr std::array<Input, 2> Profiled{SizePicked, Area};
     switch (family) {
     case Family::FlatSheet:
         return FlatSheet;

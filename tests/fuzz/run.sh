@@ -23,12 +23,16 @@ command -v clang++ >/dev/null || {
 # shellcheck disable=SC2086
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DTARVEN_FUZZ=ON -DTARVEN_SANITIZE=ON \
     -DTARVEN_BUILD_BENCHMARKS=OFF ${TARVEN_CMAKE_ARGS:-} >/dev/null
-cmake --build "$build" -j "$jobs" --target fuzz_line_list fuzz_number_text fuzz_mass >/dev/null
+cmake --build "$build" -j "$jobs" --target fuzz_line_list fuzz_number_text fuzz_mass \
+    fuzz_bill_file >/dev/null
 
+targets=(line_list number_text mass bill_file)
 seeds=$build/seeds
 rm -rf "$seeds"
-mkdir -p "$seeds"/{line_list,number_text,mass} "$build"/corpus/{line_list,number_text,mass} \
-    "$build"/findings
+for target in "${targets[@]}"; do
+    mkdir -p "$seeds/$target" "$build/corpus/$target"
+done
+mkdir -p "$build"/findings
 
 # Line lists: every shipped data file and test fixture, and files of MaxLines
 # and MaxLines + 1 lines.
@@ -74,6 +78,36 @@ tr -d '\r' <data/DATA/03PL/PlList.txt | sed -n 1,5p | while read -r thickness; d
     printf '2,\n\n\n%s\n\n1250\n2500\n\n4' "$thickness" >"$seeds/mass/2-$thickness"
 done
 
+# Bills: the good lines of the bill's file tests, one file of them all with
+# and without its byte order mark and CRs, and one file per item.
+literals() { # the C++ string literals after the line holding $1, up to "};" or a ";
+    awk -v from="$1" '
+        index($0, from) { on = 1 }
+        on && /^ *"/ {
+            s = $0; sub(/^ *"/, "", s)
+            if (s ~ /"[,;]$/) {
+                last = substr(s, length(s)); sub(/"[,;]$/, "", s)
+                print record s; record = ""
+                if (last == ";") exit
+            } else { sub(/"$/, "", s); record = record s }
+        }
+        on && /^};/ { exit }' tests/bill/bill_file_test.cpp
+}
+header=$(literals 'std::string_view Header =')
+mapfile -t items < <(literals 'GoodLines{')
+[ -n "$header" ] && [ ${#items[@]} -gt 0 ] || {
+    echo "no bill lines found in tests/bill/bill_file_test.cpp for the seeds" >&2
+    exit 1
+}
+{
+    printf '\xef\xbb\xbf%s\r\n' "$header"
+    printf '%s\r\n' "${items[@]}"
+} >"$seeds/bill_file/all"
+tr -d '\r' <"$seeds/bill_file/all" | tail -c +4 >"$seeds/bill_file/all_lf_no_bom"
+for i in "${!items[@]}"; do
+    printf '\xef\xbb\xbf%s\r\n%s\r\n' "$header" "${items[$i]}" >"$seeds/bill_file/item-$i"
+done
+
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1
 # The line-list target writes every input to a file: in memory where it can.
@@ -90,8 +124,7 @@ fuzz() {
         "$build/corpus/$target" "$seeds/$target" >"$build/fuzz_$target.log" 2>&1
 }
 
-# The three run side by side, each on one core.
-targets=(line_list number_text mass)
+# The four run side by side, each on one core.
 pids=()
 for target in "${targets[@]}"; do
     fuzz "$target" &

@@ -215,22 +215,42 @@ TEST_F(ByMassTest, ASizeWhoseMassCouldNotBeReadIsNoPick) {
     EXPECT_TRUE(visible("ByMassHint"));
 }
 
-TEST_F(ByMassTest, ACatalogueMassThatIsNotANumberGetsTheMessageOfВычислить) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг", u"9,02"});
+struct CatalogueMassCase {
+    const char* name;
+    std::u16string_view entry; // the mass line of the size 63x6
+    const char* shown;
+    const char* message;
+};
+
+class ByMassCatalogueMass : public ByMassTest,
+                            public ::testing::WithParamInterface<CatalogueMassCase> {};
+
+TEST_P(ByMassCatalogueMass, GetsTheMessageOfВычислить) {
+    const CatalogueMassCase& c = GetParam();
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", c.entry, u"9,02"});
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 1);
     typeInto("TxtDlinaFas", "2");
     click("CmdFasRas");
-    ASSERT_EQ(messageTexts().size(), 1);
+    ASSERT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.message)});
     openByMass();
-    EXPECT_EQ(label("ByMassUnitMass"), "12,3 кг");
+    EXPECT_EQ(label("ByMassSize"), "63x6");
+    EXPECT_EQ(label("ByMassUnitMass"), QString::fromUtf8(c.shown));
     typeInto("ByMassMass", "2");
     press(Qt::Key_Return);
-    ASSERT_EQ(messageTexts().size(), 2);
-    EXPECT_EQ(messageTexts()[1], messageTexts()[0]);
+    EXPECT_EQ(messageTexts(), QStringList(2, QString::fromUtf8(c.message)));
     EXPECT_EQ(results(), QStringList(6, QString()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ByMassCatalogueMass,
+    ::testing::Values(CatalogueMassCase{"NotANumber", u"12,3 кг", "12,3 кг",
+                                        "В справочнике указана неверная масса: «12,3 кг»"},
+                      CatalogueMassCase{"Zero", u"0", "0 кг/м",
+                                        "В справочнике указана неверная масса: «0»"},
+                      CatalogueMassCase{"EmptyLine", u"", "", "В справочнике не указана масса"}),
+    RowName{});
 
 struct UnitCase {
     const char* name;

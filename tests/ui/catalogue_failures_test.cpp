@@ -5,6 +5,7 @@
 #include "tests/ui/window_test.h"
 
 #include <filesystem>
+#include <functional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -145,7 +146,7 @@ TEST_F(FrmMainCatalogueFailures, AnEditBeforeThePickEmptiesTheUnitMass) {
     services_.messages.clear();
     typeInto("TxtDlinaFas", "6");
     click("CmdFasRas");
-    EXPECT_EQ(messageTexts(), QStringList{"Введены не все данные!"});
+    EXPECT_EQ(messageTexts(), QStringList{"Не удалось прочитать массу из справочника"});
     EXPECT_EQ(text("TxtMassaEl"), "");
 }
 
@@ -200,8 +201,101 @@ TEST_F(FrmMainCatalogueFailures, AMissingMassFileOfCheckeredSheet) {
     typeInto("Text1", "1000");
     typeInto("Text2", "1000");
     click("CmdFasRas");
-    EXPECT_EQ(messageTexts(), QStringList{"В справочнике указана неверная масса: «»"});
+    EXPECT_EQ(messageTexts(), QStringList{"Не удалось прочитать массу из справочника"});
 }
+
+struct EmptyFileCase {
+    const char* name;
+    const char* file;
+    int familyKey;
+    const char* head; // the head list to pick from, none where the file is a head file
+    int headRow;
+    const char* list; // the list that stays empty
+};
+
+class FrmMainEmptyFile : public FrmMainCatalogueFailures,
+                         public ::testing::WithParamInterface<EmptyFileCase> {};
+
+// An empty list alone would leave the user guessing.
+TEST_P(FrmMainEmptyFile, IsNamed) {
+    const EmptyFileCase& c = GetParam();
+    tree_.write(c.file, "");
+    open();
+    press(c.familyKey);
+    if (c.head)
+        pick(c.head, c.headRow);
+    EXPECT_EQ(messageTexts(), QStringList{"Файл справочника пуст:\n" + fullPath(c.file)});
+    EXPECT_EQ(list(c.list)->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FrmMainEmptyFile,
+    ::testing::Values(EmptyFileCase{"SectionCategories", "\\DATA\\01FASON\\KAT_FAS.TXT", Qt::Key_F2,
+                                    nullptr, 0, "cmbfason"},
+                      EmptyFileCase{"SheetThicknesses", "\\DATA\\03PL\\PlList.txt", Qt::Key_F3,
+                                    nullptr, 0, "CmbList"},
+                      EmptyFileCase{"CheckeredKinds", "\\DATA\\05RIF\\rifl_names.txt", Qt::Key_F4,
+                                    nullptr, 0, "CmbRifl"},
+                      EmptyFileCase{"BarClasses", "\\DATA\\06ARM\\ARM_KAT.txt", Qt::Key_F5, nullptr,
+                                    0, "CmbArm"},
+                      EmptyFileCase{"ProfiledSheets", "\\DATA\\04PROF\\Nprof.txt", Qt::Key_F6,
+                                    nullptr, 0, "cmbProfList"},
+                      EmptyFileCase{"SectionSizes", "\\DATA\\01FASON\\KAT1\\prof_N.txt", Qt::Key_F2,
+                                    "cmbfason", 1, "cmbFprofile"},
+                      EmptyFileCase{"CheckeredThicknesses", "\\DATA\\05RIF\\List_chich.txt",
+                                    Qt::Key_F4, "CmbRifl", 2, "CmbRifProfile"},
+                      EmptyFileCase{"BarSizes", "\\DATA\\06ARM\\AII.txt", Qt::Key_F5, "CmbArm", 1,
+                                    "CmbArmProfile"}),
+    RowName{});
+
+struct EmptyThicknessCase {
+    const char* name;
+    std::function<void(FrmMainCatalogueFailures&)> spoil;
+    const char* message; // the catalogue's, before the path
+};
+
+class FrmMainEmptyThicknessList : public FrmMainCatalogueFailures,
+                                  public ::testing::WithParamInterface<EmptyThicknessCase> {};
+
+// An empty list has nothing to pick: its file was named when it was filled,
+// and leaving the list asks for no number, nor holds the focus there.
+TEST_P(FrmMainEmptyThicknessList, LeavingItIsNoTrap) {
+    GetParam().spoil(*this);
+    open();
+    ASSERT_EQ(messageTexts(), QStringList{QString::fromUtf8(GetParam().message) + "\n" +
+                                          fullPath("\\DATA\\03PL\\PlList.txt")});
+    services_.messages.clear();
+    press(Qt::Key_F3);
+    click("CmbList");
+    ASSERT_EQ(focusName(), "CmbList");
+    click("TxtShir");
+    EXPECT_EQ(focusName(), "TxtShir");
+    list("CmbList")->setFocus();
+    press(Qt::Key_Tab);
+    EXPECT_NE(focusName(), "CmbList");
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FrmMainEmptyThicknessList,
+    ::testing::Values(EmptyThicknessCase{"FileMissing",
+                                         [](FrmMainCatalogueFailures& t) {
+                                             t.remove("\\DATA\\03PL\\PlList.txt");
+                                         },
+                                         "Не удалось прочитать файл справочника:"},
+                      EmptyThicknessCase{"FileEmpty",
+                                         [](FrmMainCatalogueFailures& t) {
+                                             t.tree_.write("\\DATA\\03PL\\PlList.txt", "");
+                                         },
+                                         "Файл справочника пуст:"},
+                      EmptyThicknessCase{"FileUnreadable",
+                                         [](FrmMainCatalogueFailures& t) {
+                                             t.remove("\\DATA\\03PL\\PlList.txt");
+                                             std::filesystem::create_directory(DataPath(
+                                                 t.tree_.root(), "\\DATA\\03PL\\PlList.txt"));
+                                         },
+                                         "Не удалось прочитать файл справочника:"}),
+    RowName{});
 
 TEST_F(FrmMainCatalogueFailures, BarsAndProfiledSheets) {
     remove("\\DATA\\06ARM\\ARM_KAT.txt");

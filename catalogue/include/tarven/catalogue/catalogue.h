@@ -88,7 +88,8 @@ using MassResult = std::variant<Text, CatalogueError>;
 
 // A list of sizes is given only when its names file and its mass file have
 // as many lines; otherwise an OutOfStep error. A mass file that cannot be
-// read does not hold the list back: UnitMass reports it.
+// read does not hold the list back: UnitMass reports it. A head or names file
+// without a line gives an Empty error, not an empty list.
 
 // The head list of a family: categories, thicknesses, kinds, classes or
 // profiled sheets. The profiled sheets' list is checked against their mass

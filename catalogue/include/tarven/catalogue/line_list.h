@@ -34,6 +34,7 @@ struct CatalogueError {
         TooManyLines, // more than MaxLines lines
         NoSuchLine,   // a mass file without the line of the picked size
         OutOfStep,    // a names file and its mass file of different line counts
+        Empty,        // a head or names file without a line: nothing to pick
     };
     Kind kind;
     std::filesystem::path path; // full path of the file; for OutOfStep the names file

@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QSet>
 #include <cstdint>
 #include <filesystem>
 
@@ -97,6 +98,8 @@ private:
     void OpenSite(QString address);
     QWidget* InputControl(Input input) const;
     InputTexts ReadInputs() const;
+    // The message for a catalogue value that RasMassa could not use.
+    QString CatalogueValueText(const InputTexts& inputs, Input input) const;
     void ShowError(const QString& text);
 
     // by_mass_link.cpp
@@ -115,6 +118,9 @@ private:
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    // The unit-mass boxes left empty because the picked size's mass could not
+    // be read, as against a mass line that is empty.
+    QSet<const QLineEdit*> unreadUnitMasses_;
     ByMassDialog* byMassDialog_ = nullptr; // made on first use
 };
 
