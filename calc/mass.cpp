@@ -3,6 +3,7 @@
 // and the mass of a square metre of flat sheet.
 #include "tarven/calc/mass.h"
 
+#include "tarven/calc/entry_text.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/calc/significant_digits.h"
 
@@ -26,6 +27,7 @@ using Operands = std::array<double, 3>;
 struct FamilyRule {
     // Checked in this order; the first empty one is reported.
     std::array<Input, 3> required;
+    std::size_t requiredCount;
     std::u16string_view missingMessage;
     // In the order of the formula: the unit mass or thickness first, then the
     // dimensions; the first that is not a number is the one reported.
@@ -51,19 +53,21 @@ using enum Input;
 
 // Indexed by FamilyIndex.
 constexpr std::array<FamilyRule, Families.size()> Rules{{
-    {{SizePicked, Length, UnitMass}, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
+    {{SizePicked, Length}, 2, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
     {{SheetThickness, SheetWidth, SheetLength},
+     3,
      EnterSheetSize,
      {SheetThickness, SheetWidth, SheetLength},
      3,
      FlatSheet},
     {{SizePicked, SheetWidth, SheetLength},
+     3,
      EnterSheetSize,
      {UnitMass, SheetWidth, SheetLength},
      3,
      CheckeredSheet},
-    {{SizePicked, Length, UnitMass}, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
-    {{SizePicked, Area, UnitMass}, NotAllEntered, {UnitMass, Area}, 2, MassTimesExtent},
+    {{SizePicked, Length}, 2, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
+    {{SizePicked, Area}, 2, NotAllEntered, {UnitMass, Area}, 2, MassTimesExtent},
 }};
 
 // The powers of ten that a double holds exactly.
@@ -182,10 +186,9 @@ std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm) {
 }
 
 std::u16string WrongCatalogueMassText(std::u16string_view entry) {
-    std::u16string text(u"В справочнике указана неверная масса: «");
-    text.append(entry);
-    text.append(u"»");
-    return text;
+    if (entry.find_first_not_of(u' ') == std::u16string_view::npos)
+        return std::u16string(NoCatalogueMassText);
+    return u"В справочнике указана неверная масса: «" + QuotedEntry(entry) + u"»";
 }
 
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator) {
@@ -193,7 +196,8 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
     const auto done = [&](MassOutcome outcome) {
         return Calculation{family, std::move(inputs), std::move(outcome)};
     };
-    for (const Input input : rule.required) {
+    for (std::size_t i = 0; i < rule.requiredCount; ++i) {
+        const Input input = rule.required[i];
         if (inputs[input].empty())
             return done(MissingInput{input, std::u16string(rule.missingMessage)});
     }

@@ -68,6 +68,15 @@ QWidget* FrmMain::InputControl(Input input) const {
     return nullptr;
 }
 
+// A unit mass left empty because its file could not be read is no wrong
+// entry: there was none to read.
+QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const {
+    if (input == Input::UnitMass &&
+        unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(InputControl(input))))
+        return ToQString(UnreadCatalogueMassText);
+    return ToQString(WrongCatalogueMassText(inputs[input]));
+}
+
 InputTexts FrmMain::ReadInputs() const {
     InputTexts inputs;
     for (const Input input : FamilyInputs(family_))
@@ -98,8 +107,7 @@ Calculation FrmMain::calculate() {
                        InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
                    },
                    [this, &calculation](const InvalidCatalogueValue& invalid) {
-                       ShowError(
-                           ToQString(WrongCatalogueMassText(calculation.inputs[invalid.input])));
+                       ShowError(CatalogueValueText(calculation.inputs, invalid.input));
                    },
                    [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },

@@ -71,6 +71,7 @@ void FrmMain::switchFamily(Family family) {
         ClearList(form_.profiledSheetList);
         LoadHeadList(Family::ProfiledSheet, form_.profiledSheetList);
     }
+    reportSizePick();
 }
 
 } // namespace tarven

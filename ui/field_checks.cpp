@@ -1,10 +1,9 @@
 // TARVEN: mass calculator of rolled steel products.
 // The check of a numeric field that the focus leaves, and the answer to a text that is not a
 // number.
-#include "tarven/calc/number_text.h"
-#include "tarven/ui/control_text.h"
 #include "tarven/ui/form_table.h"
 #include "tarven/ui/frm_main.h"
+#include "tarven/ui/number_field.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,10 +14,11 @@
 namespace tarven {
 
 bool FrmMain::CheckNumberField(QWidget* control) {
-    std::u16string text = ToText(ControlText(control));
-    T_Zpt(text);
-    SetControlText(control, ToQString(text));
-    if (IsNumberText(ToText(ControlText(control)), DecimalComma))
+    // A list without entries has nothing to pick: its file was reported when
+    // it was filled, and holding the focus on it would trap the user there.
+    if (const auto* list = qobject_cast<const QListWidget*>(control); list && list->count() == 0)
+        return true;
+    if (NormaliseNumberField(control))
         return true;
     ReportNotANumber(control);
     return false;
@@ -26,8 +26,7 @@ bool FrmMain::CheckNumberField(QWidget* control) {
 
 void FrmMain::ReportNotANumber(QWidget* control) {
     leaveCheck_.report([this, control] {
-        services_.showMessage(QStringLiteral("Введите число"), QStringLiteral("Ошибка!"),
-                              DesktopServices::Icon::Critical, DesktopServices::Buttons::Ok);
+        ShowNotANumber(services_);
         // A family switch may just have hidden the field.
         QWidget* target = control->isVisibleTo(this) ? control : FirstInKeyboardOrder();
         if (target)

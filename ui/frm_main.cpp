@@ -69,12 +69,7 @@ void FrmMain::buildMenus() {
             [this] { switchFamily(Family::ProfiledSheet); });
     addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
 
-    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
-    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
-    addItem(mnuCalc, "mnuVedomAdd", QStringLiteral("Добавить в ведомость"), Qt::Key_Insert,
-            &FrmMain::addToBill);
-    addItem(mnuCalc, "mnuVedomShow", QStringLiteral("Показать ведомость"), Qt::Key_F9,
-            &FrmMain::showBill);
+    buildCalculationMenu();
 
     QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
     helpTot->setObjectName(QStringLiteral("helpTot"));
@@ -91,6 +86,25 @@ void FrmMain::buildMenus() {
     QAction* mnuSite = menuBar()->addAction(QStringLiteral("Сайт автора"));
     mnuSite->setObjectName(QStringLiteral("mnuSite"));
     connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
+}
+
+// «Расчёт»: what the pick gives beyond the mass of its pieces, and the list
+// of calculations.
+void FrmMain::buildCalculationMenu() {
+    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по массе…"));
+    mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
+    mnuByMass->setShortcut(Qt::Key_F7);
+    connect(mnuByMass, &QAction::triggered, this, &FrmMain::openByMass);
+    QAction* mnuVedomAdd = mnuCalc->addAction(QStringLiteral("Добавить в ведомость"));
+    mnuVedomAdd->setObjectName(QStringLiteral("mnuVedomAdd"));
+    mnuVedomAdd->setShortcut(Qt::Key_Insert);
+    connect(mnuVedomAdd, &QAction::triggered, this, &FrmMain::addToBill);
+    QAction* mnuVedomShow = mnuCalc->addAction(QStringLiteral("Показать ведомость"));
+    mnuVedomShow->setObjectName(QStringLiteral("mnuVedomShow"));
+    mnuVedomShow->setShortcut(Qt::Key_F9);
+    connect(mnuVedomShow, &QAction::triggered, this, &FrmMain::showBill);
 }
 
 void FrmMain::setUpControls() {
@@ -122,6 +136,7 @@ void FrmMain::setUpControls() {
 void FrmMain::connectHandlers() {
     const auto onPick = [this](QListWidget* list, void (FrmMain::*handler)()) {
         connect(list, &QListWidget::itemSelectionChanged, this, handler);
+        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::reportSizePick);
         pickHandlers_.insert(list->viewport(), handler);
         list->viewport()->installEventFilter(this);
     };
@@ -132,6 +147,9 @@ void FrmMain::connectHandlers() {
     onPick(form_.barClassList, &FrmMain::pickBarClass);
     onPick(form_.barSizeList, &FrmMain::pickBarSize);
     onPick(form_.profiledSheetList, &FrmMain::pickProfiledSheet);
+    // A thickness is picked without reading the catalogue.
+    connect(form_.sheetThicknessList, &QListWidget::itemSelectionChanged, this,
+            &FrmMain::reportSizePick);
 
     // The seven numeric fields are checked when the focus leaves them.
     for (QWidget* field : std::initializer_list<QWidget*>{

@@ -44,15 +44,16 @@ std::u16string FrmMain::BillProduct() const {
 
 // Вычислить first, with its checks and messages; only its results are added.
 void FrmMain::addToBill() {
-    const Calculation calculation = calculate();
-    if (!std::holds_alternative<MassResults>(calculation.outcome))
-        return;
-    auto item = BillItem::FromCalculation(calculation, BillProduct());
+    AddToBill(calculate(), BillProduct(), this);
+}
+
+// The user goes on with the next piece in the window that added this one.
+void FrmMain::AddToBill(const Calculation& calculation, std::u16string product, QWidget* from) {
+    auto item = BillItem::FromCalculation(calculation, std::move(product));
     if (!std::holds_alternative<BillItem>(item))
-        return; // a calculation that gave results always makes an item
+        return; // the calculation ended in a message, which it has shown
     billWindow().addItem(std::get<BillItem>(std::move(item)));
-    // The user goes on with the next piece here.
-    activateWindow();
+    from->activateWindow();
 }
 
 void FrmMain::showBill() {

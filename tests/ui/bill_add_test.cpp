@@ -6,6 +6,7 @@
 #include "tests/ui/bill_window_test.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -166,6 +167,33 @@ INSTANTIATE_TEST_SUITE_P(, BillAddRefused,
                                                        },
                                                        "Значение не может быть отрицательным"}),
                          RowName{});
+
+class BillAddByMass : public BillWindowTest {};
+
+// «В ведомость» of the calculation by mass adds its whole pieces to the same
+// list; the user goes on in the window of the calculation by mass.
+TEST_F(BillAddByMass, TheWholePiecesGoIntoTheList) {
+    open();
+    pick("cmbfason", 0);
+    pick("cmbFprofile", 0); // 50x5, 3,77 kg/m
+    press(Qt::Key_F7);
+    auto* byMass = window().findChild<QDialog*>();
+    ASSERT_NE(byMass, nullptr);
+    byMass->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), byMass);
+    typeInto("ByMassMass", "2");
+    typeInto("ByMassPieceLength", "11,7");
+    click("ByMassAddToList");
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    ASSERT_EQ(list().bill().size(), 1u);
+    const BillItem& item = list().bill()[0];
+    EXPECT_EQ(ToQString(item.product()), "Уголок");
+    EXPECT_EQ(ToQString(item.Text(BillColumn::Length)), "11,7");
+    EXPECT_EQ(ToQString(item.Text(BillColumn::Count)), "45");
+    EXPECT_EQ(ToQString(item.totalMass()), "1984,905");
+    EXPECT_TRUE(list().isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), byMass);
+}
 
 class BillWindowOpening : public BillWindowTest {};
 

@@ -178,7 +178,7 @@ TEST_F(FrmMainCalculation, AnAreaStillNotANumberGetsTheFieldsMessage) {
 }
 
 TEST_F(FrmMainCalculation, ACatalogueMassThatIsNotANumberIsNamed) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг"});
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг", u"9,02"});
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 1);
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(, FrmMainNegative,
                          RowName{});
 
 TEST_F(FrmMainCalculation, AResultBeyondTheRangeOfADouble) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"1E300"});
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"1E300", u"12,3", u"9,02"});
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 0);

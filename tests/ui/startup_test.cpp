@@ -128,6 +128,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5},
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8},
+        {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7},
         {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert},
         {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9},
         {"mnuNorma",

@@ -1,5 +1,5 @@
 // TARVEN: mass calculator of rolled steel products.
-// FrmMain, the program's one window.
+// FrmMain, the program's main window.
 //
 // How the window is put together:
 //   main_form.h         the controls, one typed member each
@@ -8,8 +8,9 @@
 //   family_switch.cpp   start-up and the switch between the five families, F2 to F6
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
-//   field_checks.cpp    what that check does, and the answer "Введите число"
+//   field_checks.cpp    that check in this window (number_field.cpp: what it does to the text)
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
+//   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
 //   frm_main_bill.cpp   В ведомость and the list window, which is made when first needed
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
@@ -20,10 +21,12 @@
 #include "tarven/ui/desktop_services.h"
 #include "tarven/ui/leave_check.h"
 #include "tarven/ui/main_form.h"
+#include "tarven/ui/picked_size.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QSet>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -32,6 +35,7 @@ class QMouseEvent;
 
 namespace tarven {
 
+class ByMassDialog;
 class BillWindow;
 
 class FrmMain : public QMainWindow {
@@ -47,6 +51,11 @@ public:
     // The list of calculations «Ведомость металлопроката», made when first asked for.
     BillWindow& billWindow();
 
+signals:
+    // The size picked in the family shown has changed: picked, re-read,
+    // cleared, or another family shown.
+    void sizePickChanged(const tarven::PickedSize& pick);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -55,6 +64,7 @@ private:
     // frm_main.cpp: the window, its controls and menus, and the bindings.
     void buildWindow();
     void buildMenus();
+    void buildCalculationMenu();
     void setUpControls();
     void connectHandlers();
     void applyWindowSize();
@@ -95,13 +105,21 @@ private:
     void OpenSite(QString address);
     QWidget* InputControl(Input input) const;
     InputTexts ReadInputs() const;
+    // The message for a catalogue value that RasMassa could not use.
+    QString CatalogueValueText(const InputTexts& inputs, Input input) const;
     void ShowError(const QString& text);
+
+    // by_mass_link.cpp
+    PickedSize CurrentPick() const;
+    void reportSizePick();
+    void openByMass();
 
     // frm_main_bill.cpp
     void addToBill();
     void showBill();
     void restoreBill();
     std::u16string BillProduct() const;
+    void AddToBill(const Calculation& calculation, std::u16string product, QWidget* from);
 
     DesktopServices& services_;
     const std::filesystem::path programDir_;
@@ -114,6 +132,10 @@ private:
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    // The unit-mass boxes left empty because the picked size's mass could not
+    // be read, as against a mass line that is empty.
+    QSet<const QLineEdit*> unreadUnitMasses_;
+    ByMassDialog* byMassDialog_ = nullptr; // made on first use
     std::unique_ptr<BillWindow> billWindow_;
 };
 
