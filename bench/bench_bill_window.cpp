@@ -1,7 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // The list window with 10,000 items: opening it, scrolling it, adding to it; and the
-// Excel export of those items.
+// Excel export and the PDF of those items.
 #include "tarven/bill/bill_file.h"
+#include "tarven/ui/bill_print.h"
 #include "tarven/ui/bill_window.h"
 #include "tarven/ui/bill_workbook.h"
 #include "tests/support/bill_of_many.h"
@@ -9,6 +10,8 @@
 #include "tests/support/program_dir.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStandardPaths>
@@ -131,6 +134,19 @@ void BM_ExportWorkbook(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
+
+// The printed list of 10,000 items as a PDF: some 350 pages.
+void BM_PdfOfTenThousand(benchmark::State& state) {
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(tarven::BillPageLayout());
+        tarven::PaintBill(writer, TenThousand(), QStringLiteral("Заказ.csv"), QDate::currentDate());
+        benchmark::DoNotOptimize(pdf.size());
+    }
+}
+BENCHMARK(BM_PdfOfTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -1,5 +1,10 @@
 // TARVEN: mass calculator of rolled steel products.
-// The printed list: a QTextDocument table, laid out page by page with a page number at the foot.
+// The printed list: a QTextDocument of one table a page, each with the header row, and the
+// page number at the foot.
+//
+// One table of the whole list would repeat its header by itself, but Qt lays
+// out and draws a table in time that grows with the square of its rows: a
+// list of 10,000 items took minutes. Page-sized tables take a second or so.
 #include "tarven/ui/bill_print.h"
 
 #include "tarven/calc/number_text.h"
@@ -13,7 +18,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace tarven {
 
@@ -43,8 +50,8 @@ struct ColumnSpec {
 };
 
 constexpr std::array<ColumnSpec, col::Total> Columns{{
-    {"№", 3, true},
-    {"Наименование профиля, размер", 25, false},
+    {"№", 5, true}, // up to five digits on one line
+    {"Наименование профиля, размер", 23, false},
     {"Марка стали", 8, false},
     {"Длина, размеры листа, площадь", 13, true},
     {"Масса 1 м (1 м²), кг", 8, true},
@@ -56,6 +63,14 @@ constexpr std::array<ColumnSpec, col::Total> Columns{{
 }};
 
 constexpr qreal PointSize = 9;
+constexpr qreal CellPadding = 3;
+
+// One row of the specification, as it is printed.
+struct SpecRow {
+    std::array<QString, col::Total> cells;
+    bool bold = false;
+    bool across = false; // one text from the name to the end: a group or part line
+};
 
 QString ItemText(const BillItem& item, BillColumn column) {
     return ToQString(item.Text(column));
@@ -83,56 +98,58 @@ QString SizeText(const BillItem& item) {
     return item.family() == Family::FlatSheet ? size + QStringLiteral(" мм") : size;
 }
 
-class TableWriter {
-public:
-    TableWriter(QTextTable& table) : table_(table) {}
-
-    void put(int row, int column, const QString& text, bool bold = false) {
-        QTextCursor cursor = table_.cellAt(row, column).firstCursorPosition();
-        QTextBlockFormat block;
-        block.setAlignment(Columns[static_cast<std::size_t>(column)].number ? Qt::AlignRight
-                                                                            : Qt::AlignLeft);
-        cursor.setBlockFormat(block);
-        QTextCharFormat chars;
-        if (bold)
-            chars.setFontWeight(QFont::Bold);
-        cursor.insertText(text, chars);
-    }
-
-    // A line of one text across the table after the number.
-    void line(int row, const QString& text) {
-        table_.mergeCells(row, col::Name, 1, col::Total - col::Name);
-        put(row, col::Name, text, true);
-    }
-
-    void sum(int row, const QString& label, const MassSum& sum) {
-        put(row, col::Name, label + QStringLiteral(": ") + TonnesText(sum) + QStringLiteral(" т"),
-            true);
-        put(row, col::TotalMass, KilogramsText(sum), true);
-        put(row, col::Cost, CostText(sum), true);
-    }
-
-private:
-    QTextTable& table_;
-};
-
-} // namespace
-
-QPageLayout BillPageLayout() {
-    return {QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 10, 10, 10),
-            QPageLayout::Millimeter};
+SpecRow LineRow(const QString& text) {
+    SpecRow row{{}, true, true};
+    row.cells[col::Name] = text;
+    return row;
 }
 
-void BuildBillDocument(QTextDocument& document, const Bill& bill, const QString& fileName,
-                       const QDate& date) {
+SpecRow SumRow(const QString& label, const MassSum& sum) {
+    SpecRow row{{}, true, false};
+    row.cells[col::Name] = label + QStringLiteral(": ") + TonnesText(sum) + QStringLiteral(" т");
+    row.cells[col::TotalMass] = KilogramsText(sum);
+    row.cells[col::Cost] = CostText(sum);
+    return row;
+}
+
+std::vector<SpecRow> SpecificationRows(const Bill& bill) {
+    const BillTotals& totals = bill.totals();
+    std::vector<SpecRow> rows;
+    for (const TotalGroup& group : totals.byProduct) {
+        rows.push_back(LineRow(ToQString(group.name)));
+        for (const std::size_t at : group.rows) {
+            const BillItem& item = bill[at];
+            SpecRow row;
+            row.cells[col::Number] = QString::number(at + 1);
+            row.cells[col::Name] = SizeText(item);
+            row.cells[col::Grade] = ItemText(item, BillColumn::SteelGrade);
+            row.cells[col::Dimensions] = DimensionsText(item);
+            row.cells[col::UnitMass] = ItemText(item, BillColumn::UnitMass);
+            row.cells[col::Count] = ItemText(item, BillColumn::Count);
+            row.cells[col::ElementMass] = ItemText(item, BillColumn::ElementMass);
+            row.cells[col::TotalMass] = ItemText(item, BillColumn::TotalMass);
+            row.cells[col::Price] = ItemText(item, BillColumn::Price);
+            row.cells[col::Cost] = ItemText(item, BillColumn::Cost);
+            rows.push_back(std::move(row));
+        }
+        rows.push_back(SumRow(QStringLiteral("Итого"), group.sum));
+    }
+    rows.push_back(SumRow(QStringLiteral("Всего"), totals.all));
+    rows.push_back(LineRow(QStringLiteral("В том числе по маркам стали")));
+    for (const TotalGroup& grade : totals.bySteelGrade)
+        rows.push_back(SumRow(ToQString(grade.name), grade.sum));
+    return rows;
+}
+
+void SetUp(QTextDocument& document, QPagedPaintDevice& device) {
+    document.documentLayout()->setPaintDevice(&device);
     QFont font = QGuiApplication::font();
     font.setPointSizeF(PointSize);
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
+}
 
-    QTextCursor cursor(&document);
-    // One edit: the document is laid out once, at the end, not after every cell.
-    cursor.beginEditBlock();
+void AddHeading(QTextCursor& cursor, const QString& fileName, const QDate& date) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     centred.setBottomMargin(6);
@@ -149,74 +166,170 @@ void BuildBillDocument(QTextDocument& document, const Bill& bill, const QString&
     if (!fileName.isEmpty())
         heading = QStringLiteral("Файл: ") + fileName + QStringLiteral("        ") + heading;
     cursor.insertText(heading);
+    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+}
 
-    const BillTotals& totals = bill.totals();
-    int rows = 1 + 1 + 1 + static_cast<int>(totals.bySteelGrade.size());
-    for (const TotalGroup& group : totals.byProduct)
-        rows += 2 + static_cast<int>(group.rows.size());
+void PutCell(QTextTable& table, int row, int column, const QString& text, bool bold,
+             Qt::Alignment alignment) {
+    QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
+    QTextBlockFormat block;
+    block.setAlignment(alignment);
+    cursor.setBlockFormat(block);
+    QTextCharFormat chars;
+    if (bold)
+        chars.setFontWeight(QFont::Bold);
+    cursor.insertText(text, chars);
+}
 
+// The header row and rows [first, last) as a table at the cursor, on a page
+// of its own unless it is the first; the cursor ends after it.
+QTextTable* AddTable(QTextCursor& cursor, const std::vector<SpecRow>& rows, std::size_t first,
+                     std::size_t last, bool newPage) {
     QTextTableFormat format;
-    format.setHeaderRowCount(1);
-    format.setBorder(1);
+    format.setHeaderRowCount(1); // should a table outgrow its page after all
+    format.setBorder(0.5);
     format.setBorderBrush(Qt::black);
-    format.setBorderCollapse(true);
-    format.setCellPadding(3);
+    format.setBorderCollapse(false);
+    format.setCellPadding(CellPadding);
     format.setCellSpacing(0);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    if (newPage)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QList<QTextLength> widths;
     for (const ColumnSpec& column : Columns)
         widths.append(QTextLength(QTextLength::PercentageLength, column.percent));
     format.setColumnWidthConstraints(widths);
-    QTextTable* table = cursor.insertTable(rows, col::Total, format);
-    TableWriter write(*table);
+    QTextTable* table = cursor.insertTable(static_cast<int>(last - first) + 1, col::Total, format);
 
-    for (int column = 0; column < col::Total; ++column) {
-        QTextCursor cell = table->cellAt(0, column).firstCursorPosition();
-        QTextBlockFormat block;
-        block.setAlignment(Qt::AlignHCenter);
-        cell.setBlockFormat(block);
-        QTextCharFormat chars;
-        chars.setFontWeight(QFont::Bold);
-        cell.insertText(QString::fromUtf8(Columns[static_cast<std::size_t>(column)].title), chars);
-    }
-
-    int row = 1;
-    for (const TotalGroup& group : totals.byProduct) {
-        write.line(row++, ToQString(group.name));
-        for (const std::size_t at : group.rows) {
-            const BillItem& item = bill[at];
-            write.put(row, col::Number, QString::number(at + 1));
-            write.put(row, col::Name, SizeText(item));
-            write.put(row, col::Grade, ItemText(item, BillColumn::SteelGrade));
-            write.put(row, col::Dimensions, DimensionsText(item));
-            write.put(row, col::UnitMass, ItemText(item, BillColumn::UnitMass));
-            write.put(row, col::Count, ItemText(item, BillColumn::Count));
-            write.put(row, col::ElementMass, ItemText(item, BillColumn::ElementMass));
-            write.put(row, col::TotalMass, ItemText(item, BillColumn::TotalMass));
-            write.put(row, col::Price, ItemText(item, BillColumn::Price));
-            write.put(row, col::Cost, ItemText(item, BillColumn::Cost));
-            ++row;
+    for (int column = 0; column < col::Total; ++column)
+        PutCell(*table, 0, column,
+                QString::fromUtf8(Columns[static_cast<std::size_t>(column)].title), true,
+                Qt::AlignHCenter);
+    for (std::size_t r = first; r < last; ++r) {
+        const SpecRow& row = rows[r];
+        const int at = static_cast<int>(r - first) + 1;
+        if (row.across)
+            table->mergeCells(at, col::Name, 1, col::Total - col::Name);
+        for (int column = 0; column < col::Total; ++column) {
+            const QString& text = row.cells[static_cast<std::size_t>(column)];
+            if (!text.isEmpty())
+                PutCell(*table, at, column, text, row.bold,
+                        Columns[static_cast<std::size_t>(column)].number ? Qt::AlignRight
+                                                                         : Qt::AlignLeft);
         }
-        write.sum(row++, QStringLiteral("Итого"), group.sum);
     }
-    write.sum(row++, QStringLiteral("Всего"), totals.all);
-    write.line(row++, QStringLiteral("В том числе по маркам стали"));
-    for (const TotalGroup& grade : totals.bySteelGrade)
-        write.sum(row++, ToQString(grade.name), grade.sum);
-    cursor.endEditBlock();
+    cursor = table->lastCursorPosition();
+    cursor.movePosition(QTextCursor::NextBlock);
+    return table;
+}
+
+// The heights the layout gives the parts of a page, from a table of the
+// header alone and one with a row of one line.
+struct PageMetrics {
+    qreal heading;  // the title and the line of file and date, on the first page
+    qreal header;   // a table of the header row alone
+    qreal row;      // what a row of one line adds to it
+    qreal trailing; // the empty line after every table
+    qreal lineSpacing;
+};
+
+PageMetrics Measure(QPagedPaintDevice& device, const std::vector<SpecRow>& rows,
+                    const QString& fileName, const QDate& date, qreal width) {
+    QTextDocument probe;
+    QTextCursor cursor(&probe);
+    AddHeading(cursor, fileName, date);
+    QTextTable* header = AddTable(cursor, rows, 0, 0, false);
+    QTextTable* withRow = AddTable(cursor, rows, rows.size() - 1, rows.size(), false);
+    SetUp(probe, device);
+    probe.setTextWidth(width);
+    const QAbstractTextDocumentLayout* layout = probe.documentLayout();
+    const QRectF alone = layout->frameBoundingRect(header);
+    return {alone.top(), alone.height(),
+            layout->frameBoundingRect(withRow).height() - alone.height(),
+            layout->blockBoundingRect(cursor.block()).height(),
+            QFontMetricsF(probe.defaultFont(), &device).lineSpacing()};
+}
+
+// The lines of the row's highest cell, its texts wrapped in their columns' widths.
+int LineCount(const SpecRow& row, const QFont& font, QPagedPaintDevice& device, qreal width) {
+    QFont face = font;
+    face.setBold(row.bold);
+    const QFontMetricsF metrics(face, &device);
+    // The layout takes the padding and the borders in pixels of the screen.
+    const qreal padding = (CellPadding + 1) * device.logicalDpiX() / 96.0;
+    int lines = 1;
+    for (int column = 0; column < col::Total; ++column) {
+        const QString& text = row.cells[static_cast<std::size_t>(column)];
+        if (text.isEmpty())
+            continue;
+        qreal percent = Columns[static_cast<std::size_t>(column)].percent;
+        if (row.across && column == col::Name)
+            percent = 100 - Columns[col::Number].percent;
+        const qreal room = width * percent / 100 - 2 * padding;
+        const QRectF box =
+            metrics.boundingRect(QRectF(0, 0, room, 1e9), Qt::TextWordWrap | Qt::AlignLeft, text);
+        lines = std::max(lines, static_cast<int>(box.height() / metrics.lineSpacing() + 0.5));
+    }
+    return lines;
+}
+
+// The rows of each page, first to last: as many as the height holds, by the
+// measured heights; at least one, so that every page
+// moves on. Should a table be longer after all, the layout carries it on to
+// the next page with the header again.
+std::vector<std::size_t> PageBreaks(QPagedPaintDevice& device, const std::vector<SpecRow>& rows,
+                                    const QString& fileName, const QDate& date, qreal width,
+                                    qreal height) {
+    const PageMetrics metrics = Measure(device, rows, fileName, date, width);
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(PointSize);
+    const qreal room = height - metrics.trailing;
+    std::vector<std::size_t> breaks; // the first row of each page but the first
+    qreal used = metrics.heading + metrics.header;
+    bool pageHasRows = false;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const qreal row =
+            metrics.row + (LineCount(rows[r], font, device, width) - 1) * metrics.lineSpacing;
+        if (pageHasRows && used + row > room) {
+            breaks.push_back(r);
+            used = metrics.header;
+        }
+        used += row;
+        pageHasRows = true;
+    }
+    return breaks;
+}
+
+} // namespace
+
+QPageLayout BillPageLayout() {
+    return {QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 10, 10, 10),
+            QPageLayout::Millimeter};
 }
 
 void PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,
                const QDate& date) {
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(&device);
-    BuildBillDocument(document, bill, fileName, date);
-
     // The painter's origin is the top left of the page within its margins.
     const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    QFont footFont = document.defaultFont();
+    QFont footFont = QGuiApplication::font();
+    footFont.setPointSizeF(PointSize);
     const int footHeight = QFontMetrics(footFont, &device).height() * 2;
     const qreal bodyHeight = page.height() - footHeight;
+
+    const std::vector<SpecRow> rows = SpecificationRows(bill);
+    std::vector<std::size_t> breaks =
+        PageBreaks(device, rows, fileName, date, page.width(), bodyHeight);
+    breaks.push_back(rows.size());
+    // Laid out once, when the device is set, not after every cell.
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    AddHeading(cursor, fileName, date);
+    std::size_t first = 0;
+    for (const std::size_t next : breaks) {
+        AddTable(cursor, rows, first, next, first > 0);
+        first = next;
+    }
+    SetUp(document, device);
     document.setPageSize(QSizeF(page.width(), bodyHeight));
     const int pages = document.pageCount();
 

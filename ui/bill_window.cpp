@@ -84,7 +84,11 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     resize(QSize(1320, 720).boundedTo(screen()->availableGeometry().size() * 9 / 10));
 }
 
-BillWindow::~BillWindow() = default;
+// The history tells its end as a change of state, when the window's other
+// members are gone already.
+BillWindow::~BillWindow() {
+    QObject::disconnect(&model_.history(), nullptr, this, nullptr);
+}
 
 void BillWindow::buildActions() {
     const auto make = [this](const char* name, const QString& text, QKeySequence key,
