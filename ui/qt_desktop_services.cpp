@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -74,13 +75,18 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
 
 namespace {
 
-// A bare file name starts in the user's documents folder, never in the
-// working directory, which may be the program's own.
+// A bare file name, or a file whose folder is gone, starts in the user's
+// documents folder, or the home folder where there is none: never in the
+// working directory, where a file dialog falls back to and which may be the
+// program's own.
 QString StartPath(const QString& start) {
-    if (QDir::isAbsolutePath(start))
+    const QFileInfo file(start);
+    if (file.isAbsolute() && file.dir().exists())
         return start;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(start);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(file.fileName());
 }
 
 } // namespace

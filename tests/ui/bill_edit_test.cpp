@@ -243,6 +243,29 @@ TEST_F(BillEdit, CopyPutsTheSelectedRowsWithTheHeaderForASpreadsheet) {
     EXPECT_EQ(lines[3], "");
 }
 
+// In an open editor, Delete, Ctrl+Z and Ctrl+C are the editor's own keys:
+// they change the text being typed, not the list.
+TEST_F(BillEdit, AnOpenEditorKeepsItsKeys) {
+    openWith(ThreeItems());
+    activateList();
+    const QModelIndex count = table()->model()->index(0, ColumnIndex(BillColumn::Count));
+    table()->setCurrentIndex(count);
+    table()->edit(count);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(0);
+    const std::string working = workingFile();
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_Z),
+          QKeySequence(Qt::CTRL | Qt::Key_C)})
+        QTest::keySequence(editor, key);
+    Settle();
+    EXPECT_EQ(list().bill().size(), 3u);
+    EXPECT_EQ(workingFile(), working);
+    EXPECT_TRUE(services_.clipboard.empty());
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+}
+
 TEST_F(BillEdit, TheRowActionsWaitForASelection) {
     openWith(ThreeItems());
     activateList();

@@ -6,13 +6,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -140,6 +149,91 @@ TEST(QtDesktopServicesPlaces, TheUserDataFolderIsTheApplicationsDataLocation) {
     EXPECT_EQ(services.userDataDirectory(),
               FileSystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
     EXPECT_NE(services.userDataDirectory(), services.programDirectory());
+}
+
+// Runs `user` on the first modal dialog of type Dialog that comes up, as a
+// user would answer it; a dialog that stays up fails the test instead of hanging.
+template <class Dialog> class DialogUser {
+public:
+    explicit DialogUser(std::function<void(Dialog&)> user) : user_(std::move(user)) {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            timer_.stop();
+            seen = true;
+            QTimer::singleShot(5000, dialog, [dialog] {
+                ADD_FAILURE() << "the dialog stayed up";
+                dialog->reject();
+            });
+            user_(*dialog);
+        });
+        timer_.start();
+    }
+    bool seen = false;
+
+private:
+    std::function<void(Dialog&)> user_;
+    QTimer timer_;
+};
+
+// A bare file name starts in the documents folder, or the home folder where
+// there is none; never in the working directory, which may be the program's own.
+TEST(QtDesktopServicesDialogs, SavingStartsInTheDocumentsFolder) {
+    const QString working = QDir::currentPath();
+    const QTemporaryDir elsewhere;
+    QDir::setCurrent(elsewhere.path());
+    QString shown;
+    DialogUser<QFileDialog> user([&shown](QFileDialog& dialog) {
+        shown = dialog.directory().absolutePath();
+        dialog.selectFile(dialog.directory().filePath(QStringLiteral("Заказ.csv")));
+        QMetaObject::invokeMethod(&dialog, "accept"); // as the Save button does
+    });
+    QtDesktopServices services;
+    const QString chosen =
+        services.saveFileName(QStringLiteral("Сохранить ведомость"),
+                              QStringLiteral("Ведомость.csv"), QStringLiteral("Ведомость (*.csv)"));
+    QDir::setCurrent(working);
+    ASSERT_TRUE(user.seen);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    EXPECT_EQ(shown, QDir(documents).absolutePath());
+    EXPECT_EQ(chosen, QDir(documents).filePath(QStringLiteral("Заказ.csv")));
+}
+
+TEST(QtDesktopServicesDialogs, ATextDialogGivesTheTextOrNothing) {
+    QtDesktopServices services;
+    {
+        DialogUser<QInputDialog> user([](QInputDialog& dialog) {
+            EXPECT_EQ(dialog.textValue(), "85000");
+            dialog.setTextValue(QStringLiteral("90000"));
+            dialog.accept();
+        });
+        EXPECT_EQ(services.askText(QStringLiteral("Цена для выделенных"), QStringLiteral("Цена:"),
+                                   QStringLiteral("85000")),
+                  QStringLiteral("90000"));
+    }
+    DialogUser<QInputDialog> user([](QInputDialog& dialog) { dialog.reject(); });
+    EXPECT_EQ(
+        services.askText(QStringLiteral("Цена для выделенных"), QStringLiteral("Цена:"), QString()),
+        std::nullopt);
+}
+
+// The preview paints the pages on a printer set up as asked.
+TEST(QtDesktopServicesDialogs, PrintingShowsAPreviewOfThePages) {
+    std::vector<QPageLayout::Orientation> painted;
+    DialogUser<QPrintPreviewDialog> user([](QPrintPreviewDialog& dialog) { dialog.reject(); });
+    QtDesktopServices services;
+    services.print(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()),
+                   [&painted](QPagedPaintDevice& device) {
+                       painted.push_back(device.pageLayout().orientation());
+                       QPainter(&device).drawText(QPointF(100, 100), QStringLiteral("Лист"));
+                   });
+    ASSERT_TRUE(user.seen);
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.front(), QPageLayout::Landscape);
 }
 
 } // namespace
