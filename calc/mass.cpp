@@ -27,6 +27,9 @@ struct FamilyRule {
     // Checked in this order; the first empty one is reported.
     std::array<Input, 3> required;
     std::u16string_view missingMessage;
+    // The second line of the message when the pick is missing, or the unit mass
+    // that the pick should have brought: picking the size again reads it again.
+    std::u16string_view pickHint;
     // In the order of the formula: the unit mass or thickness first, then the
     // dimensions; the first that is not a number is the one reported.
     std::array<Input, 3> operands;
@@ -36,6 +39,28 @@ struct FamilyRule {
 
 constexpr std::u16string_view NotAllEntered = u"Введены не все данные!";
 constexpr std::u16string_view EnterSheetSize = u"Введите размеры листа";
+constexpr std::u16string_view PickSheetThickness = u"Выберите толщину листа";
+
+// The second line of the message for a missing typed input.
+std::u16string_view TypedInputHint(Input input) {
+    switch (input) {
+    case Input::Length:
+        return u"Введите длину";
+    case Input::SheetWidth:
+        return u"Введите ширину листа";
+    case Input::SheetLength:
+        return u"Введите длину листа";
+    case Input::Area:
+        return u"Введите площадь";
+    case Input::Count:
+        return u"Введите количество";
+    case Input::SizePicked:
+    case Input::UnitMass:
+    case Input::SheetThickness:
+        break;
+    }
+    return {};
+}
 
 double MassTimesExtent(const Operands& v) {
     return v[0] * v[1];
@@ -51,20 +76,45 @@ using enum Input;
 
 // Indexed by FamilyIndex.
 constexpr std::array<FamilyRule, Families.size()> Rules{{
-    {{SizePicked, Length, UnitMass}, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
+    {{SizePicked, Length, UnitMass},
+     NotAllEntered,
+     u"Выберите размер профиля",
+     {UnitMass, Length},
+     2,
+     MassTimesExtent},
     {{SheetThickness, SheetWidth, SheetLength},
      EnterSheetSize,
+     PickSheetThickness,
      {SheetThickness, SheetWidth, SheetLength},
      3,
      FlatSheet},
     {{SizePicked, SheetWidth, SheetLength},
      EnterSheetSize,
+     PickSheetThickness,
      {UnitMass, SheetWidth, SheetLength},
      3,
      CheckeredSheet},
-    {{SizePicked, Length, UnitMass}, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
-    {{SizePicked, Area, UnitMass}, NotAllEntered, {UnitMass, Area}, 2, MassTimesExtent},
+    {{SizePicked, Length, UnitMass},
+     NotAllEntered,
+     u"Выберите диаметр стержня",
+     {UnitMass, Length},
+     2,
+     MassTimesExtent},
+    {{SizePicked, Area, UnitMass},
+     NotAllEntered,
+     u"Выберите марку листа",
+     {UnitMass, Area},
+     2,
+     MassTimesExtent},
 }};
+
+std::u16string MissingInputText(const FamilyRule& rule, Input input) {
+    const bool picked = input == SizePicked || input == UnitMass || input == SheetThickness;
+    std::u16string text(rule.missingMessage);
+    text += u'\n';
+    text += picked ? rule.pickHint : TypedInputHint(input);
+    return text;
+}
 
 // The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> ExactPowersOfTen{
@@ -181,6 +231,18 @@ std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm) {
     return RoundToFifteenDigits(FlatSheet({thicknessMm, MmPerMetre, MmPerMetre}));
 }
 
+std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
+                                    char16_t decimalSeparator) {
+    const bool flat = family == Family::FlatSheet;
+    if (!flat && inputs[SizePicked].empty())
+        return std::nullopt;
+    const std::optional<double> value =
+        TextToNumber(inputs[flat ? SheetThickness : UnitMass], decimalSeparator);
+    if (!value || !(*value > 0.0))
+        return std::nullopt;
+    return flat ? FlatSheetMassPerSquareMetre(*value) : value;
+}
+
 std::u16string WrongCatalogueMassText(std::u16string_view entry) {
     std::u16string text(u"В справочнике указана неверная масса: «");
     text.append(entry);
@@ -195,7 +257,7 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
     };
     for (const Input input : rule.required) {
         if (inputs[input].empty())
-            return done(MissingInput{input, std::u16string(rule.missingMessage)});
+            return done(MissingInput{input, MissingInputText(rule, input)});
     }
 
     MassResults results;
