@@ -14,7 +14,19 @@
 
 namespace tarven {
 
+std::array<QWidget*, 7> FrmMain::CheckedFields() const {
+    return {form_.lengthEdit,         form_.countEdit,       form_.sheetThicknessList,
+            form_.sheetWidthEdit,     form_.sheetLengthEdit, form_.checkeredWidthEdit,
+            form_.checkeredLengthEdit};
+}
+
 bool FrmMain::CheckNumberField(QWidget* control) {
+    // A thickness list with nothing picked holds nothing the user entered;
+    // Вычислить asks for the thickness. The focus comes to the list after F3,
+    // and the user may well type the sheet's size first.
+    if (const auto* list = qobject_cast<const QListWidget*>(control);
+        list && SelectedPosition(list) < 0)
+        return true;
     std::u16string text = ToText(ControlText(control));
     T_Zpt(text);
     SetControlText(control, ToQString(text));
@@ -25,24 +37,13 @@ bool FrmMain::CheckNumberField(QWidget* control) {
 }
 
 void FrmMain::ReportNotANumber(QWidget* control) {
-    leaveCheck_.report([this, control] {
+    leaveCheck_.hold([this, control] {
         services_.showMessage(QStringLiteral("Введите число"), QStringLiteral("Ошибка!"),
                               DesktopServices::Icon::Critical, DesktopServices::Buttons::Ok);
         // A family switch may just have hidden the field.
-        QWidget* target = control->isVisibleTo(this) ? control : FirstInKeyboardOrder();
-        if (target)
-            target->setFocus(Qt::OtherFocusReason);
+        QWidget* target = control->isVisibleTo(this) ? control : FirstList();
+        target->setFocus(Qt::OtherFocusReason);
     });
-}
-
-QWidget* FrmMain::FirstInKeyboardOrder() const {
-    for (const ControlSlot& member : KeyboardOrder) {
-        QWidget* widget = ControlAt(form_, member);
-        if (widget->isVisibleTo(this) && widget->isEnabled() &&
-            (widget->focusPolicy() & Qt::TabFocus))
-            return widget;
-    }
-    return nullptr;
 }
 
 } // namespace tarven

@@ -51,9 +51,9 @@ void LeaveCheck::watch(QWidget* field) {
     field->installEventFilter(this);
 }
 
-void LeaveCheck::report(const std::function<void()>& show) {
-    const QScopedValueRollback reporting(reporting_, true);
-    show();
+void LeaveCheck::hold(const std::function<void()>& change) {
+    const QScopedValueRollback held(held_, true);
+    change();
 }
 
 bool LeaveCheck::eventFilter(QObject* watched, QEvent* event) {
@@ -68,7 +68,7 @@ bool LeaveCheck::eventFilter(QObject* watched, QEvent* event) {
     leaving_ = watched;
     QCoreApplication::sendEvent(watched, focusOut);
     leaving_ = nullptr;
-    if (!reporting_ && !check_(static_cast<QWidget*>(watched)) && reason == Qt::MouseFocusReason)
+    if (!held_ && !check_(static_cast<QWidget*>(watched)) && reason == Qt::MouseFocusReason)
         new PressDropper(this);
     return true;
 }

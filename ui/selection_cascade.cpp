@@ -25,6 +25,8 @@ void FillList(QListWidget* list, const LineList& lines) {
     for (const Text& line : lines)
         items.append(ToQString(line));
     list->addItems(items);
+    // A refilled list starts at its first entries, not where the old ones were scrolled to.
+    list->scrollToTop();
 }
 
 } // namespace
@@ -73,8 +75,10 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
         return;
     const auto* list = static_cast<const QListWidget*>(viewport->parent());
     const QListWidgetItem* item = list->itemAt(press->position().toPoint());
-    if (item && item->isSelected())
+    if (item && item->isSelected()) {
         (this->*handler.value())();
+        inputChanged();
+    }
 }
 
 // The size list is emptied whatever the outcome, so that no size of another
@@ -83,6 +87,8 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
 void FrmMain::HeadPick(Family family, QListWidget* head, QListWidget* sizes) {
     std::optional<ListResult> names = SizeList(programDir_, family, SelectedPosition(head));
     ClearList(sizes);
+    if (!head->selectedItems().isEmpty())
+        head->scrollToItem(head->selectedItems().front());
     if (!names)
         return;
     if (const auto* error = std::get_if<CatalogueError>(&*names)) {

@@ -36,9 +36,14 @@ public:
     }
     void clearClipboard() override { clipboard.push_back(QStringLiteral("<clear>")); }
     void putClipboardText(const QString& text) override { clipboard.push_back(text); }
-    bool shellOpen(const QUrl& target) override {
+    // Fails at once when shellSucceeds is false; a test may also run a
+    // failure later, as a helper that gives up after it started would.
+    void shellOpen(const QUrl& target, std::function<void()> failed) override {
         opened.push_back(target);
-        return shellSucceeds;
+        if (!shellSucceeds)
+            failed();
+        else
+            openFailures.push_back(std::move(failed));
     }
     std::filesystem::path programDirectory() const override { return programDir_; }
     void endProgram() override { ++ends; }
@@ -47,6 +52,7 @@ public:
     std::deque<Answer> answers; // the answers to give, in order; then No or OK
     std::vector<QString> clipboard;
     std::vector<QUrl> opened;
+    std::vector<std::function<void()>> openFailures; // of the openings that did not fail at once
     bool shellSucceeds = true;
     int ends = 0;
 

@@ -84,7 +84,8 @@ TEST_F(FrmMainCatalogueFailures, AMassFileWithoutTheLineEmptiesTheUnitMass) {
     services_.messages.clear();
     typeInto("TxtDlinaFas", "6");
     click("CmdFasRas");
-    EXPECT_EQ(messageTexts(), QStringList{"Введены не все данные!"});
+    EXPECT_EQ(messageTexts(), QStringList{"Введены не все данные!\nВыберите размер профиля"});
+    EXPECT_EQ(focusName(), "cmbFprofile");
     EXPECT_EQ(text("TxtMassaEl"), "");
 }
 

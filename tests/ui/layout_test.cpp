@@ -92,8 +92,7 @@ TEST_P(FrmMainLayout, TheWindowKeepsTheProportionsOfTheForm) {
     open();
     const double scale = MeasureTwipScale(window().font());
     EXPECT_GE(scale, 1.0);
-    EXPECT_EQ(window().frameGeometry().width(), TwipsToPixels(WindowWidthTwips, scale));
-    EXPECT_EQ(window().frameGeometry().height(), TwipsToPixels(WindowHeightTwips, scale));
+    EXPECT_EQ(window().centralWidget()->size(), FormSizeToPixels(scale));
     const QWidget* fason = find<QWidget>("FraFason");
     EXPECT_EQ(fason->geometry(), TwipsToPixels(FormControls[0], scale));
 }

@@ -9,7 +9,9 @@
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
 //   field_checks.cpp    what that check does, and the answer "Введите число"
-//   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
+//   keyboard.cpp        Enter, the arrow keys and typing in the lists, where the focus goes
+//   results.cpp         the results emptied when an input changes; the unit mass in use
+//   commands.cpp        Вычислить, the copy buttons, exit, the documents, the site, О программе
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
 #pragma once
@@ -23,9 +25,13 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 
+class QAction;
+class QFocusFrame;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace tarven {
@@ -49,6 +55,7 @@ private:
     void buildMenus();
     void setUpControls();
     void connectHandlers();
+    void fitFontToScreen();
     void applyWindowSize();
 
     // family_switch.cpp
@@ -73,7 +80,20 @@ private:
     // field_checks.cpp
     bool CheckNumberField(QWidget* control);
     void ReportNotANumber(QWidget* control);
-    QWidget* FirstInKeyboardOrder() const;
+    std::array<QWidget*, 7> CheckedFields() const;
+
+    // keyboard.cpp
+    bool keyInField(QWidget* field, const QKeyEvent* key);
+    void calculateFrom(QWidget* field);
+    QListWidget* FirstList() const;
+    QListWidget* HeadOf(QListWidget* sizes) const;
+    void showFocus(QWidget* now);
+
+    // results.cpp
+    void inputChanged();
+    void ClearResults();
+    void ShowUnitMass();
+    QLabel* UnitMassLabel() const;
 
     // commands.cpp
     void calculate();
@@ -83,9 +103,12 @@ private:
     void openSteelStandard();
     void openAssortment();
     void openAuthorSite();
+    void showAbout();
     void OpenDocument(std::string_view name);
     void OpenSite(QString address);
+    void ConfirmCopy(QWidget* button);
     QWidget* InputControl(Input input) const;
+    QWidget* MissingControl(Input input) const;
     InputTexts ReadInputs() const;
     void ShowError(const QString& text);
 
@@ -96,7 +119,11 @@ private:
         return CheckNumberField(field);
     }};
     double twipScale_ = 1.0;
+    int pixelGrid_ = 1;
     QMargins frameMargins_;
+    QFocusFrame* focusFrame_ = nullptr;
+    // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
+    std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
