@@ -56,16 +56,19 @@ void FrmMain::buildWindow() {
 }
 
 // The form follows the font; where the screen is too small for the form in the
-// window's font, a smaller font makes the whole window fit, title bar included
-// (its height is the style's guess until the desktop has framed the window).
+// window's font, a smaller font makes the whole window fit. The desktop tells
+// its frame only once the window is shown: until then, the style's title bar
+// and borders of a few pixels stand for it.
 void FrmMain::fitFontToScreen() {
     const QRect available = screen()->availableGeometry();
+    constexpr int Border = 4;
     const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
     QFont smaller = font();
     for (int attempt = 0;; ++attempt) {
         twipScale_ = MeasureTwipScale(font());
         const QSize form = FormSizeToPixels(twipScale_, pixelGrid_);
-        const QSize outer(form.width(), form.height() + menuBar()->sizeHint().height() + titleBar);
+        const QSize outer(form.width() + 2 * Border,
+                          form.height() + menuBar()->sizeHint().height() + titleBar + 2 * Border);
         const double shrink = std::min(double(available.width()) / outer.width(),
                                        double(available.height()) / outer.height());
         if (shrink >= 1.0 || attempt == 4)

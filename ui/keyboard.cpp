@@ -5,6 +5,7 @@
 #include "tarven/ui/frm_main.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,18 +40,58 @@ bool FrmMain::keyInField(QWidget* field, const QKeyEvent* key) {
         list->setCurrentRow(0);
         return true;
     }
-    // Designations are written with the Latin x («108x3»); typed on a Russian
-    // keyboard it is the Cyrillic х, which finds the same size.
     const bool sizeList = list == form_.sectionSizeList || list == form_.checkeredThicknessList ||
                           list == form_.barSizeList;
-    if (sizeList && (key->text() == QStringLiteral("х") || key->text() == QStringLiteral("Х"))) {
-        const bool lower = key->text() == QStringLiteral("х");
-        QKeyEvent latin(QEvent::KeyPress, Qt::Key_X, key->modifiers(),
-                        lower ? QStringLiteral("x") : QStringLiteral("X"));
-        QCoreApplication::sendEvent(list, &latin);
-        return true;
+    return sizeList && findTyped(list, key);
+}
+
+namespace {
+
+// A designation as typed or listed, for comparing: the Cyrillic х of a Russian
+// keyboard is the Latin x of the designations («108x3»), a point after a digit
+// is the decimal comma, and case does not count.
+QString Comparable(QString designation) {
+    designation.replace(u'х', u'x').replace(u'Х', u'x');
+    for (qsizetype i = 1; i < designation.size(); ++i) {
+        if (designation[i] == u'.' && designation[i - 1].isDigit())
+            designation[i] = u',';
     }
-    return false;
+    return designation.toCaseFolded();
+}
+
+} // namespace
+
+// A size list picks the size typed: the entry that reads as typed so far, or
+// else the first that begins so. Keys that follow each other within the
+// desktop's interval for typing add to the search; a first space is the
+// list's own (it picks the entry under the cursor).
+bool FrmMain::findTyped(QListWidget* list, const QKeyEvent* key) {
+    const QString text = key->text();
+    if (text.isEmpty() || !text.front().isPrint() ||
+        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    const bool goesOn = typedIn_ == list && typedAt_.isValid() &&
+                        typedAt_.elapsed() <= QApplication::keyboardInputInterval();
+    if (!goesOn && text == QStringLiteral(" "))
+        return false;
+    typed_ = goesOn ? typed_ + text : text;
+    typedIn_ = list;
+    typedAt_.start();
+
+    const QString wanted = Comparable(typed_);
+    QListWidgetItem* found = nullptr;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString entry = Comparable(list->item(row)->text());
+        if (entry == wanted) {
+            found = list->item(row);
+            break;
+        }
+        if (!found && entry.startsWith(wanted))
+            found = list->item(row);
+    }
+    if (found && !found->isSelected())
+        list->setCurrentItem(found);
+    return true;
 }
 
 // Enter runs Вычислить after the check that leaving the field would run; a

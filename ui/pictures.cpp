@@ -2,6 +2,7 @@
 // The copy symbol drawn on the device pixel grid, and the program icon from its SVG drawings.
 #include "tarven/ui/pictures.h"
 
+#include <QGuiApplication>
 #include <QIconEngine>
 #include <QImage>
 #include <QPainter>
@@ -76,9 +77,9 @@ QPixmap RenderSvg(const QString& resource, int size) {
 }
 
 // Hands out the largest drawing that is not larger than the size asked for,
-// as it was drawn. A window manager asks for the sizes the icon offers (Qt
-// multiplies them by the device pixel ratio) and shows the one nearest to its
-// own; scaled down from a larger one, the 16-pixel icon would blur.
+// as it was drawn. A window manager is given the icon in each size the icon
+// offers and shows the one nearest to its own; scaled down from a larger one,
+// the 16-pixel icon would blur.
 class DrawnSizesIconEngine final : public QIconEngine {
 public:
     explicit DrawnSizesIconEngine(std::vector<QPixmap> drawings) : drawings_(std::move(drawings)) {}
@@ -98,10 +99,15 @@ public:
         painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
     }
 
+    // Qt multiplies a size asked for by the device pixel ratio: each size
+    // offered here is asked for as its drawing's own.
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
         QList<QSize> sizes;
-        for (const QPixmap& drawing : drawings_)
-            sizes.append(drawing.size());
+        for (const QPixmap& drawing : drawings_) {
+            const int side = static_cast<int>(std::ceil(drawing.width() / ratio));
+            sizes.append(QSize(side, side));
+        }
         return sizes;
     }
 

@@ -1,5 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
-// Nothing in view is clipped or overlaps, whatever the window's font.
+// Nothing in view is clipped or overlaps, whatever the window's font, and the
+// window lies whole on the screen. Run at every scale of the desktop too
+// (tests/ui/CMakeLists.txt).
 #include "tarven/ui/form_table.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
@@ -8,7 +10,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <optional>
 
 namespace tarven::test {
@@ -75,7 +79,7 @@ TEST_P(FrmMainLayout, CaptionsFitTheirControlsAndTheirRightHandNeighbours) {
             continue;
         for (const QObject* sibling : control->parentWidget()->children()) {
             const auto* neighbour = qobject_cast<const QWidget*>(sibling);
-            if (!neighbour || neighbour == control ||
+            if (!neighbour || neighbour == control || !neighbour->isVisibleTo(&window()) ||
                 NeverShown(neighbour->objectName().toStdString()))
                 continue;
             const QRect other = neighbour->geometry();
@@ -91,10 +95,58 @@ TEST_P(FrmMainLayout, CaptionsFitTheirControlsAndTheirRightHandNeighbours) {
 TEST_P(FrmMainLayout, TheWindowKeepsTheProportionsOfTheForm) {
     open();
     const double scale = MeasureTwipScale(window().font());
+    const int grid = DevicePixelGrid(window().devicePixelRatioF());
     EXPECT_GE(scale, 1.0);
-    EXPECT_EQ(window().centralWidget()->size(), FormSizeToPixels(scale));
+    EXPECT_EQ(window().centralWidget()->size(), FormSizeToPixels(scale, grid));
     const QWidget* fason = find<QWidget>("FraFason");
-    EXPECT_EQ(fason->geometry(), TwipsToPixels(FormControls[0], scale));
+    EXPECT_EQ(fason->geometry(), TwipsToPixels(FormControls[0], scale, grid));
+}
+
+// Title bar included: the desktop's frame is known offscreen only by its
+// borders, so room for a title bar of the style's height must be left as well.
+TEST_P(FrmMainLayout, TheWholeWindowLiesOnTheScreen) {
+    open();
+    const QRect available = window().screen()->availableGeometry();
+    const QRect frame = window().frameGeometry();
+    EXPECT_TRUE(available.contains(frame))
+        << "window " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+        << frame.height() << " on " << available.width() << "x" << available.height();
+    const int titleBar = window().style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    EXPECT_LE(frame.height() + titleBar, available.height());
+}
+
+// The widest results there are: 15 significant digits in plain and in exponent form.
+TEST_P(FrmMainLayout, EveryResultIsReadableWhole) {
+    open();
+    for (const char* name : {"TxtMassaEl", "TxtTotalM"}) {
+        QLineEdit* box = edit(name);
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        frame.rect = box->rect();
+        frame.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box);
+        const QRect contents =
+            box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box) -
+            box->textMargins();
+        constexpr int LineEditMargin = 2; // QLineEdit's own, each side
+        for (const char* result :
+             {"52581091,365", "123456789012,345", "999999999999,999", "0,000123456789012345",
+              "1,23456789012345E+15", "8,88888888888888E+307", "1,23456789012345E-300"}) {
+            box->setText(result);
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(result),
+                      contents.width() - 2 * LineEditMargin)
+                << name << ": " << result;
+        }
+    }
+}
+
+TEST_P(FrmMainLayout, TheUnitMassFitsBesideTheSizes) {
+    open();
+    for (const char* name :
+         {"LblMassaPM", "LblMassaList", "LblMassaRif", "LblMassaArm", "LblMassaProf"}) {
+        const auto* label = find<QLabel>(name);
+        EXPECT_LE(label->fontMetrics().horizontalAdvance("9999,999 кг/м²"), label->width()) << name;
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +154,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FontCase{"DefaultFont", std::nullopt},
                       FontCase{"WideFont", QFont("DejaVu Sans", 12, QFont::Bold)},
                       FontCase{"NarrowFont", QFont("DejaVu Sans Condensed", 9)},
-                      FontCase{"SmallFont", QFont("DejaVu Sans", 6)}),
+                      FontCase{"SmallFont", QFont("DejaVu Sans", 6)},
+                      // Too large for any screen here: the window takes a smaller one.
+                      FontCase{"HugeFont", QFont("DejaVu Sans", 30)}),
     RowName{});
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "tarven/ui/leave_check.h"
 #include "tarven/ui/main_form.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
@@ -84,6 +85,7 @@ private:
 
     // keyboard.cpp
     bool keyInField(QWidget* field, const QKeyEvent* key);
+    bool findTyped(QListWidget* list, const QKeyEvent* key);
     void calculateFrom(QWidget* field);
     QListWidget* FirstList() const;
     QListWidget* HeadOf(QListWidget* sizes) const;
@@ -122,6 +124,10 @@ private:
     int pixelGrid_ = 1;
     QMargins frameMargins_;
     QFocusFrame* focusFrame_ = nullptr;
+    // What has been typed into a size list to find a size, and when.
+    QString typed_;
+    const QListWidget* typedIn_ = nullptr;
+    QElapsedTimer typedAt_;
     // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
     std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
