@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>
@@ -127,21 +128,24 @@ QWidget* Create(MainForm& form, Slot<QLineEdit> member, const QString& caption, 
     return form.*member = new QLineEdit(caption, parent);
 }
 
-// A list whose items keep a pixel off its frame. At a fractional device pixel
-// ratio the viewport, placed on whole device pixels, would otherwise cover a
-// line of the frame. The margin has the colour of the items' ground.
-class FramedList final : public QListWidget {
+// The lists' frames are a pixel wider than the line the style draws. At a
+// fractional device pixel ratio the items and the scroll bars, placed on whole
+// device pixels, would otherwise cover a line of the frame; the pixel between
+// has the colour of the items' ground.
+class ListFrameStyle final : public QProxyStyle {
 public:
-    explicit FramedList(QWidget* parent) : QListWidget(parent) {
-        setViewportMargins(1, 1, 1, 1);
-        setBackgroundRole(QPalette::Base);
-        setAutoFillBackground(true);
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_DefaultFrameWidth ? pixels + 1 : pixels;
     }
 };
 
 // A list without a caption label is named by its caption; it shows none.
 QWidget* Create(MainForm& form, Slot<QListWidget> member, const QString& caption, QWidget* parent) {
-    auto* list = form.*member = new FramedList(parent);
+    auto* list = form.*member = new QListWidget(parent);
+    list->setBackgroundRole(QPalette::Base);
+    list->setAutoFillBackground(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     if (!caption.isEmpty())
@@ -223,6 +227,9 @@ QSize FormSizeToPixels(double scale, int grid) {
 
 MainForm BuildForm(QWidget* window, double scale, int grid) {
     MainForm form{};
+    // Made before the controls, it is deleted before them, which let go of it.
+    auto* listStyle = new ListFrameStyle;
+    listStyle->setParent(window);
     for (const FormRow& row : FormControls) {
         QWidget* parent = row.inside ? form.*row.inside : window;
         QWidget* control = std::visit(
@@ -232,6 +239,8 @@ MainForm BuildForm(QWidget* window, double scale, int grid) {
             row.control);
         control->setObjectName(QString::fromLatin1(row.name.data(), row.name.size()));
         control->setGeometry(TwipsToPixels(row, scale, grid));
+        if (auto* list = qobject_cast<QListWidget*>(control))
+            list->setStyle(listStyle);
     }
     // A caption label may come before its field.
     for (const FormRow& row : FormControls) {

@@ -12,9 +12,9 @@ namespace {
 
 class FrmMainOnScreen : public WindowTest {};
 
-// A line of the frame within a device pixel or two of each edge, at the middle
-// of the edge: at a fractional device pixel ratio the items of a list placed
-// off the device pixels would cover one.
+// A line of the frame within a device pixel or two of each edge, along the
+// edge: at a fractional device pixel ratio the items or the scroll bar of a
+// list would cover one.
 TEST_F(FrmMainOnScreen, EveryListKeepsAllFourBorders) {
     open();
     const auto dark = [](const QImage& shot, QPoint at) {
@@ -30,15 +30,21 @@ TEST_F(FrmMainOnScreen, EveryListKeepsAllFourBorders) {
                 continue;
             const QRectF r(QPointF(box->mapTo(&window(), QPoint(0, 0))) * ratio,
                            QSizeF(box->size()) * ratio);
-            const int midX = static_cast<int>(r.center().x());
-            const int midY = static_cast<int>(r.center().y());
+            // At a fifth, the middle and four fifths of the edge, where neither
+            // the arrows nor the handle of a scroll bar at its start can be.
             const auto lineNear = [&](double edge, bool vertical) {
                 const int at = static_cast<int>(std::floor(edge));
-                for (int d = -2; d <= 2; ++d) {
-                    if (dark(shot, vertical ? QPoint(at + d, midY) : QPoint(midX, at + d)))
-                        return true;
+                for (const double along : {0.2, 0.5, 0.8}) {
+                    const int across = static_cast<int>(vertical ? r.top() + along * r.height()
+                                                                 : r.left() + along * r.width());
+                    bool found = false;
+                    for (int d = -2; d <= 2 && !found; ++d)
+                        found =
+                            dark(shot, vertical ? QPoint(at + d, across) : QPoint(across, at + d));
+                    if (!found)
+                        return false;
                 }
-                return false;
+                return true;
             };
             const std::string name = box->objectName().toStdString();
             EXPECT_TRUE(lineNear(r.top(), false)) << name << " top";
