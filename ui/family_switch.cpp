@@ -23,7 +23,7 @@ void FrmMain::startUp() {
     form_.profiledFrame->hide();
 
     family_ = Family::Section;
-    familyItems_[FamilyIndex(family_)]->setChecked(true);
+    CheckFamilyItem();
 
     form_.countEdit->setText(QStringLiteral("1"));
     form_.lengthEdit->clear();
@@ -45,10 +45,15 @@ void FrmMain::startUp() {
     LoadHeadList(Family::FlatSheet, form_.sheetThicknessList);
 }
 
+void FrmMain::CheckFamilyItem() {
+    for (const Family family : Families)
+        familyItems_[FamilyIndex(family)]->setChecked(family == family_);
+}
+
 void FrmMain::switchFamily(Family family) {
     QWidget* left = QApplication::focusWidget();
     family_ = family;
-    familyItems_[FamilyIndex(family)]->setChecked(true);
+    CheckFamilyItem();
     const bool byLength = WeighedByMetre(family);
     // Hiding the frame that holds the focus moves the focus on by itself: that
     // is no leaving of the field, nor of the one it lands in.

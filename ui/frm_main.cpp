@@ -7,7 +7,6 @@
 #include "tarven/ui/pictures.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QFocusFrame>
 #include <QGroupBox>
@@ -99,13 +98,12 @@ void FrmMain::buildMenus() {
         {Family::Bar, "mnuArm", "Арматура", Qt::Key_F5},
         {Family::ProfiledSheet, "mnuPrlist", "Профилированный лист", Qt::Key_F6},
     };
-    // The family shown bears the check mark.
-    auto* shown = new QActionGroup(this);
+    // The family shown bears a check mark (an exclusive group would show a
+    // radio button's dot instead).
     for (const auto& [family, name, caption, key] : families) {
         QAction* item = addItem(mnuTip, name, QString::fromUtf8(caption), key,
                                 [this, family = family] { switchFamily(family); });
         item->setCheckable(true);
-        shown->addAction(item);
         familyItems_[FamilyIndex(family)] = item;
     }
     addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);

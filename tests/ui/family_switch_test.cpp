@@ -120,7 +120,11 @@ TEST_F(FrmMainFamilySwitchEffects, TheMenuItemsSwitchLikeTheirKeys) {
         trigger(item);
         EXPECT_EQ(window().tipProf(), tipProf) << item;
         EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
+        trigger(item); // chosen again: shown, and checked, still
+        EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
     }
+    // A check mark, not the dot of a choice among radio buttons.
+    EXPECT_EQ(find<QAction>("mnuFason")->actionGroup(), nullptr);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ private:
     // family_switch.cpp
     void startUp();
     void switchFamily(Family family);
+    void CheckFamilyItem();
 
     // selection_cascade.cpp
     void pickSectionCategory();
