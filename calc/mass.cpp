@@ -3,6 +3,7 @@
 // and the mass of a square metre of flat sheet.
 #include "tarven/calc/mass.h"
 
+#include "tarven/calc/entry_text.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/calc/significant_digits.h"
 
@@ -26,9 +27,9 @@ using Operands = std::array<double, 3>;
 struct FamilyRule {
     // Checked in this order; the first empty one is reported.
     std::array<Input, 3> required;
+    std::size_t requiredCount;
     std::u16string_view missingMessage;
-    // The second line of the message when the pick is missing, or the unit mass
-    // that the pick should have brought: picking the size again reads it again.
+    // The second line of the message when the pick is missing.
     std::u16string_view pickHint;
     // In the order of the formula: the unit mass or thickness first, then the
     // dimensions; the first that is not a number is the one reported.
@@ -57,7 +58,7 @@ std::u16string_view TypedInputHint(Input input) {
     case Input::SizePicked:
     case Input::UnitMass:
     case Input::SheetThickness:
-        break;
+        break; // picks: the family's own hint
     }
     return {};
 }
@@ -76,31 +77,36 @@ using enum Input;
 
 // Indexed by FamilyIndex.
 constexpr std::array<FamilyRule, Families.size()> Rules{{
-    {{SizePicked, Length, UnitMass},
+    {{SizePicked, Length},
+     2,
      NotAllEntered,
      u"Выберите размер профиля",
      {UnitMass, Length},
      2,
      MassTimesExtent},
     {{SheetThickness, SheetWidth, SheetLength},
+     3,
      EnterSheetSize,
      PickSheetThickness,
      {SheetThickness, SheetWidth, SheetLength},
      3,
      FlatSheet},
     {{SizePicked, SheetWidth, SheetLength},
+     3,
      EnterSheetSize,
      PickSheetThickness,
      {UnitMass, SheetWidth, SheetLength},
      3,
      CheckeredSheet},
-    {{SizePicked, Length, UnitMass},
+    {{SizePicked, Length},
+     2,
      NotAllEntered,
      u"Выберите диаметр стержня",
      {UnitMass, Length},
      2,
      MassTimesExtent},
-    {{SizePicked, Area, UnitMass},
+    {{SizePicked, Area},
+     2,
      NotAllEntered,
      u"Выберите марку листа",
      {UnitMass, Area},
@@ -109,7 +115,7 @@ constexpr std::array<FamilyRule, Families.size()> Rules{{
 }};
 
 std::u16string MissingInputText(const FamilyRule& rule, Input input) {
-    const bool picked = input == SizePicked || input == UnitMass || input == SheetThickness;
+    const bool picked = input == SizePicked || input == SheetThickness;
     std::u16string text(rule.missingMessage);
     text += u'\n';
     text += picked ? rule.pickHint : TypedInputHint(input);
@@ -244,10 +250,9 @@ std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
 }
 
 std::u16string WrongCatalogueMassText(std::u16string_view entry) {
-    std::u16string text(u"В справочнике указана неверная масса: «");
-    text.append(entry);
-    text.append(u"»");
-    return text;
+    if (entry.find_first_not_of(u' ') == std::u16string_view::npos)
+        return std::u16string(NoCatalogueMassText);
+    return u"В справочнике указана неверная масса: «" + QuotedEntry(entry) + u"»";
 }
 
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator) {
@@ -255,7 +260,8 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
     const auto done = [&](MassOutcome outcome) {
         return Calculation{family, std::move(inputs), std::move(outcome)};
     };
-    for (const Input input : rule.required) {
+    for (std::size_t i = 0; i < rule.requiredCount; ++i) {
+        const Input input = rule.required[i];
         if (inputs[input].empty())
             return done(MissingInput{input, MissingInputText(rule, input)});
     }

@@ -8,7 +8,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace tarven {
@@ -109,34 +111,45 @@ std::optional<AsciiNumber> ToAsciiNumber(std::u16string_view text, char16_t deci
     return number;
 }
 
-void AppendDigits(std::u16string& out, const char* first, const char* last) {
-    for (; first != last; ++first) {
-        out.push_back(static_cast<char16_t>(*first));
+void AppendDigits(std::u16string& out, std::string_view digits) {
+    for (const char digit : digits) {
+        out.push_back(static_cast<char16_t>(digit));
     }
 }
 
-// The end of the digits without trailing zeros, keeping the first digit.
-const char* SignificantEnd(const SignificantDigits& d) {
-    const char* first = d.digits.data();
-    const char* last = first + d.digits.size();
-    while (last - first > 1 && last[-1] == '0') {
-        --last;
+// A decimal mantissa d0.d1d2… × 10^exponent.
+struct Mantissa {
+    std::string_view digits;
+    int exponent = 0;
+};
+
+// The digits without trailing zeros, keeping the first digit.
+std::string_view SignificantPart(std::string_view digits) {
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.remove_suffix(1);
     }
-    return last;
+    return digits;
+}
+
+// The 15-digit value of the largest doubles, from 1,797693134862315E+308 on,
+// is 1,79769313486232E+308: beyond the range, a text no reading accepts.
+bool RoundsBeyondRange(const SignificantDigits& d) {
+    constexpr std::string_view LargestInRange = "179769313486231";
+    return d.exponent == std::numeric_limits<double>::max_exponent10 &&
+           std::string_view(d.digits.data(), d.digits.size()) > LargestInRange;
 }
 
 // Exponent form: mantissa without trailing zeros, "E", sign, two or more digits.
-void AppendExponentForm(std::u16string& out, const SignificantDigits& d, char16_t separator) {
-    const char* first = d.digits.data();
-    const char* last = SignificantEnd(d);
-    out.push_back(static_cast<char16_t>(*first));
-    if (last - first > 1) {
+void AppendExponentForm(std::u16string& out, Mantissa m, char16_t separator) {
+    const std::string_view digits = SignificantPart(m.digits);
+    out.push_back(static_cast<char16_t>(digits.front()));
+    if (digits.size() > 1) {
         out.push_back(separator);
-        AppendDigits(out, first + 1, last);
+        AppendDigits(out, digits.substr(1));
     }
     out.push_back(u'E');
-    out.push_back(d.exponent < 0 ? u'-' : u'+');
-    const int magnitude = std::abs(d.exponent);
+    out.push_back(m.exponent < 0 ? u'-' : u'+');
+    const int magnitude = std::abs(m.exponent);
     if (magnitude < 10) {
         out.push_back(u'0');
     }
@@ -144,27 +157,26 @@ void AppendExponentForm(std::u16string& out, const SignificantDigits& d, char16_
     const auto end = std::to_chars(exponentDigits.data(),
                                    exponentDigits.data() + exponentDigits.size(), magnitude)
                          .ptr;
-    AppendDigits(out, exponentDigits.data(), end);
+    AppendDigits(out, std::string_view(exponentDigits.data(), end));
 }
 
 // Plain form, for decimal exponents from -4 to 14: the 15 digits placed
 // around the separator, trailing zeros after it dropped.
-void AppendPlainForm(std::u16string& out, const SignificantDigits& d, char16_t separator) {
-    const char* first = d.digits.data();
-    const char* last = SignificantEnd(d);
-    if (d.exponent >= 0) {
-        const char* pointAt = first + d.exponent + 1;
-        AppendDigits(out, first, pointAt);
-        if (last > pointAt) {
+void AppendPlainForm(std::u16string& out, Mantissa m, char16_t separator) {
+    const std::string_view digits = SignificantPart(m.digits);
+    if (m.exponent >= 0) {
+        const auto pointAt = static_cast<std::size_t>(m.exponent) + 1;
+        AppendDigits(out, m.digits.substr(0, pointAt));
+        if (digits.size() > pointAt) {
             out.push_back(separator);
-            AppendDigits(out, pointAt, last);
+            AppendDigits(out, digits.substr(pointAt));
         }
         return;
     }
     out.push_back(u'0');
     out.push_back(separator);
-    out.append(static_cast<std::size_t>(-d.exponent - 1), u'0');
-    AppendDigits(out, first, last);
+    out.append(static_cast<std::size_t>(-m.exponent - 1), u'0');
+    AppendDigits(out, digits);
 }
 
 } // namespace
@@ -204,14 +216,25 @@ std::u16string NumberToText(double value, char16_t decimalSeparator) {
     }
     const SignificantDigits digits = ToSignificantDigits(value);
     std::u16string text;
-    text.reserve(24);
+    text.reserve(28);
     if (digits.negative) {
         text.push_back(u'-');
     }
-    if (digits.exponent >= 15 || digits.exponent < -4) {
-        AppendExponentForm(text, digits, decimalSeparator);
+    if (RoundsBeyondRange(digits)) {
+        const ShortestDigits shortest = ToShortestDigits(value);
+        AppendExponentForm(
+            text,
+            {std::string_view(shortest.digits.data(), static_cast<std::size_t>(shortest.count)),
+             shortest.exponent},
+            decimalSeparator);
     } else {
-        AppendPlainForm(text, digits, decimalSeparator);
+        const Mantissa fifteen{std::string_view(digits.digits.data(), digits.digits.size()),
+                               digits.exponent};
+        if (digits.exponent >= 15 || digits.exponent < -4) {
+            AppendExponentForm(text, fifteen, decimalSeparator);
+        } else {
+            AppendPlainForm(text, fifteen, decimalSeparator);
+        }
     }
     return text;
 }
@@ -224,6 +247,15 @@ void T_Zpt(std::u16string& text) {
     if (TrimSpaces(text).empty()) {
         text.assign(1, u'0');
         return;
+    }
+    // A point that opens the number, after its spaces and sign and before
+    // its first digit (".5", "-.5"), is the decimal point too.
+    std::size_t opening = text.find_first_not_of(u' ');
+    if (text[opening] == u'+' || text[opening] == u'-') {
+        ++opening;
+    }
+    if (opening + 1 < text.size() && text[opening] == u'.' && IsAsciiDigit(text[opening + 1])) {
+        text[opening] = u',';
     }
     // Left to right on the text as rewritten so far: in "1..2" the second
     // point follows the new comma, not a digit, and stays.

@@ -34,10 +34,53 @@ const SizeFiles* SelectedRow(Family family, std::int16_t p) {
     return &table[static_cast<std::size_t>(p)];
 }
 
+// Line k of a names file and line k of its mass file describe one size only
+// while both files have as many lines: with a line gone from one of them,
+// every later size would get the mass of another.
+std::optional<CatalogueError> OutOfStep(const std::filesystem::path& namesPath,
+                                        const LineList& names,
+                                        const std::filesystem::path& massPath,
+                                        const LineList& masses) {
+    if (names.size() == masses.size())
+        return std::nullopt;
+    return CatalogueError{
+        CatalogueError::Kind::OutOfStep, namesPath, 0, massPath, static_cast<int>(names.size()),
+        static_cast<int>(masses.size())};
+}
+
+// The lines of a list to pick from; a file without any is an error of its own,
+// or the user would face an empty list without knowing why.
+ListResult PickList(const std::filesystem::path& path) {
+    ListResult lines = ReadLineListFile(path);
+    if (const auto* list = std::get_if<LineList>(&lines); list && list->empty())
+        return CatalogueError{CatalogueError::Kind::Empty, path};
+    return lines;
+}
+
+// The names of a row, when its mass file is in step with them. A mass file
+// that cannot be read is left to the pick of a size to report.
+ListResult NamesInStep(const std::filesystem::path& programDir, const SizeFiles& row) {
+    const auto namesPath = DataPath(programDir, row.NamesPath);
+    ListResult names = PickList(namesPath);
+    const auto* nameList = std::get_if<LineList>(&names);
+    if (nameList == nullptr)
+        return names;
+    const auto massPath = DataPath(programDir, row.MassPath);
+    const ListResult masses = ReadLineListFile(massPath);
+    if (const auto* massList = std::get_if<LineList>(&masses)) {
+        if (auto error = OutOfStep(namesPath, *nameList, massPath, *massList))
+            return std::move(*error);
+    }
+    return names;
+}
+
 } // namespace
 
 ListResult HeadList(const std::filesystem::path& programDir, Family family) {
-    return ReadLineList(programDir, HeadFiles[FamilyIndex(family)]);
+    // The profiled sheets' head list is the list their sizes are picked from.
+    if (family == Family::ProfiledSheet)
+        return NamesInStep(programDir, ProfListFiles);
+    return PickList(DataPath(programDir, HeadFiles[FamilyIndex(family)]));
 }
 
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
@@ -45,7 +88,7 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
     const SizeFiles* row = SelectedRow(family, p);
     if (row == nullptr)
         return std::nullopt;
-    return ReadLineList(programDir, row->NamesPath);
+    return NamesInStep(programDir, *row);
 }
 
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
@@ -59,12 +102,20 @@ std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Fami
     auto masses = ReadLineListFile(path);
     if (auto* error = std::get_if<CatalogueError>(&masses))
         return MassResult{std::move(*error)};
+    auto& entries = std::get<LineList>(masses);
+    // The names are read again too: either file may have been edited since
+    // the size list was filled.
+    const auto namesPath = DataPath(programDir, row->NamesPath);
+    auto names = ReadLineListFile(namesPath);
+    if (auto* error = std::get_if<CatalogueError>(&names))
+        return MassResult{std::move(*error)};
+    if (auto error = OutOfStep(namesPath, std::get<LineList>(names), path, entries))
+        return MassResult{std::move(*error)};
 
     // The size at list position s is line s + 1. In the window's 16-bit
     // arithmetic s = 32767 wraps to a negative line, and no file has line
     // 32768 either, so the plain sum gives the same answer.
     const int line = s + 1;
-    auto& entries = std::get<LineList>(masses);
     if (line < 1 || line > static_cast<int>(entries.size()))
         return MassResult{CatalogueError{CatalogueError::Kind::NoSuchLine, path, line}};
     return MassResult{std::move(entries[static_cast<std::size_t>(line - 1)])};

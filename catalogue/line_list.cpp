@@ -16,19 +16,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole content of the file, or nothing when it cannot be read.
-std::optional<std::string> ReadBytes(std::ifstream& file, std::size_t expectedSize) {
+// The content of the file, or nothing when it cannot be read. Reading stops
+// after MaxFileBytes + 1 bytes, enough to tell that the file is too large.
+std::optional<std::string> ReadBytes(std::ifstream& file, std::uintmax_t expectedSize) {
+    constexpr auto Limit = static_cast<std::size_t>(MaxFileBytes) + 1;
     // One spare byte, so that a file read whole ends in a short read.
-    std::string bytes(expectedSize + 1, '\0');
+    std::string bytes(static_cast<std::size_t>(expectedSize) + 1, '\0');
     std::size_t used = 0;
     for (;;) {
         file.read(bytes.data() + used, static_cast<std::streamsize>(bytes.size() - used));
         used += static_cast<std::size_t>(file.gcount());
-        if (!file)
+        if (!file || used == Limit)
             break;
-        bytes.resize(bytes.size() * 2); // the file grew since its size was taken
+        bytes.resize(std::min(bytes.size() * 2, Limit)); // the file grew since its size was taken
     }
-    // A short read at the end sets eof; a failed read (a directory, say) sets bad.
+    // A short read at the end sets eof; a failed read sets bad.
     if (file.bad())
         return std::nullopt;
     bytes.resize(used);
@@ -63,6 +65,7 @@ LineList SplitLines(std::string_view bytes, std::size_t lineCount) {
     return entries;
 }
 
+// A file may have gone, or changed its permissions, since its type was taken.
 CatalogueError::Kind OpenFailure(const fs::path& path) {
     std::error_code ec;
     const auto status = fs::status(path, ec);
@@ -73,27 +76,42 @@ CatalogueError::Kind OpenFailure(const fs::path& path) {
 } // namespace
 
 ListResult ReadLineListFile(const std::filesystem::path& path) {
+    using Kind = CatalogueError::Kind;
     try {
+        // Only a regular file is opened, the target's type where the path is
+        // a link: a FIFO would block the open until something wrote to it,
+        // and a device such as /dev/zero never ends.
+        std::error_code ec;
+        const auto type = fs::status(path, ec).type();
+        if (type == fs::file_type::not_found)
+            return CatalogueError{Kind::Missing, path};
+        if (type != fs::file_type::regular)
+            return CatalogueError{Kind::Unreadable, path};
+        const auto size = fs::file_size(path, ec);
+        if (ec)
+            return CatalogueError{Kind::Unreadable, path};
+        if (size > MaxFileBytes)
+            return CatalogueError{Kind::TooLarge, path};
+
         // An ifstream takes the path in the host's own form (wide on Windows)
         // and closes the file on every way out.
         std::ifstream file(path, std::ios::binary);
         if (!file.is_open())
             return CatalogueError{OpenFailure(path), path};
-
-        std::error_code ec;
-        const auto size = fs::file_size(path, ec);
-        const auto bytes = ReadBytes(file, ec ? 0 : static_cast<std::size_t>(size));
+        const auto bytes = ReadBytes(file, size);
         if (!bytes)
-            return CatalogueError{CatalogueError::Kind::Unreadable, path};
+            return CatalogueError{Kind::Unreadable, path};
+        if (bytes->size() > MaxFileBytes)
+            return CatalogueError{Kind::TooLarge, path};
 
         const auto lineCount = CountLines(*bytes);
         if (lineCount > static_cast<std::size_t>(MaxLines))
-            return CatalogueError{CatalogueError::Kind::TooManyLines, path};
+            return CatalogueError{Kind::TooManyLines, path};
         return SplitLines(*bytes, lineCount);
     } catch (const std::exception&) {
-        // Only memory exhaustion gets here (a file too large to hold); the
-        // window must get a message, not an exception.
-        return CatalogueError{CatalogueError::Kind::Unreadable, path};
+        // Only memory exhaustion gets here; the window must get a message,
+        // not an exception.
+        return CatalogueError{Kind::Unreadable, path};
     }
 }
 

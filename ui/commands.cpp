@@ -76,11 +76,20 @@ QWidget* FrmMain::InputControl(Input input) const {
 // Where the user supplies a missing input: the list to pick it from (its head
 // list while that holds nothing to pick), or the field to type it in.
 QWidget* FrmMain::MissingControl(Input input) const {
-    if (input != Input::SizePicked && input != Input::UnitMass)
+    if (input != Input::SizePicked)
         return InputControl(input);
     auto* sizes = static_cast<QListWidget*>(InputControl(Input::SizePicked));
     QListWidget* head = HeadOf(sizes);
     return head && sizes->count() == 0 ? head : sizes;
+}
+
+// A unit mass left empty because its file could not be read is no wrong
+// entry: there was none to read.
+QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const {
+    if (input == Input::UnitMass &&
+        unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(InputControl(input))))
+        return ToQString(UnreadCatalogueMassText);
+    return ToQString(WrongCatalogueMassText(inputs[input]));
 }
 
 InputTexts FrmMain::ReadInputs() const {
@@ -116,8 +125,7 @@ void FrmMain::calculate() {
                        InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
                    },
                    [this, &calculation](const InvalidCatalogueValue& invalid) {
-                       ShowError(
-                           ToQString(WrongCatalogueMassText(calculation.inputs[invalid.input])));
+                       ShowError(CatalogueValueText(calculation.inputs, invalid.input));
                    },
                    [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },

@@ -2,18 +2,46 @@
 // Text access to text boxes and list boxes.
 #include "tarven/ui/control_text.h"
 
+#include "tarven/calc/entry_text.h"
+
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 
 namespace tarven {
 
+namespace {
+
+// An item whose shown text is not its entry keeps the entry in this role; for
+// the others, the few with a lone LF apart, the shown text is the entry.
+constexpr int EntryRole = Qt::UserRole;
+
+QString ItemEntry(const QListWidgetItem* item) {
+    const QVariant entry = item->data(EntryRole);
+    return entry.isValid() ? entry.toString() : item->text();
+}
+
+} // namespace
+
+void AddEntries(QListWidget* list, const std::vector<std::u16string>& entries) {
+    QStringList shown;
+    shown.reserve(static_cast<qsizetype>(entries.size()));
+    for (const std::u16string& entry : entries)
+        shown.append(ToQString(ShownEntry(entry)));
+    const int first = list->count();
+    list->addItems(shown);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].find(u'\n') != std::u16string::npos)
+            list->item(first + static_cast<int>(i))->setData(EntryRole, ToQString(entries[i]));
+    }
+}
+
 QString ControlText(const QWidget* control) {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return box->text();
     const auto* list = qobject_cast<const QListWidget*>(control);
     const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.front()->text();
+    return selected.isEmpty() ? QString() : ItemEntry(selected.front());
 }
 
 void SetControlText(QWidget* control, const QString& text) {
@@ -22,11 +50,13 @@ void SetControlText(QWidget* control, const QString& text) {
         return;
     }
     auto* list = qobject_cast<QListWidget*>(control);
-    const QList<QListWidgetItem*> matches = list->findItems(text, Qt::MatchExactly);
-    if (matches.isEmpty())
-        list->clearSelection();
-    else
-        list->setCurrentItem(matches.front());
+    for (int row = 0; row < list->count(); ++row) {
+        if (ItemEntry(list->item(row)) == text) {
+            list->setCurrentRow(row);
+            return;
+        }
+    }
+    list->clearSelection();
 }
 
 std::int16_t SelectedPosition(const QListWidget* list) {

@@ -78,6 +78,7 @@ void FrmMain::switchFamily(Family family) {
         LoadHeadList(Family::ProfiledSheet, form_.profiledSheetList);
     }
     inputChanged();
+    reportSizePick();
 
     // Typing goes to the family just shown. The field left is checked first,
     // as when the user leaves it: one still in view that fails keeps the focus;

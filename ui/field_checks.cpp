@@ -1,10 +1,10 @@
 // TARVEN: mass calculator of rolled steel products.
 // The check of a numeric field that the focus leaves, and the answer to a text that is not a
 // number.
-#include "tarven/calc/number_text.h"
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/form_table.h"
 #include "tarven/ui/frm_main.h"
+#include "tarven/ui/number_field.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,23 +23,20 @@ std::array<QWidget*, 7> FrmMain::CheckedFields() const {
 bool FrmMain::CheckNumberField(QWidget* control) {
     // A thickness list with nothing picked holds nothing the user entered;
     // Вычислить asks for the thickness. The focus comes to the list after F3,
-    // and the user may well type the sheet's size first.
+    // and the user may well type the sheet's size first. A list without
+    // entries has nothing to pick at all: its file was reported when it was filled.
     if (const auto* list = qobject_cast<const QListWidget*>(control);
         list && SelectedPosition(list) < 0)
         return true;
-    std::u16string text = ToText(ControlText(control));
-    T_Zpt(text);
-    SetControlText(control, ToQString(text));
-    if (IsNumberText(ToText(ControlText(control)), DecimalComma))
+    if (NormaliseNumberField(control))
         return true;
     ReportNotANumber(control);
     return false;
 }
 
 void FrmMain::ReportNotANumber(QWidget* control) {
-    leaveCheck_.hold([this, control] {
-        services_.showMessage(QStringLiteral("Введите число"), QStringLiteral("Ошибка!"),
-                              DesktopServices::Icon::Critical, DesktopServices::Buttons::Ok);
+    leaveCheck_.report([this, control] {
+        ShowNotANumber(services_);
         // A family switch may just have hidden the field.
         QWidget* target = control->isVisibleTo(this) ? control : FirstList();
         target->setFocus(Qt::OtherFocusReason);

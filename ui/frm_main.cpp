@@ -108,6 +108,8 @@ void FrmMain::buildMenus() {
     }
     addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
 
+    buildCalculationMenu();
+
     QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
     helpTot->setObjectName(QStringLiteral("helpTot"));
     QMenu* mnuNorma = helpTot->addMenu(QStringLiteral("Нормативы"));
@@ -127,9 +129,19 @@ void FrmMain::buildMenus() {
     connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
 }
 
+// «Расчёт»: what the pick gives beyond the mass of its pieces.
+void FrmMain::buildCalculationMenu() {
+    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по массе…"));
+    mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
+    mnuByMass->setShortcut(Qt::Key_F7);
+    connect(mnuByMass, &QAction::triggered, this, &FrmMain::openByMass);
+}
+
 void FrmMain::setUpControls() {
     for (QPushButton* copy : {form_.copyElementMassButton, form_.copyTotalMassButton}) {
-        copy->setIcon(CopyIcon(devicePixelRatioF()));
+        copy->setIcon(CopyIcon());
         copy->setIconSize(CopySymbolSize);
     }
     for (const auto& [copy, name] :
@@ -168,6 +180,7 @@ void FrmMain::setUpControls() {
 void FrmMain::connectHandlers() {
     const auto onPick = [this](QListWidget* list, void (FrmMain::*handler)()) {
         connect(list, &QListWidget::itemSelectionChanged, this, handler);
+        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::reportSizePick);
         pickHandlers_.insert(list->viewport(), handler);
         list->viewport()->installEventFilter(this);
     };
@@ -178,6 +191,9 @@ void FrmMain::connectHandlers() {
     onPick(form_.barClassList, &FrmMain::pickBarClass);
     onPick(form_.barSizeList, &FrmMain::pickBarSize);
     onPick(form_.profiledSheetList, &FrmMain::pickProfiledSheet);
+    // A thickness is picked without reading the catalogue.
+    connect(form_.sheetThicknessList, &QListWidget::itemSelectionChanged, this,
+            &FrmMain::reportSizePick);
 
     // Every pick and every change of a typed input makes the results stale;
     // connected after the pick handlers, so that the unit mass is read first.

@@ -51,6 +51,10 @@ void LeaveCheck::watch(QWidget* field) {
     field->installEventFilter(this);
 }
 
+void LeaveCheck::report(const std::function<void()>& show) {
+    hold(show);
+}
+
 void LeaveCheck::hold(const std::function<void()>& change) {
     const QScopedValueRollback held(held_, true);
     change();

@@ -119,8 +119,8 @@ private:
 
 } // namespace
 
-QIcon CopyIcon(qreal devicePixelRatio) {
-    return QIcon(DrawCopySymbol(devicePixelRatio));
+QIcon CopyIcon() {
+    return QIcon(DrawCopySymbol(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
 }
 
 QIcon ProgramIcon() {

@@ -20,11 +20,7 @@ namespace {
 
 void FillList(QListWidget* list, const LineList& lines) {
     const QSignalBlocker noPick(list);
-    QStringList items;
-    items.reserve(static_cast<qsizetype>(lines.size()));
-    for (const Text& line : lines)
-        items.append(ToQString(line));
-    list->addItems(items);
+    AddEntries(list, lines);
     // A refilled list starts at its first entries, not where the old ones were scrolled to.
     list->scrollToTop();
 }
@@ -78,6 +74,7 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
     if (item && item->isSelected()) {
         (this->*handler.value())();
         inputChanged();
+        reportSizePick();
     }
 }
 
@@ -109,9 +106,11 @@ void FrmMain::SizePick(Family family, QListWidget* head, QListWidget* sizes, QLi
     if (const auto* error = std::get_if<CatalogueError>(&*mass)) {
         // No earlier unit mass may be used for the size now picked.
         unitMass->clear();
+        unreadUnitMasses_.insert(unitMass);
         ReportCatalogueError(*error);
         return;
     }
+    unreadUnitMasses_.remove(unitMass);
     unitMass->setText(ToQString(std::get<Text>(*mass)));
 }
 
@@ -122,12 +121,25 @@ void FrmMain::ReportCatalogueError(const CatalogueError& error) {
     case CatalogueError::Kind::Unreadable:
         text = QStringLiteral("Не удалось прочитать файл справочника:");
         break;
+    case CatalogueError::Kind::TooLarge:
+        text = QStringLiteral("Файл справочника слишком велик:");
+        break;
     case CatalogueError::Kind::TooManyLines:
         text = QStringLiteral("Файл справочника содержит больше %1 строк:").arg(MaxLines);
         break;
     case CatalogueError::Kind::NoSuchLine:
         text = QStringLiteral("В файле справочника нет строки %1:").arg(error.line);
         break;
+    case CatalogueError::Kind::Empty:
+        text = QStringLiteral("Файл справочника пуст:");
+        break;
+    case CatalogueError::Kind::OutOfStep:
+        // One pass, so that a path holding "%2" is not taken for a marker.
+        ShowError(
+            QStringLiteral("Файлы справочника не согласованы:\n%1 (строк: %2)\n%3 (строк: %4)")
+                .arg(PathText(error.path), QString::number(error.nameLines),
+                     PathText(error.massPath), QString::number(error.massLines)));
+        return;
     }
     ShowError(text + QLatin1Char('\n') + PathText(error.path));
 }

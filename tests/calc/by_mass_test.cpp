@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"UnitMassWithAPoint", CheckeredSheet, u"45.8", u"2", T, WithoutPiece,
                  CatalogueField, NotRead, u"В справочнике указана неверная масса: «45.8»"},
         ErrorRow{"UnitMassEmpty", ProfiledSheet, u"", u"2", T, WithoutPiece, CatalogueField,
-                 NotRead, u"В справочнике указана неверная масса: «»"},
+                 NotRead, u"В справочнике не указана масса"},
         ErrorRow{"UnitMassBeyondADouble", Section, u"1E+400", u"2", T, WithoutPiece, CatalogueField,
                  NotRead, u"В справочнике указана неверная масса: «1E+400»"},
         ErrorRow{"ThicknessZero", FlatSheet, u"0", u"2", T, WithoutPiece, CatalogueField, NotRead,

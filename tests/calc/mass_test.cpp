@@ -182,7 +182,6 @@ constexpr std::u16string_view NoDiameter = u"Введены не все данн
 constexpr std::u16string_view NoProfiledSheet = u"Введены не все данные!\nВыберите марку листа";
 constexpr std::u16string_view NoArea = u"Введены не все данные!\nВведите площадь";
 
-// A unit mass that the catalogue did not give asks for the pick again, which reads it again.
 INSTANTIATE_TEST_SUITE_P(
     Table, RasMassaMissingInput,
     testing::Values(
@@ -190,8 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
                    Input::SizePicked},
         MissingRow{"Fason_NoLength", Family::Section, With(Fason, Input::Length, u""), NoLength,
                    Input::Length},
-        MissingRow{"Fason_NoUnitMass", Family::Section, With(Fason, Input::UnitMass, u""), NoSize,
-                   Input::UnitMass},
         MissingRow{"Sheet_NoThickness", Family::FlatSheet, With(Sheet, Input::SheetThickness, u""),
                    NoSheetThickness, Input::SheetThickness},
         MissingRow{"Sheet_NoWidth", Family::FlatSheet, With(Sheet, Input::SheetWidth, u""),
@@ -208,17 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
                    Input::SizePicked},
         MissingRow{"Arm_NoLength", Family::Bar, With(Arm, Input::Length, u""), NoLength,
                    Input::Length},
-        MissingRow{"Arm_NoUnitMass", Family::Bar, With(Arm, Input::UnitMass, u""), NoDiameter,
-                   Input::UnitMass},
         MissingRow{"ProfList_NoSheet", Family::ProfiledSheet,
                    With(ProfList, Input::SizePicked, u""), NoProfiledSheet, Input::SizePicked},
         MissingRow{"ProfList_NoArea", Family::ProfiledSheet, With(ProfList, Input::Area, u""),
                    NoArea, Input::Area},
-        MissingRow{"ProfList_NoUnitMass", Family::ProfiledSheet,
-                   With(ProfList, Input::UnitMass, u""), NoProfiledSheet, Input::UnitMass},
         MissingRow{"EmptyCountDoesNotHideIt", Family::Section,
-                   With(With(Fason, Input::Count, u""), Input::UnitMass, u""), NoSize,
-                   Input::UnitMass}),
+                   With(With(Fason, Input::Count, u""), Input::Length, u""), NoLength,
+                   Input::Length},
+        MissingRow{"LengthBeforeAnEmptyUnitMass", Family::Bar,
+                   With(With(Arm, Input::UnitMass, u""), Input::Length, u""), NoLength,
+                   Input::Length}),
     RowName{});
 
 struct UnitMassRow {
@@ -339,8 +335,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedRow{"Sheet_ZeroThickness", Family::FlatSheet,
                    With(Sheet, Input::SheetThickness, u"0"), InvalidCatalogueValue,
                    Input::SheetThickness},
-        RefusedRow{"Rif_UntestedUnitMassEmpty", Family::CheckeredSheet,
-                   With(Rif, Input::UnitMass, u""), InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"Rif_UnitMassEmpty", Family::CheckeredSheet, With(Rif, Input::UnitMass, u""),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"Fason_UnitMassEmpty", Family::Section, With(Fason, Input::UnitMass, u""),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"Arm_UnitMassEmpty", Family::Bar, With(Arm, Input::UnitMass, u""),
+                   InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"ProfList_UnitMassEmpty", Family::ProfiledSheet,
+                   With(ProfList, Input::UnitMass, u""), InvalidCatalogueValue, Input::UnitMass},
+        RefusedRow{"EmptyUnitMassBeforeBadCount", Family::Section,
+                   With(With(Fason, Input::Count, u""), Input::UnitMass, u""),
+                   InvalidCatalogueValue, Input::UnitMass},
         RefusedRow{"Arm_UnitMassOfText", Family::Bar, With(Arm, Input::UnitMass, u"n/a"),
                    InvalidCatalogueValue, Input::UnitMass},
         RefusedRow{"NegativeUnitMass", Family::Section, With(Fason, Input::UnitMass, u"-5"),

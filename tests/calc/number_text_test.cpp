@@ -4,9 +4,11 @@
 #include "tests/support/row_name.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace tarven {
 namespace {
@@ -137,8 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"ExponentWithMantissa", 1.5e16, u',', u"1,5E+16"},
         WriteRow{"ExponentNegative", -2e20, u',', u"-2E+20"},
         WriteRow{"ExponentThreeDigits", 1.234567890123456789e300, u',', u"1,23456789012346E+300"},
+        // From 1,797693134862315E+308 on, the 15-digit value is beyond the
+        // range: the shortest digits that read back instead.
         WriteRow{"LargestDouble", std::numeric_limits<double>::max(), u',',
-                 u"1,79769313486232E+308"},
+                 u"1,7976931348623157E+308"},
+        WriteRow{"NegativeLargestDouble", -std::numeric_limits<double>::max(), u'.',
+                 u"-1.7976931348623157E+308"},
+        WriteRow{"SmallestBeyondTheRangeOnFifteenDigits", 1.7976931348623151e308, u',',
+                 u"1,7976931348623151E+308"},
+        WriteRow{"LargestWithinTheRangeOnFifteenDigits", 1.797693134862315e308, u',',
+                 u"1,79769313486231E+308"},
         WriteRow{"SmallestPlain", 0.0001, u',', u"0,0001"},
         WriteRow{"RoundsUpTo1E04", 0.000099999999999999991, u',', u"0,0001"},
         WriteRow{"SmallExponent", 0.00001, u',', u"1E-05"},
@@ -150,12 +160,28 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"NaN", std::numeric_limits<double>::quiet_NaN(), u',', u"NaN"}),
     RowName{});
 
-// Only the few doubles whose 15-digit value lies beyond the largest double
-// (the largest double itself among them) write a text that does not convert.
+// Every finite double's text reads back, and the value it reads is written
+// with the same text again.
 TEST(NumberToText, TextsConvertBack) {
-    for (const double value : {0.0, 73.8, -12.346, 1.5e16, 1e-5, 1.234567890123456789e300}) {
+    std::vector<double> values{0.0,
+                               73.8,
+                               -12.346,
+                               1.5e16,
+                               1e-5,
+                               1.234567890123456789e300,
+                               std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min()};
+    // The largest doubles, across the bound where 15 digits stop fitting the range.
+    for (double value = std::numeric_limits<double>::max(); values.size() < 40;
+         value = std::nextafter(value, 0.0)) {
+        values.push_back(value);
+        values.push_back(-value);
+    }
+    for (const double value : values) {
         const std::u16string text = NumberToText(value, u',');
-        EXPECT_TRUE(IsNumberText(text, u',')) << value;
+        const auto readBack = TextToNumber(text, u',');
+        ASSERT_TRUE(readBack.has_value()) << value;
+        EXPECT_EQ(NumberToText(*readBack, u','), text) << value;
     }
 }
 

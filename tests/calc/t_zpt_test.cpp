@@ -27,7 +27,15 @@ TEST_P(TZpt, RewritesInPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TZpt,
     testing::Values(
-        ZptRow{"PointAfterDigit", u"12.5", u"12,5"}, ZptRow{"LeadingPoint", u".5", u".5"},
+        ZptRow{"PointAfterDigit", u"12.5", u"12,5"}, ZptRow{"LeadingPoint", u".5", u",5"},
+        ZptRow{"LeadingPointAfterMinus", u"-.5", u"-,5"},
+        ZptRow{"LeadingPointAfterPlus", u"+.5", u"+,5"},
+        ZptRow{"LeadingPointAfterSpaces", u"  -.5", u"  -,5"},
+        ZptRow{"LeadingPointThenPointAfterDigit", u".5.5", u",5,5"},
+        ZptRow{"LeadingPointWithoutDigit", u"-.", u"-."},
+        ZptRow{"LeadingPointBeforeLetter", u".e5", u".e5"},
+        ZptRow{"PointBeforeSign", u".-5", u".-5"}, ZptRow{"TwoSigns", u"+-.5", u"+-.5"},
+        ZptRow{"LeadingPointAfterTab", u"\t.5", u"\t.5"},
         ZptRow{"TwoPointsAfterDigits", u"1.2.3", u"1,2,3"}, ZptRow{"TrailingPoint", u"5.", u"5,"},
         ZptRow{"SecondPointFollowsTheNewComma", u"1..2", u"1,.2"},
         ZptRow{"PointAfterLetter", u"a.5", u"a.5"}, ZptRow{"SpacesKept", u" 1.5 ", u" 1,5 "},
@@ -63,6 +71,10 @@ TEST(TZpt, ResultsAsTheFieldCheckSeesThem) {
     std::u16string spaced = u" 1.5 ";
     T_Zpt(spaced);
     EXPECT_TRUE(IsNumberText(spaced, DecimalComma));
+
+    std::u16string leadingPoint = u"-.5";
+    T_Zpt(leadingPoint);
+    EXPECT_EQ(TextToNumber(leadingPoint, DecimalComma), -0.5);
 }
 
 } // namespace

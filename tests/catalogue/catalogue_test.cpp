@@ -151,20 +151,31 @@ TEST(SizeList, ProfiledSheetHasNoSizeList) {
     EXPECT_FALSE(SizeList(tree.root(), Family::ProfiledSheet, 0).has_value());
 }
 
+// A names file of `count` sizes, for a lookup that checks a mass file against it.
+std::filesystem::path WriteNames(const test::TempTree& tree, std::string_view path, int count) {
+    std::string bytes;
+    for (int k = 1; k <= count; ++k)
+        bytes += "size " + std::to_string(k) + "\r\n";
+    return tree.write(path, bytes);
+}
+
 TEST(UnitMass, ArmLastClassFirstSizeIsLineOneOfItsMassFile) {
     test::TempTree tree;
+    WriteNames(tree, "\\DATA\\06ARM\\ArPlast.txt", 2);
     tree.write("\\DATA\\06ARM\\ArPlast_mass.txt", "0,222\r\n0,395\r\n");
     EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 9, 0)), u"0,222");
 }
 
 TEST(UnitMass, FasonReadsTheMassFileOfItsRow) {
     test::TempTree tree;
+    WriteNames(tree, "\\DATA\\01FASON\\KAT3\\prof_N.txt", 6);
     tree.write("\\DATA\\01FASON\\KAT3\\prof_M.txt", "1\r\n2\r\n3\r\n4\r\n5\r\n6,5\r\n");
     EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Section, 3, 5)), u"6,5");
 }
 
 TEST(UnitMass, ProfiledSheetIgnoresHeadPosition) {
     test::TempTree tree;
+    WriteNames(tree, "\\DATA\\04PROF\\Nprof.txt", 2);
     tree.write("\\DATA\\04PROF\\prof_mass.txt", "8,3\r\n9,1\r\n");
     for (const std::int16_t p : {0, 1, 20, -1, -32768, 32767})
         EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfiledSheet, p, 1)), u"9,1") << "p " << p;
@@ -175,21 +186,119 @@ TEST(UnitMass, ListHasNoUnitMass) {
     EXPECT_FALSE(UnitMass(tree.root(), Family::FlatSheet, 0, 0).has_value());
 }
 
-TEST(UnitMass, ExtraMassLinesAreNeverReturned) {
+struct StepCase {
+    const char* name;
+    Family family;
+    std::int16_t p;
+    SizeFiles files;
+    int nameLines;
+    int massLines;
+};
+
+class OutOfStep : public testing::TestWithParam<StepCase> {};
+
+// With a line more or less in one file, a size would get the mass of another:
+// neither the list nor a pick from it is given.
+TEST_P(OutOfStep, GivesNoListAndNoMass) {
+    const StepCase& c = GetParam();
     test::TempTree tree;
-    tree.write("\\DATA\\05RIF\\List_romb.txt", "2,5\r\n3\r\n");
-    tree.write("\\DATA\\05RIF\\List_romb_mass.txt", "21,6\r\n25,6\r\nextra\r\n");
-    const LineList sizes = Value(*SizeList(tree.root(), Family::CheckeredSheet, 1));
-    ASSERT_EQ(sizes.size(), 2u);
-    std::vector<Text> masses;
-    for (std::size_t s = 0; s < sizes.size(); ++s)
-        masses.push_back(
-            Value(*UnitMass(tree.root(), Family::CheckeredSheet, 1, static_cast<std::int16_t>(s))));
-    EXPECT_EQ(masses, (std::vector<Text>{u"21,6", u"25,6"}));
+    const auto namesPath = WriteNames(tree, c.files.NamesPath, c.nameLines);
+    const auto massPath = WriteNames(tree, c.files.MassPath, c.massLines); // any texts will do
+    const auto expectOutOfStep = [&](const auto& result, const char* lookup) {
+        ASSERT_TRUE(std::holds_alternative<CatalogueError>(result)) << lookup;
+        const auto& error = std::get<CatalogueError>(result);
+        EXPECT_EQ(error.kind, CatalogueError::Kind::OutOfStep) << lookup;
+        EXPECT_EQ(error.path, namesPath) << lookup;
+        EXPECT_EQ(error.massPath, massPath) << lookup;
+        EXPECT_EQ(error.nameLines, c.nameLines) << lookup;
+        EXPECT_EQ(error.massLines, c.massLines) << lookup;
+    };
+    if (c.family == Family::ProfiledSheet)
+        expectOutOfStep(HeadList(tree.root(), c.family), "HeadList");
+    else
+        expectOutOfStep(*SizeList(tree.root(), c.family, c.p), "SizeList");
+    expectOutOfStep(*UnitMass(tree.root(), c.family, c.p, 0), "UnitMass");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, OutOfStep,
+    testing::Values(StepCase{"MassLineGone", Family::Section, 3, FasonFiles[3], 4, 3},
+                    StepCase{"ExtraMassLine", Family::Section, 0, FasonFiles[0], 2, 3},
+                    StepCase{"NameLineGone", Family::Bar, 9, ArmFiles[9], 1, 2},
+                    StepCase{"EmptyMassFile", Family::CheckeredSheet, 1, RifFiles[1], 2, 0},
+                    StepCase{"ProfiledSheets", Family::ProfiledSheet, 0, ProfListFiles, 5, 4}),
+    RowName{});
+
+struct EmptyCase {
+    const char* name;
+    Family family;
+    std::int16_t p; // -1: the head list
+    std::string_view path;
+};
+
+class EmptyList : public testing::TestWithParam<EmptyCase> {};
+
+// An empty list to pick from would leave the user without a word of why. A mass
+// file of a line beside the empty names does not make it out of step first.
+TEST_P(EmptyList, IsReportedWithItsPath) {
+    const EmptyCase& c = GetParam();
+    test::TempTree tree;
+    const auto path = tree.write(c.path, "");
+    for (const SizeFiles& row : {FasonFiles[2], ArmFiles[1], RifFiles[0], ProfListFiles})
+        tree.write(row.MassPath, "1\r\n");
+    const ListResult result =
+        c.p < 0 ? HeadList(tree.root(), c.family) : *SizeList(tree.root(), c.family, c.p);
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
+    EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Empty);
+    EXPECT_EQ(std::get<CatalogueError>(result).path, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, EmptyList,
+    testing::Values(EmptyCase{"SectionHead", Family::Section, -1, HeadFiles[0]},
+                    EmptyCase{"FlatSheetThicknesses", Family::FlatSheet, -1, HeadFiles[1]},
+                    EmptyCase{"CheckeredHead", Family::CheckeredSheet, -1, HeadFiles[2]},
+                    EmptyCase{"BarHead", Family::Bar, -1, HeadFiles[3]},
+                    EmptyCase{"ProfiledSheets", Family::ProfiledSheet, -1, HeadFiles[4]},
+                    EmptyCase{"SectionSizes", Family::Section, 2, FasonFiles[2].NamesPath},
+                    EmptyCase{"BarSizes", Family::Bar, 1, ArmFiles[1].NamesPath},
+                    EmptyCase{"CheckeredSizes", Family::CheckeredSheet, 0, RifFiles[0].NamesPath}),
+    RowName{});
+
+// One line end is one entry, an empty one: a list of one line, not an empty list.
+TEST(HeadList, AFileOfOneEmptyLineIsNotEmpty) {
+    test::TempTree tree;
+    tree.write(HeadFiles[1], "\r\n");
+    EXPECT_EQ(Value(HeadList(tree.root(), Family::FlatSheet)), LineList{u""});
+}
+
+// The pick of a size reports the mass file; until then the sizes can be seen.
+TEST(SizeList, AMassFileThatCannotBeReadDoesNotHoldTheListBack) {
+    test::TempTree tree;
+    WriteNames(tree, "\\DATA\\05RIF\\List_chich.txt", 2);
+    WriteNames(tree, "\\DATA\\04PROF\\Nprof.txt", 3);
+    EXPECT_EQ(Value(*SizeList(tree.root(), Family::CheckeredSheet, 2)).size(), 2u);
+    EXPECT_EQ(Value(HeadList(tree.root(), Family::ProfiledSheet)).size(), 3u);
+    const auto mass = UnitMass(tree.root(), Family::CheckeredSheet, 2, 0);
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(*mass));
+    EXPECT_EQ(std::get<CatalogueError>(*mass).kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(std::get<CatalogueError>(*mass).path,
+              tree.root() / "DATA" / "05RIF" / "List_chich_mass.txt");
+}
+
+// Without its names, a mass line cannot be known to be the picked size's.
+TEST(UnitMass, ANamesFileThatCannotBeReadGivesNoMass) {
+    test::TempTree tree;
+    tree.write("\\DATA\\06ARM\\AV_mass.txt", "2,47\r\n");
+    const auto mass = UnitMass(tree.root(), Family::Bar, 4, 0);
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(*mass));
+    EXPECT_EQ(std::get<CatalogueError>(*mass).kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(std::get<CatalogueError>(*mass).path, tree.root() / "DATA" / "06ARM" / "AV.txt");
 }
 
 TEST(UnitMass, EntriesAreReturnedUnchanged) {
     test::TempTree tree;
+    WriteNames(tree, "\\DATA\\06ARM\\AI.txt", 2);
     tree.write("\\DATA\\06ARM\\AI_mass.txt", "  0,617 \r\n\r\n");
     EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 0, 0)), u"  0,617 ");
     EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 0, 1)), u"");
@@ -197,6 +306,7 @@ TEST(UnitMass, EntriesAreReturnedUnchanged) {
 
 TEST(UnitMass, SeesAnEditBetweenTwoCalls) {
     test::TempTree tree;
+    WriteNames(tree, "\\DATA\\06ARM\\AII.txt", 1);
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,888\r\n");
     EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0)), u"0,888");
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,999\r\n");
@@ -206,6 +316,7 @@ TEST(UnitMass, SeesAnEditBetweenTwoCalls) {
 struct MissingLine {
     const char* name;
     std::string bytes;
+    int sizes; // lines of bytes, and of the names file beside it
     std::int16_t s;
     int line;
 };
@@ -214,6 +325,7 @@ class NoSuchLine : public testing::TestWithParam<MissingLine> {};
 
 TEST_P(NoSuchLine, NamesTheFileAndTheLine) {
     test::TempTree tree;
+    WriteNames(tree, "\\DATA\\05RIF\\List_pros.txt", GetParam().sizes);
     const auto path = tree.write("\\DATA\\05RIF\\List_pros_mass.txt", GetParam().bytes);
     const auto result = UnitMass(tree.root(), Family::CheckeredSheet, 0, GetParam().s);
     ASSERT_TRUE(result.has_value());
@@ -225,10 +337,10 @@ TEST_P(NoSuchLine, NamesTheFileAndTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnitMass, NoSuchLine,
-                         testing::Values(MissingLine{"PastLastLine", "1\r\n2\r\n", 2, 3},
-                                         MissingLine{"EmptyFile", "", 0, 1},
-                                         MissingLine{"NegativeSize", "1\r\n", -1, 0},
-                                         MissingLine{"HighestSize", "1\r\n", 32767, 32768}),
+                         testing::Values(MissingLine{"PastLastLine", "1\r\n2\r\n", 2, 2, 3},
+                                         MissingLine{"EmptyFile", "", 0, 0, 1},
+                                         MissingLine{"NegativeSize", "1\r\n", 1, -1, 0},
+                                         MissingLine{"HighestSize", "1\r\n", 1, 32767, 32768}),
                          RowName{});
 
 TEST(UnitMass, MissingMassFileIsReported) {

@@ -1,15 +1,23 @@
 // TARVEN: mass calculator of rolled steel products.
-// Tests of the line-list format: line ends, decoding, size limit and failures.
+// Tests of the line-list format: line ends, decoding, size limits and failures.
 #include "tarven/catalogue/line_list.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace tarven {
 namespace {
@@ -196,6 +204,116 @@ TEST(LineListFile, FileWithoutReadPermissionIsUnreadable) {
     EXPECT_EQ(error.kind, CatalogueError::Kind::Unreadable);
     EXPECT_EQ(error.path, path);
 }
+
+TEST(LineListFile, TheLargestFileInBytesIsRead) {
+    test::TempTree tree;
+    const auto path = tree.write(File, "");
+    std::filesystem::resize_file(path, MaxFileBytes);
+    const LineList entries = ReadOk(tree);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].size(), MaxFileBytes);
+}
+
+struct SizeCase {
+    const char* name;
+    std::uintmax_t bytes;
+};
+
+class TooLarge : public testing::TestWithParam<SizeCase> {};
+
+// Refused by its size, before a byte is read: the file is sparse, and a read
+// of its zeros would take that much memory.
+TEST_P(TooLarge, IsRefusedUnread) {
+    test::TempTree tree;
+    const auto path = tree.write(File, "");
+    std::filesystem::resize_file(path, GetParam().bytes);
+    const CatalogueError error = ReadError(tree.root(), File);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::TooLarge);
+    EXPECT_EQ(error.path, path);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineListFile, TooLarge,
+                         testing::Values(SizeCase{"OneByteBeyond", MaxFileBytes + 1},
+                                         SizeCase{"FourGibibytes", std::uintmax_t{4} << 30}),
+                         RowName{});
+
+TEST(LineListFile, ALinkIsFollowed) {
+    test::TempTree tree;
+    const auto target = tree.write("\\elsewhere.txt", "a\r\nb");
+    std::filesystem::create_directories(tree.root() / "DATA");
+    std::filesystem::create_symlink(target, tree.root() / "DATA" / "list.txt");
+    EXPECT_EQ(ReadOk(tree), (LineList{u"a", u"b"}));
+}
+
+TEST(LineListFile, ALinkToNothingIsAMissingFile) {
+    test::TempTree tree;
+    std::filesystem::create_directories(tree.root() / "DATA");
+    std::filesystem::create_symlink(tree.root() / "gone.txt", tree.root() / "DATA" / "list.txt");
+    const CatalogueError error = ReadError(tree.root(), File);
+    EXPECT_EQ(error.kind, CatalogueError::Kind::Missing);
+    EXPECT_EQ(error.path, tree.root() / "DATA" / "list.txt");
+}
+
+#ifndef _WIN32
+struct SpecialCase {
+    const char* name;
+    // Makes the file that the reader is given; `other` is a spare path for a link's target.
+    void (*make)(const std::filesystem::path& file, const std::filesystem::path& other);
+};
+
+class NotARegularFile : public testing::TestWithParam<SpecialCase> {};
+
+// The read runs on a thread, so that one blocked in opening a FIFO fails the
+// test instead of hanging it: a writer that opens the FIFO and closes it again
+// lets the reader go on.
+TEST_P(NotARegularFile, IsUnreadableAndNeverBlocks) {
+    test::TempTree tree;
+    const auto file = tree.root() / "DATA" / "list.txt";
+    std::filesystem::create_directories(file.parent_path());
+    GetParam().make(file, tree.root() / "target");
+    auto read = std::async(std::launch::async, [&tree] { return ReadLineList(tree.root(), File); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the read blocked";
+        const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    const ListResult result = read.get();
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
+    EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Unreadable);
+    EXPECT_EQ(std::get<CatalogueError>(result).path, file);
+}
+
+void MakeFifo(const std::filesystem::path& path) {
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineListFile, NotARegularFile,
+    testing::Values(SpecialCase{"Fifo",
+                                [](const auto& file, const auto&) {
+                                    MakeFifo(file);
+                                }},
+                    SpecialCase{"LinkToAFifo",
+                                [](const auto& file, const auto& other) {
+                                    MakeFifo(other);
+                                    std::filesystem::create_symlink(other, file);
+                                }},
+                    SpecialCase{"LinkToDevZero",
+                                [](const auto& file, const auto&) {
+                                    std::filesystem::create_symlink("/dev/zero", file);
+                                }},
+                    SpecialCase{"LinkToDevNull",
+                                [](const auto& file, const auto&) {
+                                    std::filesystem::create_symlink("/dev/null", file);
+                                }},
+                    SpecialCase{"LinkToADirectory",
+                                [](const auto& file, const auto& other) {
+                                    std::filesystem::create_directory(other);
+                                    std::filesystem::create_symlink(other, file);
+                                }}),
+    RowName{});
+#endif
 
 } // namespace
 } // namespace tarven

@@ -220,7 +220,7 @@ TEST_F(FrmMainCalculation, AnAreaStillNotANumberGetsTheFieldsMessage) {
 }
 
 TEST_F(FrmMainCalculation, ACatalogueMassThatIsNotANumberIsNamed) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг"});
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3 кг", u"9,02"});
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 1);
@@ -330,7 +330,7 @@ TEST_F(FrmMainCalculation, ZeroIsCalculated) {
 }
 
 TEST_F(FrmMainCalculation, AResultBeyondTheRangeOfADouble) {
-    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"1E300"});
+    write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"1E300", u"12,3", u"9,02"});
     open();
     pick("cmbfason", 0);
     pick("cmbFprofile", 0);

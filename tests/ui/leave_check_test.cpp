@@ -40,7 +40,7 @@ public:
         log_.append(box->objectName() + " checked");
         if (box->text() != "bad")
             return true;
-        check_.hold([this, box] {
+        check_.report([this, box] {
             log_.append("message");
             box->setFocus(Qt::OtherFocusReason);
         });

@@ -126,15 +126,17 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
     open();
     const QList<QAction*> bar = window().menuBar()->actions();
     const bool site = !QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty();
-    ASSERT_EQ(bar.size(), site ? 3 : 2);
+    ASSERT_EQ(bar.size(), site ? 4 : 3);
     EXPECT_EQ(bar[0]->menu()->objectName(), "mnuTip");
     EXPECT_EQ(bar[0]->text(), "Тип профиля");
-    EXPECT_EQ(bar[1]->menu()->objectName(), "helpTot");
-    EXPECT_EQ(bar[1]->text(), "Справка");
+    EXPECT_EQ(bar[1]->menu()->objectName(), "mnuCalc");
+    EXPECT_EQ(bar[1]->text(), "Расчёт");
+    EXPECT_EQ(bar[2]->menu()->objectName(), "helpTot");
+    EXPECT_EQ(bar[2]->text(), "Справка");
     if (site) {
-        EXPECT_EQ(bar[2]->objectName(), "mnuSite");
-        EXPECT_EQ(bar[2]->text(), "Сайт автора");
-        EXPECT_EQ(bar[2]->menu(), nullptr);
+        EXPECT_EQ(bar[3]->objectName(), "mnuSite");
+        EXPECT_EQ(bar[3]->text(), "Сайт автора");
+        EXPECT_EQ(bar[3]->menu(), nullptr);
     }
     EXPECT_EQ(window().findChild<QAction*>("mnuSite") != nullptr, site);
 
@@ -146,6 +148,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5, true},
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6, true},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8, false},
+        {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
         {"mnuNorma",
          "mnuGost1",
          "Механические свойства сталей для строительных конструкций (ГОСТ 27772)",

@@ -105,8 +105,17 @@ std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm);
 std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
                                     char16_t decimalSeparator);
 
-// The message for a catalogue entry that is no usable unit mass or thickness.
+// The message for a catalogue entry that is no usable unit mass or thickness:
+// NoCatalogueMassText for a blank one, else the entry quoted (QuotedEntry).
 std::u16string WrongCatalogueMassText(std::u16string_view entry);
+
+// The message for an empty (or blank) unit mass line of the catalogue.
+inline constexpr std::u16string_view NoCatalogueMassText = u"В справочнике не указана масса";
+
+// The message where the picked size's mass file could not be read, so that
+// there is no unit mass at all; the window knows this, the texts do not.
+inline constexpr std::u16string_view UnreadCatalogueMassText =
+    u"Не удалось прочитать массу из справочника";
 
 // The message for a result beyond the range of a double.
 inline constexpr std::u16string_view TooLargeResultText = u"Слишком большой результат";
@@ -114,6 +123,9 @@ inline constexpr std::u16string_view TooLargeResultText = u"Слишком бо�
 // Computes the masses of one family from the input texts: the required inputs
 // first (the first empty one is reported), then the operands in formula order
 // (the first that cannot be used is reported) and the count as numbers. The
+// required inputs are those the user gives, the picked size among them; the
+// unit mass comes from the catalogue with the size, and one that is empty is
+// an InvalidCatalogueValue like any other that is no positive number. The
 // element mass is RoundMass of the product; the total is count times element
 // mass, not rounded again.
 Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator);

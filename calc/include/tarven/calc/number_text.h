@@ -20,15 +20,20 @@ std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSep
 
 // The value rounded to 15 significant digits without trailing zeros; the
 // exponent form (1,5E+16, 1E-05) for magnitudes from 1E+15 and for non-zero
-// magnitudes below 1E-04; zero is "0", never "-0". Infinities and NaN, which
-// no calculation passes on, are written "Inf", "-Inf" and "NaN".
+// magnitudes below 1E-04; zero is "0", never "-0". The largest doubles, whose
+// 15-digit value lies beyond the range, get their shortest digits that read
+// back (1,7976931348623157E+308), so that TextToNumber reads every finite
+// value's text. Infinities and NaN, which no calculation passes on, are
+// written "Inf", "-Inf" and "NaN".
 std::u16string NumberToText(double value, char16_t decimalSeparator);
 
 // True exactly when TextToNumber gives a value.
 bool IsNumberText(std::u16string_view text, char16_t decimalSeparator);
 
-// Normalises a typed number in place: a blank text (spaces only) becomes "0",
-// and every point directly after an ASCII digit becomes a comma.
+// Normalises a typed number in place: a blank text (spaces only) becomes "0";
+// every point directly after an ASCII digit becomes a comma, and so does a
+// point before the first digit, after the leading spaces and sign (".5",
+// "-.5", "+.5").
 void T_Zpt(std::u16string& text);
 
 } // namespace tarven

@@ -86,8 +86,14 @@ inline constexpr SizeFiles ProfListFiles{"\\DATA\\04PROF\\Nprof.txt",
 
 using MassResult = std::variant<Text, CatalogueError>;
 
+// A list of sizes is given only when its names file and its mass file have
+// as many lines; otherwise an OutOfStep error. A mass file that cannot be
+// read does not hold the list back: UnitMass reports it. A head or names file
+// without a line gives an Empty error, not an empty list.
+
 // The head list of a family: categories, thicknesses, kinds, classes or
-// profiled sheets.
+// profiled sheets. The profiled sheets' list is checked against their mass
+// file, as a size list is.
 ListResult HeadList(const std::filesystem::path& programDir, Family family);
 
 // The sizes of the category, class or kind at head position p (from 0) of
@@ -96,8 +102,9 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
                                    std::int16_t p);
 
 // Line s + 1 of the mass file of row p (shaped sections, bars, checkered
-// sheet), or of the profiled sheets' mass file whatever p is. No result, and nothing read,
-// when p selects no row.
+// sheet), or of the profiled sheets' mass file whatever p is, provided the
+// row's names file can be read and has as many lines (else its error, or
+// OutOfStep). No result, and nothing read, when p selects no row.
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p, std::int16_t s);
 

@@ -2,6 +2,7 @@
 // Line-list files: the one format of the reference data tree.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,17 +20,29 @@ using LineList = std::vector<Text>;
 // The largest number of lines a data file may have (16-bit line counter).
 inline constexpr int MaxLines = 32767;
 
+// The largest data file read, in bytes: 32,767 lines of 512 bytes each, where
+// entries are names and numbers of a few dozen characters. A larger file is
+// no catalogue, and is refused before it is read.
+inline constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{16} << 20;
+
 // Why a catalogue read gave no data. The window turns it into a message.
 struct CatalogueError {
     enum class Kind {
         Missing,      // no such file
-        Unreadable,   // exists but cannot be opened or read
+        Unreadable,   // exists but is no regular file, or cannot be opened or read
+        TooLarge,     // more than MaxFileBytes bytes
         TooManyLines, // more than MaxLines lines
         NoSuchLine,   // a mass file without the line of the picked size
+        OutOfStep,    // a names file and its mass file of different line counts
+        Empty,        // a head or names file without a line: nothing to pick
     };
     Kind kind;
-    std::filesystem::path path; // full path of the file
+    std::filesystem::path path; // full path of the file; for OutOfStep the names file
     int line = 0;               // for NoSuchLine: the line that was asked for
+    // For OutOfStep: the mass file, and the lines of either file.
+    std::filesystem::path massPath{};
+    int nameLines = 0;
+    int massLines = 0;
 };
 
 using ListResult = std::variant<LineList, CatalogueError>;
@@ -47,7 +60,9 @@ std::filesystem::path DataPath(const std::filesystem::path& programDir,
 std::filesystem::path SpelledDataPath(const std::filesystem::path& programDir,
                                       std::string_view relativePath);
 
-// Reads the whole Windows-1251 file that DataPath locates. The file is closed
+// Reads the whole Windows-1251 file that DataPath locates. Only a regular file
+// is opened (a link's target, links followed); anything else is Unreadable,
+// and a file beyond MaxFileBytes is TooLarge, unread. The file is closed
 // again before the call returns; nothing is cached.
 ListResult ReadLineList(const std::filesystem::path& programDir, std::string_view relativePath);
 

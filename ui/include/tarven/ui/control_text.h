@@ -7,18 +7,23 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QListWidget;
 class QWidget;
 
 namespace tarven {
 
-// A text box's text, or the text of a list box's selected item (empty when
-// none is selected).
+// Appends catalogue entries to a list box, each shown with its lone LFs
+// marked (ShownEntry); the item keeps the entry itself for ControlText.
+void AddEntries(QListWidget* list, const std::vector<std::u16string>& entries);
+
+// A text box's text, or the entry of a list box's selected item (empty when
+// none is selected): what the item stands for, not the marks it is shown with.
 QString ControlText(const QWidget* control);
 
-// A text box takes the text; a list box selects the item bearing it, and
-// selects nothing when no item does.
+// A text box takes the text; a list box selects the item of that entry, and
+// selects nothing when no item has it.
 void SetControlText(QWidget* control, const QString& text);
 
 // The selected position of a list box counted from 0, or -1.

@@ -1,5 +1,5 @@
 // TARVEN: mass calculator of rolled steel products.
-// FrmMain, the program's one window.
+// FrmMain, the program's main window.
 //
 // How the window is put together:
 //   main_form.h         the controls, one typed member each
@@ -8,10 +8,11 @@
 //   family_switch.cpp   start-up and the switch between the five families, F2 to F6
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
-//   field_checks.cpp    what that check does, and the answer "Введите число"
+//   field_checks.cpp    that check in this window (number_field.cpp: what it does to the text)
 //   keyboard.cpp        Enter, the arrow keys and typing in the lists, where the focus goes
 //   results.cpp         the results emptied when an input changes; the unit mass in use
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents, the site, О программе
+//   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
 #pragma once
@@ -21,11 +22,13 @@
 #include "tarven/ui/desktop_services.h"
 #include "tarven/ui/leave_check.h"
 #include "tarven/ui/main_form.h"
+#include "tarven/ui/picked_size.h"
 
 #include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
+#include <QSet>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +40,8 @@ class QMouseEvent;
 
 namespace tarven {
 
+class ByMassDialog;
+
 class FrmMain : public QMainWindow {
     Q_OBJECT
 
@@ -46,6 +51,11 @@ public:
     // The family shown, numbered 1 to 5 as Family.
     std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
 
+signals:
+    // The size picked in the family shown has changed: picked, re-read,
+    // cleared, or another family shown.
+    void sizePickChanged(const tarven::PickedSize& pick);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -54,6 +64,7 @@ private:
     // frm_main.cpp: the window, its controls and menus, and the bindings.
     void buildWindow();
     void buildMenus();
+    void buildCalculationMenu();
     void setUpControls();
     void connectHandlers();
     void fitFontToScreen();
@@ -113,7 +124,14 @@ private:
     QWidget* InputControl(Input input) const;
     QWidget* MissingControl(Input input) const;
     InputTexts ReadInputs() const;
+    // The message for a catalogue value that RasMassa could not use.
+    QString CatalogueValueText(const InputTexts& inputs, Input input) const;
     void ShowError(const QString& text);
+
+    // by_mass_link.cpp
+    PickedSize CurrentPick() const;
+    void reportSizePick();
+    void openByMass();
 
     DesktopServices& services_;
     const std::filesystem::path programDir_;
@@ -134,6 +152,10 @@ private:
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    // The unit-mass boxes left empty because the picked size's mass could not
+    // be read, as against a mass line that is empty.
+    QSet<const QLineEdit*> unreadUnitMasses_;
+    ByMassDialog* byMassDialog_ = nullptr; // made on first use
 };
 
 } // namespace tarven

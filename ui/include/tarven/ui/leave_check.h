@@ -11,7 +11,7 @@ namespace tarven {
 
 // Watches fields for the focus leaving them. When it moves to another control
 // of the window, the field first finishes its own leave handling, then the
-// check runs. A check that fails reports the field under hold(); while a
+// check runs. A check that fails reports the field through report(); while a
 // report is up and gives the focus back, no other field's check answers, so
 // two failing fields cannot take the focus from each other for ever. After a
 // failed check that a click caused, the click itself is dropped.
@@ -26,9 +26,12 @@ public:
 
     void watch(QWidget* field);
 
-    // Runs `change` with the leave checks held off: a report that tells the
-    // user and gives the focus back, or a change of the window that moves the
-    // focus without the user leaving a field.
+    // Runs `show`, which tells the user and gives the focus back, with the
+    // leave checks held off.
+    void report(const std::function<void()>& show);
+
+    // Runs `change` with the leave checks held off: a change of the window
+    // that moves the focus without the user leaving a field.
     void hold(const std::function<void()>& change);
 
 protected:

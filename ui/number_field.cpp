@@ -1,0 +1,23 @@
+// TARVEN: mass calculator of rolled steel products.
+// The normalisation of a numeric field and the answer to a text that is not a number.
+#include "tarven/ui/number_field.h"
+
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/control_text.h"
+#include "tarven/ui/desktop_services.h"
+
+namespace tarven {
+
+bool NormaliseNumberField(QWidget* field) {
+    std::u16string text = ToText(ControlText(field));
+    T_Zpt(text);
+    SetControlText(field, ToQString(text));
+    return IsNumberText(ToText(ControlText(field)), DecimalComma);
+}
+
+void ShowNotANumber(DesktopServices& services) {
+    services.showMessage(QStringLiteral("Введите число"), QStringLiteral("Ошибка!"),
+                         DesktopServices::Icon::Critical, DesktopServices::Buttons::Ok);
+}
+
+} // namespace tarven
