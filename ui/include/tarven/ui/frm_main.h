@@ -47,6 +47,7 @@ class FrmMain : public QMainWindow {
 
 public:
     explicit FrmMain(DesktopServices& services, QWidget* parent = nullptr);
+    ~FrmMain() override;
 
     // The family shown, numbered 1 to 5 as Family.
     std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
@@ -143,6 +144,7 @@ private:
     int pixelGrid_ = 1;
     QMargins frameMargins_;
     QFocusFrame* focusFrame_ = nullptr;
+    QMetaObject::Connection focusFollower_; // the application's focus changes to the ring
     // What has been typed into a size list to find a size, and when.
     QString typed_;
     const QListWidget* typedIn_ = nullptr;
