@@ -38,6 +38,12 @@ FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
     restoreBill();
 }
 
+// The controls that go with the window move the focus as they go; the ring
+// must not follow it into a window that is no longer there.
+FrmMain::~FrmMain() {
+    disconnect(focusFollower_);
+}
+
 void FrmMain::buildWindow() {
     setObjectName(QStringLiteral("FrmMain"));
     const QString email = QStringLiteral(TARVEN_CONTACT_EMAIL);
@@ -230,8 +236,8 @@ void FrmMain::connectHandlers() {
     connect(form_.copyElementMassButton, &QPushButton::clicked, this, &FrmMain::copyElementMass);
     connect(form_.copyTotalMassButton, &QPushButton::clicked, this, &FrmMain::copyTotalMass);
     connect(form_.exitButton, &QPushButton::clicked, this, &FrmMain::confirmExit);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { showFocus(now); });
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { showFocus(now); });
     connect(form_.billButton, &QPushButton::clicked, this, &FrmMain::addToBill);
 }
 

@@ -13,7 +13,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace tarven::test {
 namespace {
@@ -146,6 +148,30 @@ TEST_P(FrmMainLayout, TheUnitMassFitsBesideTheSizes) {
         const auto* label = find<QLabel>(name);
         EXPECT_LE(label->fontMetrics().horizontalAdvance("9999,999 кг/м²"), label->width()) << name;
         EXPECT_LE(label->fontMetrics().height(), label->height()) << name;
+    }
+}
+
+// Captions and units stand level with their fields: drawn as high as the
+// field, their text centred on its height.
+TEST_P(FrmMainLayout, CaptionsAndUnitsAreCentredOnTheirFields) {
+    open();
+    const std::pair<const char*, const char*> units[] = {
+        {"Label7", "TxtDlinaFas"}, {"Label9", "TxtShir"},      {"Label13", "TxtDlina"},
+        {"Label10", "TxtMassaEl"}, {"Label12", "TxtTotalM"},   {"Label16", "Text1"},
+        {"Label17", "Text2"},      {"Label20", "txtDlinaProf"}};
+    std::vector<std::pair<const QLabel*, const QWidget*>> beside;
+    for (const auto& [label, field] : units)
+        beside.emplace_back(find<QLabel>(label), find<QWidget>(field));
+    for (const QLabel* label : window().findChildren<QLabel*>()) {
+        if (qobject_cast<const QLineEdit*>(label->buddy()))
+            beside.emplace_back(label, label->buddy());
+    }
+    ASSERT_EQ(beside.size(), 17u); // eight units, nine captions
+    for (const auto& [label, field] : beside) {
+        const std::string name = label->objectName().toStdString();
+        EXPECT_TRUE(label->alignment() & Qt::AlignVCenter) << name;
+        EXPECT_LE(std::abs(label->geometry().center().y() - field->geometry().center().y()), 1)
+            << name << " beside " << field->objectName().toStdString();
     }
 }
 

@@ -101,6 +101,22 @@ TEST_F(FrmMainStartup, TheFramesStandAtOneLeftMargin) {
     EXPECT_EQ(find<QWidget>("Frame1")->x(), fason.x());
 }
 
+// Each thickness list has its unit beside it, and the area's unit is one label.
+TEST_F(FrmMainStartup, TheUnitsStandBesideTheirFields) {
+    open();
+    for (const auto& [unit, list] :
+         {std::pair{"Label8", "CmbList"}, std::pair{"Label22", "CmbRifProfile"}}) {
+        const auto* label = find<QLabel>(unit);
+        const QRect box = find<QWidget>(list)->geometry();
+        EXPECT_EQ(label->text(), "мм") << unit;
+        EXPECT_EQ(label->parentWidget(), find<QWidget>(list)->parentWidget()) << unit;
+        EXPECT_GT(label->x(), box.right()) << unit;
+        EXPECT_EQ(label->y(), box.y()) << unit;
+    }
+    EXPECT_EQ(find<QLabel>("Label20")->text(), "м²");
+    EXPECT_EQ(window().findChild<QWidget*>("Label21"), nullptr);
+}
+
 TEST_F(FrmMainStartup, ThePictureButtonsShowTheCopySymbolAndTellWhatTheyCopy) {
     open();
     for (const auto& [name, accessible] : {std::pair{"Command1", "Копировать массу элемента"},

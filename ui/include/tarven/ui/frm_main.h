@@ -157,6 +157,7 @@ private:
     int pixelGrid_ = 1;
     QMargins frameMargins_;
     QFocusFrame* focusFrame_ = nullptr;
+    QMetaObject::Connection focusFollower_; // the application's focus changes to the ring
     // What has been typed into a size list to find a size, and when.
     QString typed_;
     const QListWidget* typedIn_ = nullptr;
