@@ -4,19 +4,26 @@
 #   ./build.sh test    build and run the whole test suite
 #   ./build.sh asan    the same under AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./build.sh bench   build and run the benchmarks
+#   ./build.sh package build the program alone (no test tools) in build-package/ and make
+#                      its Debian package there
 # TARVEN_CMAKE_ARGS passes further options to CMake (for example -DTARVEN_WERROR=ON).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# libxlsxwriter-dev writes the list's Excel workbooks; the tests read them back with
-# python3-openpyxl and the printed list with pdftotext (poppler-utils).
-packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libxlsxwriter-dev libgtest-dev
-          libgmock-dev libbenchmark-dev fonts-dejavu-core python3-openpyxl poppler-utils)
+# What the program needs to build (libxlsxwriter-dev writes the list's Excel
+# workbooks); the tests and benchmarks need more (the tests read the workbooks
+# back with python3-openpyxl and the printed list with pdftotext from
+# poppler-utils), the package needs dpkg-shlibdeps.
+program_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libxlsxwriter-dev)
+packages=("${program_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          python3-openpyxl poppler-utils)
+package_packages=("${program_packages[@]}" dpkg-dev)
 
+# install_missing PACKAGE...
 install_missing() {
     command -v dpkg-query >/dev/null || return 0
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -48,17 +55,17 @@ configure() {
 
 case "${1:-}" in
 run)
-    install_missing
+    install_missing "${packages[@]}"
     configure build
     exec build/bin/tarven
     ;;
 test)
-    install_missing
+    install_missing "${packages[@]}"
     configure build
     ctest --test-dir build --output-on-failure -j "$jobs"
     ;;
 asan)
-    install_missing
+    install_missing "${packages[@]}"
     configure build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEN_SANITIZE=ON
     ASAN_OPTIONS=abort_on_error=0:halt_on_error=1:detect_leaks=1 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -66,14 +73,22 @@ asan)
         ctest --test-dir build-asan --output-on-failure -j "$jobs"
     ;;
 bench)
-    install_missing
+    install_missing "${packages[@]}"
     configure build -DCMAKE_BUILD_TYPE=Release
     for b in build/bin/bench_*; do
         [ -x "$b" ] && "$b"
     done
     ;;
+package)
+    install_missing "${package_packages[@]}"
+    configure build-package -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DTARVEN_BUILD_BENCHMARKS=OFF
+    rm -f build-package/tarven_*.deb
+    (cd build-package && cpack -G DEB)
+    echo "Package: $(ls build-package/tarven_*.deb)"
+    ;;
 *)
-    echo "usage: $0 run | test | asan | bench" >&2
+    echo "usage: $0 run | test | asan | bench | package" >&2
     exit 2
     ;;
 esac

@@ -29,6 +29,8 @@ struct FamilyRule {
     std::array<Input, 3> required;
     std::size_t requiredCount;
     std::u16string_view missingMessage;
+    // The second line of the message when the pick is missing.
+    std::u16string_view pickHint;
     // In the order of the formula: the unit mass or thickness first, then the
     // dimensions; the first that is not a number is the one reported.
     std::array<Input, 3> operands;
@@ -38,6 +40,28 @@ struct FamilyRule {
 
 constexpr std::u16string_view NotAllEntered = u"Введены не все данные!";
 constexpr std::u16string_view EnterSheetSize = u"Введите размеры листа";
+constexpr std::u16string_view PickSheetThickness = u"Выберите толщину листа";
+
+// The second line of the message for a missing typed input.
+std::u16string_view TypedInputHint(Input input) {
+    switch (input) {
+    case Input::Length:
+        return u"Введите длину";
+    case Input::SheetWidth:
+        return u"Введите ширину листа";
+    case Input::SheetLength:
+        return u"Введите длину листа";
+    case Input::Area:
+        return u"Введите площадь";
+    case Input::Count:
+        return u"Введите количество";
+    case Input::SizePicked:
+    case Input::UnitMass:
+    case Input::SheetThickness:
+        break; // picks: the family's own hint
+    }
+    return {};
+}
 
 double MassTimesExtent(const Operands& v) {
     return v[0] * v[1];
@@ -53,22 +77,50 @@ using enum Input;
 
 // Indexed by FamilyIndex.
 constexpr std::array<FamilyRule, Families.size()> Rules{{
-    {{SizePicked, Length}, 2, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
+    {{SizePicked, Length},
+     2,
+     NotAllEntered,
+     u"Выберите размер профиля",
+     {UnitMass, Length},
+     2,
+     MassTimesExtent},
     {{SheetThickness, SheetWidth, SheetLength},
      3,
      EnterSheetSize,
+     PickSheetThickness,
      {SheetThickness, SheetWidth, SheetLength},
      3,
      FlatSheet},
     {{SizePicked, SheetWidth, SheetLength},
      3,
      EnterSheetSize,
+     PickSheetThickness,
      {UnitMass, SheetWidth, SheetLength},
      3,
      CheckeredSheet},
-    {{SizePicked, Length}, 2, NotAllEntered, {UnitMass, Length}, 2, MassTimesExtent},
-    {{SizePicked, Area}, 2, NotAllEntered, {UnitMass, Area}, 2, MassTimesExtent},
+    {{SizePicked, Length},
+     2,
+     NotAllEntered,
+     u"Выберите диаметр стержня",
+     {UnitMass, Length},
+     2,
+     MassTimesExtent},
+    {{SizePicked, Area},
+     2,
+     NotAllEntered,
+     u"Выберите марку листа",
+     {UnitMass, Area},
+     2,
+     MassTimesExtent},
 }};
+
+std::u16string MissingInputText(const FamilyRule& rule, Input input) {
+    const bool picked = input == SizePicked || input == SheetThickness;
+    std::u16string text(rule.missingMessage);
+    text += u'\n';
+    text += picked ? rule.pickHint : TypedInputHint(input);
+    return text;
+}
 
 // The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> ExactPowersOfTen{
@@ -185,6 +237,18 @@ std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm) {
     return RoundToFifteenDigits(FlatSheet({thicknessMm, MmPerMetre, MmPerMetre}));
 }
 
+std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
+                                    char16_t decimalSeparator) {
+    const bool flat = family == Family::FlatSheet;
+    if (!flat && inputs[SizePicked].empty())
+        return std::nullopt;
+    const std::optional<double> value =
+        TextToNumber(inputs[flat ? SheetThickness : UnitMass], decimalSeparator);
+    if (!value || !(*value > 0.0))
+        return std::nullopt;
+    return flat ? FlatSheetMassPerSquareMetre(*value) : value;
+}
+
 std::u16string WrongCatalogueMassText(std::u16string_view entry) {
     if (entry.find_first_not_of(u' ') == std::u16string_view::npos)
         return std::u16string(NoCatalogueMassText);
@@ -199,7 +263,7 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
     for (std::size_t i = 0; i < rule.requiredCount; ++i) {
         const Input input = rule.required[i];
         if (inputs[input].empty())
-            return done(MissingInput{input, std::u16string(rule.missingMessage)});
+            return done(MissingInput{input, MissingInputText(rule, input)});
     }
 
     MassResults results;

@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
-// The commands: calculate, copy the results, exit, the reference documents and the web site.
+// The commands: calculate, copy the results, exit, the reference documents, the web site and
+// «О программе».
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/config.h"
@@ -8,7 +9,11 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolTip>
 #include <QUrl>
+#include <QtGlobal>
 #include <system_error>
 
 namespace tarven {
@@ -68,6 +73,16 @@ QWidget* FrmMain::InputControl(Input input) const {
     return nullptr;
 }
 
+// Where the user supplies a missing input: the list to pick it from (its head
+// list while that holds nothing to pick), or the field to type it in.
+QWidget* FrmMain::MissingControl(Input input) const {
+    if (input != Input::SizePicked)
+        return InputControl(input);
+    auto* sizes = static_cast<QListWidget*>(InputControl(Input::SizePicked));
+    QListWidget* head = HeadOf(sizes);
+    return head && sizes->count() == 0 ? head : sizes;
+}
+
 // A unit mass left empty because its file could not be read is no wrong
 // entry: there was none to read.
 QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const {
@@ -85,6 +100,8 @@ InputTexts FrmMain::ReadInputs() const {
 }
 
 Calculation FrmMain::calculate() {
+    // Whatever comes of it, the results shown before are not for these inputs.
+    ClearResults();
     const Calculation calculation = RasMassa(family_, ReadInputs(), DecimalComma);
     if (family_ == Family::ProfiledSheet) {
         const QString area = ToQString(calculation.inputs[Input::Area]);
@@ -100,6 +117,7 @@ Calculation FrmMain::calculate() {
                        services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
                                              DesktopServices::Icon::Question,
                                              DesktopServices::Buttons::Ok);
+                       MissingControl(missing.input)->setFocus(Qt::OtherFocusReason);
                    },
                    [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
                    [this](const NegativeInput& negative) {
@@ -123,11 +141,21 @@ void FrmMain::copyElementMass() {
     services_.putClipboardText(form_.elementMassEdit->text());
     if (!IsNumberText(ToText(form_.elementMassEdit->text()), DecimalComma))
         ReportNotANumber(form_.elementMassEdit);
+    else
+        ConfirmCopy(form_.copyElementMassButton);
 }
 
 void FrmMain::copyTotalMass() {
     services_.clearClipboard();
     services_.putClipboardText(form_.totalMassEdit->text());
+    ConfirmCopy(form_.copyTotalMassButton);
+}
+
+// A tip under the button says for a moment that the copy was made.
+void FrmMain::ConfirmCopy(QWidget* button) {
+    constexpr int ShownMs = 1500;
+    QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
+                       QStringLiteral("Скопировано"), button, {}, ShownMs);
 }
 
 void FrmMain::confirmExit() {
@@ -146,12 +174,20 @@ void FrmMain::openAssortment() {
     OpenDocument("\\gost1.doc");
 }
 
+// The desktop may report the failure after the window has gone.
 void FrmMain::OpenDocument(std::string_view name) {
     const std::filesystem::path path = DataPath(programDir_, name);
+    const QString failure = QStringLiteral("Не удалось открыть файл:\n") + PathText(path);
     std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored) ||
-        !services_.shellOpen(QUrl::fromLocalFile(PathText(path))))
-        ShowError(QStringLiteral("Не удалось открыть файл:\n") + PathText(path));
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        ShowError(failure);
+        return;
+    }
+    services_.shellOpen(QUrl::fromLocalFile(PathText(path)),
+                        [window = QPointer<FrmMain>(this), failure] {
+                            if (window)
+                                window->ShowError(failure);
+                        });
 }
 
 void FrmMain::openAuthorSite() {
@@ -159,8 +195,26 @@ void FrmMain::openAuthorSite() {
 }
 
 void FrmMain::OpenSite(QString address) {
-    if (!services_.shellOpen(QUrl(address)))
-        ShowError(QStringLiteral("Не удалось открыть адрес:\n") + address);
+    services_.shellOpen(QUrl(address), [window = QPointer<FrmMain>(this), address] {
+        if (window)
+            window->ShowError(QStringLiteral("Не удалось открыть адрес:\n") + address);
+    });
+}
+
+void FrmMain::showAbout() {
+    QStringList lines{
+        QStringLiteral("TARVEN — калькулятор массы металлопроката"),
+        QStringLiteral("Версия ") + QStringLiteral(TARVEN_VERSION),
+        QStringLiteral("Справочные данные: ") + PathText(DataPath(programDir_, "\\DATA")),
+        QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+    };
+    if (const QString site = QStringLiteral(TARVEN_SITE_ADDRESS); !site.isEmpty())
+        lines.append(QStringLiteral("Сайт: ") + site);
+    if (const QString email = QStringLiteral(TARVEN_CONTACT_EMAIL); !email.isEmpty())
+        lines.append(QStringLiteral("Эл. почта: ") + email);
+    lines.append(QStringLiteral("Лицензия: ") + QStringLiteral(TARVEN_LICENSE));
+    services_.showMessage(lines.join(QLatin1Char('\n')), QStringLiteral("О программе"),
+                          DesktopServices::Icon::Information, DesktopServices::Buttons::Ok);
 }
 
 void FrmMain::ShowError(const QString& text) {

@@ -3,10 +3,13 @@
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/frm_main.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
 
 namespace tarven {
 
@@ -20,10 +23,7 @@ void FrmMain::startUp() {
     form_.profiledFrame->hide();
 
     family_ = Family::Section;
-
-    for (QGroupBox* frame :
-         {form_.barFrame, form_.checkeredFrame, form_.sheetFrame, form_.profiledFrame})
-        frame->move(0, 0);
+    CheckFamilyItem();
 
     form_.countEdit->setText(QStringLiteral("1"));
     form_.lengthEdit->clear();
@@ -45,23 +45,29 @@ void FrmMain::startUp() {
     LoadHeadList(Family::FlatSheet, form_.sheetThicknessList);
 }
 
+void FrmMain::CheckFamilyItem() {
+    for (const Family family : Families)
+        familyItems_[FamilyIndex(family)]->setChecked(family == family_);
+}
+
 void FrmMain::switchFamily(Family family) {
-    // One frame after another in this order: hiding the frame that holds the
-    // focus moves it on, and that runs the field's leave check.
-    const std::pair<QGroupBox*, Family> frames[] = {
-        {form_.sectionFrame, Family::Section},          {form_.barFrame, Family::Bar},
-        {form_.checkeredFrame, Family::CheckeredSheet}, {form_.sheetFrame, Family::FlatSheet},
-        {form_.profiledFrame, Family::ProfiledSheet},
-    };
-    for (const auto& [frame, shows] : frames)
-        frame->setVisible(shows == family);
-
+    QWidget* left = QApplication::focusWidget();
     family_ = family;
-
-    const bool byLength = family == Family::Section || family == Family::Bar;
-    form_.lengthEdit->setVisible(byLength);
-    form_.lengthLabel->setVisible(byLength);
-    form_.lengthUnitLabel->setVisible(byLength);
+    CheckFamilyItem();
+    const bool byLength = WeighedByMetre(family);
+    // Hiding the frame that holds the focus moves the focus on by itself: that
+    // is no leaving of the field, nor of the one it lands in.
+    leaveCheck_.hold([&] {
+        for (const auto& [frame, shows] : {std::pair{form_.sectionFrame, Family::Section},
+                                           std::pair{form_.sheetFrame, Family::FlatSheet},
+                                           std::pair{form_.checkeredFrame, Family::CheckeredSheet},
+                                           std::pair{form_.barFrame, Family::Bar},
+                                           std::pair{form_.profiledFrame, Family::ProfiledSheet}})
+            frame->setVisible(shows == family);
+        form_.lengthEdit->setVisible(byLength);
+        form_.lengthLabel->setVisible(byLength);
+        form_.lengthUnitLabel->setVisible(byLength);
+    });
 
     if (family == Family::Bar) {
         ClearList(form_.barClassList);
@@ -71,7 +77,20 @@ void FrmMain::switchFamily(Family family) {
         ClearList(form_.profiledSheetList);
         LoadHeadList(Family::ProfiledSheet, form_.profiledSheetList);
     }
+    inputChanged();
     reportSizePick();
+
+    // Typing goes to the family just shown. The field left is checked first,
+    // as when the user leaves it: one still in view that fails keeps the focus;
+    // one the switch has hidden is checked all the same, and the focus goes on.
+    const std::array<QWidget*, 7> checked = CheckedFields();
+    if (left && !left->isVisibleTo(this)) {
+        if (std::find(checked.begin(), checked.end(), left) != checked.end())
+            CheckNumberField(left);
+        leaveCheck_.hold([this] { FirstList()->setFocus(Qt::OtherFocusReason); });
+    } else {
+        FirstList()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace tarven

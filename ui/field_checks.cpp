@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // The check of a numeric field that the focus leaves, and the answer to a text that is not a
 // number.
+#include "tarven/ui/control_text.h"
 #include "tarven/ui/form_table.h"
 #include "tarven/ui/frm_main.h"
 #include "tarven/ui/number_field.h"
@@ -13,10 +14,19 @@
 
 namespace tarven {
 
+std::array<QWidget*, 7> FrmMain::CheckedFields() const {
+    return {form_.lengthEdit,         form_.countEdit,       form_.sheetThicknessList,
+            form_.sheetWidthEdit,     form_.sheetLengthEdit, form_.checkeredWidthEdit,
+            form_.checkeredLengthEdit};
+}
+
 bool FrmMain::CheckNumberField(QWidget* control) {
-    // A list without entries has nothing to pick: its file was reported when
-    // it was filled, and holding the focus on it would trap the user there.
-    if (const auto* list = qobject_cast<const QListWidget*>(control); list && list->count() == 0)
+    // A thickness list with nothing picked holds nothing the user entered;
+    // Вычислить asks for the thickness. The focus comes to the list after F3,
+    // and the user may well type the sheet's size first. A list without
+    // entries has nothing to pick at all: its file was reported when it was filled.
+    if (const auto* list = qobject_cast<const QListWidget*>(control);
+        list && SelectedPosition(list) < 0)
         return true;
     if (NormaliseNumberField(control))
         return true;
@@ -28,20 +38,9 @@ void FrmMain::ReportNotANumber(QWidget* control) {
     leaveCheck_.report([this, control] {
         ShowNotANumber(services_);
         // A family switch may just have hidden the field.
-        QWidget* target = control->isVisibleTo(this) ? control : FirstInKeyboardOrder();
-        if (target)
-            target->setFocus(Qt::OtherFocusReason);
+        QWidget* target = control->isVisibleTo(this) ? control : FirstList();
+        target->setFocus(Qt::OtherFocusReason);
     });
-}
-
-QWidget* FrmMain::FirstInKeyboardOrder() const {
-    for (const ControlSlot& member : KeyboardOrder) {
-        QWidget* widget = ControlAt(form_, member);
-        if (widget->isVisibleTo(this) && widget->isEnabled() &&
-            (widget->focusPolicy() & Qt::TabFocus))
-            return widget;
-    }
-    return nullptr;
 }
 
 } // namespace tarven

@@ -10,8 +10,6 @@
 
 namespace tarven {
 
-FrmMain::~FrmMain() = default;
-
 BillWindow& FrmMain::billWindow() {
     if (!billWindow_)
         billWindow_ = std::make_unique<BillWindow>(services_);

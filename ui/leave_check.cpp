@@ -52,8 +52,12 @@ void LeaveCheck::watch(QWidget* field) {
 }
 
 void LeaveCheck::report(const std::function<void()>& show) {
-    const QScopedValueRollback reporting(reporting_, true);
-    show();
+    hold(show);
+}
+
+void LeaveCheck::hold(const std::function<void()>& change) {
+    const QScopedValueRollback held(held_, true);
+    change();
 }
 
 bool LeaveCheck::eventFilter(QObject* watched, QEvent* event) {
@@ -68,7 +72,7 @@ bool LeaveCheck::eventFilter(QObject* watched, QEvent* event) {
     leaving_ = watched;
     QCoreApplication::sendEvent(watched, focusOut);
     leaving_ = nullptr;
-    if (!reporting_ && !check_(static_cast<QWidget*>(watched)) && reason == Qt::MouseFocusReason)
+    if (!held_ && !check_(static_cast<QWidget*>(watched)) && reason == Qt::MouseFocusReason)
         new PressDropper(this);
     return true;
 }

@@ -9,6 +9,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -17,6 +19,7 @@
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QStandardPaths>
@@ -24,12 +27,31 @@
 
 namespace tarven {
 
+namespace {
+
+QMessageBox::Icon BoxIcon(DesktopServices::Icon icon) {
+    switch (icon) {
+    case DesktopServices::Icon::Question:
+        return QMessageBox::Question;
+    case DesktopServices::Icon::Critical:
+        return QMessageBox::Critical;
+    case DesktopServices::Icon::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+// xdg-open that finds no program for its target gives up within moments. One
+// still running after this long has started the program in its own place and
+// waits for it; how that program ends later says nothing about the opening.
+constexpr qint64 OpeningTimeMs = 10'000;
+
+} // namespace
+
 DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, const QString& title,
                                                        Icon icon, Buttons buttons) {
-    const QMessageBox::Icon shown = icon == Icon::Question   ? QMessageBox::Question
-                                    : icon == Icon::Critical ? QMessageBox::Critical
-                                                             : QMessageBox::Information;
-    QMessageBox box(shown, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
     // The window speaks Russian whatever translations the system has installed.
     if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
         box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Да"));
@@ -135,9 +157,38 @@ void QtDesktopServices::putClipboardText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool QtDesktopServices::shellOpen(const QUrl& target) {
-    return QDesktopServices::openUrl(target);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// Qt's own opening starts xdg-open and reports success once it runs: a
+// document without a program for its type, or a site without a browser, would
+// fail in silence. Run here, its exit code tells.
+void QtDesktopServices::shellOpen(const QUrl& target, std::function<void()> failed) {
+    auto* opener = new QProcess(&openers_);
+    opener->setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, failed](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart)
+                             return;
+                         failed();
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, failed, running](int exitCode, QProcess::ExitStatus status) {
+                         if (status == QProcess::NormalExit && exitCode != 0 &&
+                             running.elapsed() < OpeningTimeMs)
+                             failed();
+                         opener->deleteLater();
+                     });
+    opener->start(QStringLiteral("xdg-open"),
+                  {target.isLocalFile() ? target.toLocalFile() : target.toString()});
 }
+#else
+void QtDesktopServices::shellOpen(const QUrl& target, std::function<void()> failed) {
+    if (!QDesktopServices::openUrl(target))
+        failed();
+}
+#endif
 
 std::filesystem::path QtDesktopServices::programDirectory() const {
     return FileSystemPath(QCoreApplication::applicationDirPath());

@@ -21,6 +21,8 @@ namespace {
 void FillList(QListWidget* list, const LineList& lines) {
     const QSignalBlocker noPick(list);
     AddEntries(list, lines);
+    // A refilled list starts at its first entries, not where the old ones were scrolled to.
+    list->scrollToTop();
 }
 
 } // namespace
@@ -71,6 +73,7 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
     const QListWidgetItem* item = list->itemAt(press->position().toPoint());
     if (item && item->isSelected()) {
         (this->*handler.value())();
+        inputChanged();
         reportSizePick();
     }
 }
@@ -81,6 +84,8 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
 void FrmMain::HeadPick(Family family, QListWidget* head, QListWidget* sizes) {
     std::optional<ListResult> names = SizeList(programDir_, family, SelectedPosition(head));
     ClearList(sizes);
+    if (!head->selectedItems().isEmpty())
+        head->scrollToItem(head->selectedItems().front());
     if (!names)
         return;
     if (const auto* error = std::get_if<CatalogueError>(&*names)) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -172,40 +173,85 @@ TEST_P(RasMassaMissingInput, NamesTheInputWithTheFamilyMessage) {
     EXPECT_EQ(missing->input, row.missing);
 }
 
-constexpr std::u16string_view NotAll = u"Введены не все данные!";
-constexpr std::u16string_view SheetSize = u"Введите размеры листа";
+constexpr std::u16string_view NoSize = u"Введены не все данные!\nВыберите размер профиля";
+constexpr std::u16string_view NoLength = u"Введены не все данные!\nВведите длину";
+constexpr std::u16string_view NoSheetThickness = u"Введите размеры листа\nВыберите толщину листа";
+constexpr std::u16string_view NoSheetWidth = u"Введите размеры листа\nВведите ширину листа";
+constexpr std::u16string_view NoSheetLength = u"Введите размеры листа\nВведите длину листа";
+constexpr std::u16string_view NoDiameter = u"Введены не все данные!\nВыберите диаметр стержня";
+constexpr std::u16string_view NoProfiledSheet = u"Введены не все данные!\nВыберите марку листа";
+constexpr std::u16string_view NoArea = u"Введены не все данные!\nВведите площадь";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RasMassaMissingInput,
-    testing::Values(MissingRow{"Fason_NoSize", Family::Section, With(Fason, Input::SizePicked, u""),
-                               NotAll, Input::SizePicked},
-                    MissingRow{"Fason_NoLength", Family::Section, With(Fason, Input::Length, u""),
-                               NotAll, Input::Length},
-                    MissingRow{"Sheet_NoThickness", Family::FlatSheet,
-                               With(Sheet, Input::SheetThickness, u""), SheetSize,
-                               Input::SheetThickness},
-                    MissingRow{"Sheet_NoWidth", Family::FlatSheet,
-                               With(Sheet, Input::SheetWidth, u""), SheetSize, Input::SheetWidth},
-                    MissingRow{"Sheet_NoLength", Family::FlatSheet,
-                               With(Sheet, Input::SheetLength, u""), SheetSize, Input::SheetLength},
-                    MissingRow{"Rif_NoThicknessThoughSizesTyped", Family::CheckeredSheet,
-                               With(Rif, Input::SizePicked, u""), SheetSize, Input::SizePicked},
-                    MissingRow{"Rif_NoWidth", Family::CheckeredSheet,
-                               With(Rif, Input::SheetWidth, u""), SheetSize, Input::SheetWidth},
-                    MissingRow{"Rif_NoLength", Family::CheckeredSheet,
-                               With(Rif, Input::SheetLength, u""), SheetSize, Input::SheetLength},
-                    MissingRow{"Arm_NoSize", Family::Bar, With(Arm, Input::SizePicked, u""), NotAll,
-                               Input::SizePicked},
-                    MissingRow{"ProfList_NoSheet", Family::ProfiledSheet,
-                               With(ProfList, Input::SizePicked, u""), NotAll, Input::SizePicked},
-                    MissingRow{"ProfList_NoArea", Family::ProfiledSheet,
-                               With(ProfList, Input::Area, u""), NotAll, Input::Area},
-                    MissingRow{"EmptyCountDoesNotHideIt", Family::Section,
-                               With(With(Fason, Input::Count, u""), Input::Length, u""), NotAll,
-                               Input::Length},
-                    MissingRow{"LengthBeforeAnEmptyUnitMass", Family::Bar,
-                               With(With(Arm, Input::UnitMass, u""), Input::Length, u""), NotAll,
-                               Input::Length}),
+    testing::Values(
+        MissingRow{"Fason_NoSize", Family::Section, With(Fason, Input::SizePicked, u""), NoSize,
+                   Input::SizePicked},
+        MissingRow{"Fason_NoLength", Family::Section, With(Fason, Input::Length, u""), NoLength,
+                   Input::Length},
+        MissingRow{"Sheet_NoThickness", Family::FlatSheet, With(Sheet, Input::SheetThickness, u""),
+                   NoSheetThickness, Input::SheetThickness},
+        MissingRow{"Sheet_NoWidth", Family::FlatSheet, With(Sheet, Input::SheetWidth, u""),
+                   NoSheetWidth, Input::SheetWidth},
+        MissingRow{"Sheet_NoLength", Family::FlatSheet, With(Sheet, Input::SheetLength, u""),
+                   NoSheetLength, Input::SheetLength},
+        MissingRow{"Rif_NoThicknessThoughSizesTyped", Family::CheckeredSheet,
+                   With(Rif, Input::SizePicked, u""), NoSheetThickness, Input::SizePicked},
+        MissingRow{"Rif_NoWidth", Family::CheckeredSheet, With(Rif, Input::SheetWidth, u""),
+                   NoSheetWidth, Input::SheetWidth},
+        MissingRow{"Rif_NoLength", Family::CheckeredSheet, With(Rif, Input::SheetLength, u""),
+                   NoSheetLength, Input::SheetLength},
+        MissingRow{"Arm_NoSize", Family::Bar, With(Arm, Input::SizePicked, u""), NoDiameter,
+                   Input::SizePicked},
+        MissingRow{"Arm_NoLength", Family::Bar, With(Arm, Input::Length, u""), NoLength,
+                   Input::Length},
+        MissingRow{"ProfList_NoSheet", Family::ProfiledSheet,
+                   With(ProfList, Input::SizePicked, u""), NoProfiledSheet, Input::SizePicked},
+        MissingRow{"ProfList_NoArea", Family::ProfiledSheet, With(ProfList, Input::Area, u""),
+                   NoArea, Input::Area},
+        MissingRow{"EmptyCountDoesNotHideIt", Family::Section,
+                   With(With(Fason, Input::Count, u""), Input::Length, u""), NoLength,
+                   Input::Length},
+        MissingRow{"LengthBeforeAnEmptyUnitMass", Family::Bar,
+                   With(With(Arm, Input::UnitMass, u""), Input::Length, u""), NoLength,
+                   Input::Length}),
+    RowName{});
+
+struct UnitMassRow {
+    const char* name;
+    Family family;
+    Inputs inputs;
+    std::optional<double> expected;
+};
+
+class UnitMassInUseOf : public testing::TestWithParam<UnitMassRow> {};
+
+TEST_P(UnitMassInUseOf, ThePickedSizesMassOrNone) {
+    const UnitMassRow& row = GetParam();
+    EXPECT_EQ(UnitMassInUse(row.family, Texts(row.inputs), DecimalComma), row.expected);
+}
+
+// Only the pick and the catalogue's value count; the typed sizes and the count do not.
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnitMassInUseOf,
+    testing::Values(UnitMassRow{"Section", Family::Section, With(Fason, Input::Length, u""), 12.3},
+                    UnitMassRow{"NothingPicked", Family::Section,
+                                With(Fason, Input::SizePicked, u""), std::nullopt},
+                    UnitMassRow{"NoUnitMassRead", Family::Section,
+                                With(Fason, Input::UnitMass, u""), std::nullopt},
+                    UnitMassRow{"UnitMassNotANumber", Family::Bar,
+                                With(Arm, Input::UnitMass, u"0,888 кг"), std::nullopt},
+                    UnitMassRow{"UnitMassZero", Family::ProfiledSheet,
+                                With(ProfList, Input::UnitMass, u"0"), std::nullopt},
+                    UnitMassRow{"Checkered", Family::CheckeredSheet, With(Rif, Input::Count, u"x"),
+                                33.4},
+                    UnitMassRow{"FlatSheetFromItsThickness", Family::FlatSheet, Sheet, 31.4},
+                    UnitMassRow{"FlatSheetOfFifteenDigits", Family::FlatSheet,
+                                With(Sheet, Input::SheetThickness, u"0,55"), 4.3175},
+                    UnitMassRow{"FlatSheetThicknessWithAPoint", Family::FlatSheet,
+                                With(Sheet, Input::SheetThickness, u"0.5"), std::nullopt},
+                    UnitMassRow{"FlatSheetNothingPicked", Family::FlatSheet,
+                                With(Sheet, Input::SheetThickness, u""), std::nullopt}),
     RowName{});
 
 // How a calculation refuses an input that is there but cannot be used.

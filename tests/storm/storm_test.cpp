@@ -1,7 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // A storm of random keys, clicks, picks and typed texts on the window over the
-// shipped data: nothing crashes, every message is answered, a shown result is
-// what the calculation gives for the fields as they stand, memory stays flat.
+// shipped data: nothing crashes, every message is answered, a result shown is
+// either empty or what the calculation gives for the fields as they stand
+// (unless the user has typed it and no input has changed since), memory stays flat.
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window.h"
@@ -80,9 +81,10 @@ constexpr std::array<const char*, 12> Edits{
 };
 constexpr std::array<const char*, 6> Buttons{"CmdFasRas", "Command1",  "Command2",
                                              "Command3",  "CmdFasRas", "CmdVedom"};
-constexpr std::array<const char*, 10> Actions{"mnuFason",  "mnuPlist",   "mnuRlist", "mnuArm",
-                                              "mnuPrlist", "mnuQuit",    "mnuGost1", "mnuGost2",
-                                              "mnuSite",   "mnuVedomAdd"};
+// The site item is there only when a site address was configured.
+constexpr std::array<const char*, 11> Actions{"mnuFason",  "mnuPlist", "mnuRlist",   "mnuArm",
+                                              "mnuPrlist", "mnuQuit",  "mnuGost1",   "mnuGost2",
+                                              "mnuAbout",  "mnuSite",  "mnuVedomAdd"};
 constexpr std::array<Qt::Key, 16> Keys{
     Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
     Qt::Key_Home,  Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
@@ -103,6 +105,10 @@ public:
         window_.show();
         window_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
+        for (const char* result : {"TxtMassaEl", "TxtTotalM"})
+            QObject::connect(find<QLineEdit>(result), &QLineEdit::textChanged,
+                             [this] { resultsChanged_ = true; });
+        shownFor_ = inputsNow();
     }
 
     static unsigned Seed() {
@@ -110,7 +116,10 @@ public:
     }
 
     void step() {
+        resultsChanged_ = false;
+        byHand_ = false;
         act();
+        checkResultsBelongToTheInputs();
         // As the event loop would between two user actions: paint, run the
         // timers that are due, delete what was left for deletion.
         QCoreApplication::processEvents();
@@ -122,10 +131,12 @@ public:
         keepTheListShort();
         services_.clipboard.clear();
         services_.opened.clear();
+        services_.openFailures.clear();
     }
 
     long messages() const { return answered_ + static_cast<long>(services_.messages.size()); }
     int calculationsChecked() const { return checked_; }
+    int handEdits() const { return handEdits_; }
     int itemsAdded() const { return added_; }
 
 private:
@@ -143,7 +154,8 @@ private:
             clickButton(Buttons[pick(Buttons.size())]);
             break;
         case 5:
-            window_.findChild<QAction*>(Actions[pick(Actions.size())])->trigger();
+            if (auto* item = window_.findChild<QAction*>(Actions[pick(Actions.size())]))
+                item->trigger();
             break;
         default:
             pressKey(Keys[pick(Keys.size())]);
@@ -172,10 +184,19 @@ private:
                           list->visualItemRect(item).center());
     }
 
+    static bool IsResultControl(const QWidget* control) {
+        if (!control)
+            return false;
+        const QString name = control->objectName();
+        // The copy of the element mass writes its text back with a comma.
+        return name == "TxtMassaEl" || name == "TxtTotalM" || name == "Command1";
+    }
+
     void typeInto(const char* name, const QString& text) {
         auto* edit = find<QLineEdit>(name);
         if (!edit->isVisible())
             return;
+        byHand_ = IsResultControl(edit);
         QTest::mouseClick(edit, Qt::LeftButton);
         if (QApplication::focusWidget() != edit)
             return; // a leave check kept the focus elsewhere
@@ -185,6 +206,7 @@ private:
 
     void clickButton(const char* name) {
         auto* button = find<QPushButton>(name);
+        byHand_ = IsResultControl(button);
         const long before = messages();
         const std::size_t items = window_.billWindow().bill().size();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -216,18 +238,14 @@ private:
 
     void pressKey(Qt::Key key) {
         QWidget* target = QApplication::focusWidget();
+        byHand_ = IsResultControl(target);
         QTest::keyClick(target ? target : &window_, key);
     }
 
     // After a calculation that showed no message, the results are what a
     // fresh calculation on the fields as they stand gives.
     void checkResults() {
-        const auto family = static_cast<Family>(window_.tipProf());
-        InputTexts inputs;
-        for (const InputPlace& place : InputPlaces) {
-            if (place.family == family)
-                inputs[place.input] = ToText(ControlText(find<QWidget>(place.control)));
-        }
+        const auto [family, inputs] = inputsNow();
         const Calculation fresh = RasMassa(family, inputs, DecimalComma);
         const auto* results = std::get_if<MassResults>(&fresh.outcome);
         ASSERT_NE(results, nullptr) << "a calculation without a message has no results";
@@ -236,12 +254,66 @@ private:
         ++checked_;
     }
 
+    // The family shown and the texts of its inputs.
+    std::pair<Family, InputTexts> inputsNow() const {
+        const auto family = static_cast<Family>(window_.tipProf());
+        InputTexts inputs;
+        for (const InputPlace& place : InputPlaces) {
+            if (place.family == family)
+                inputs[place.input] = ToText(ControlText(find<QWidget>(place.control)));
+        }
+        return {family, inputs};
+    }
+
+    static bool Same(const std::pair<Family, InputTexts>& a,
+                     const std::pair<Family, InputTexts>& b) {
+        return a.first == b.first && a.second.texts == b.second.texts;
+    }
+
+    // After every event: results are empty, or the window has just calculated
+    // them from the inputs as they stand, or no input has changed since; a
+    // result typed by hand stays only while no input changes.
+    void checkResultsBelongToTheInputs() {
+        const QString element = find<QLineEdit>("TxtMassaEl")->text();
+        const QString total = find<QLineEdit>("TxtTotalM")->text();
+        const std::pair<Family, InputTexts> now = inputsNow();
+        if (element.isEmpty() && total.isEmpty()) {
+            handEdited_ = false;
+            return;
+        }
+        if (resultsChanged_ && byHand_) {
+            handEdited_ = true;
+            handInputs_ = now;
+            ++handEdits_;
+            return;
+        }
+        if (resultsChanged_) {
+            const Calculation fresh = RasMassa(now.first, now.second, DecimalComma);
+            const auto* results = std::get_if<MassResults>(&fresh.outcome);
+            ASSERT_NE(results, nullptr) << "results written for inputs that give none";
+            EXPECT_EQ(element, ToQString(results->elementText));
+            EXPECT_EQ(total, ToQString(results->totalText));
+            handEdited_ = false;
+            shownFor_ = now;
+            return;
+        }
+        EXPECT_TRUE(Same(now, handEdited_ ? handInputs_ : shownFor_))
+            << "results " << element.toStdString() << " / " << total.toStdString()
+            << " stay after an input changed";
+    }
+
     FakeDesktopServices services_;
     FrmMain window_;
     std::mt19937 random_;
     int checked_ = 0;
     int added_ = 0;
     long answered_ = 0;
+    bool resultsChanged_ = false;              // in this event
+    bool byHand_ = false;                      // this event was typed or clicked into the results
+    bool handEdited_ = false;                  // the results shown were typed by hand ...
+    std::pair<Family, InputTexts> handInputs_; // ... when the inputs were these
+    std::pair<Family, InputTexts> shownFor_;   // the inputs of the last calculation
+    int handEdits_ = 0;
 };
 
 TEST(WindowStorm, RandomInputNeverBreaksTheWindow) {
@@ -254,10 +326,11 @@ TEST(WindowStorm, RandomInputNeverBreaksTheWindow) {
             residentAfterWarmUp = ResidentKilobytes();
     }
     const long residentAtEnd = ResidentKilobytes();
-    std::printf("storm: %ld events, %ld messages answered, %d calculations checked, %d items "
-                "added to the list, RSS %ld kB after 1000 events, %ld kB at the end\n",
-                events, storm.messages(), storm.calculationsChecked(), storm.itemsAdded(),
-                residentAfterWarmUp, residentAtEnd);
+    std::printf("storm: %ld events, %ld messages answered, %d calculations checked, %d results "
+                "typed by hand, %d items added to the list, RSS %ld kB after 1000 events, %ld kB "
+                "at the end\n",
+                events, storm.messages(), storm.calculationsChecked(), storm.handEdits(),
+                storm.itemsAdded(), residentAfterWarmUp, residentAtEnd);
     EXPECT_GT(storm.calculationsChecked(), 0);
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer's quarantine holds freed memory back: RSS says nothing there.

@@ -85,9 +85,14 @@ public:
     }
     void clearClipboard() override { clipboard.push_back(QStringLiteral("<clear>")); }
     void putClipboardText(const QString& text) override { clipboard.push_back(text); }
-    bool shellOpen(const QUrl& target) override {
+    // Fails at once when shellSucceeds is false; a test may also run a
+    // failure later, as a helper that gives up after it started would.
+    void shellOpen(const QUrl& target, std::function<void()> failed) override {
         opened.push_back(target);
-        return shellSucceeds;
+        if (!shellSucceeds)
+            failed();
+        else
+            openFailures.push_back(std::move(failed));
     }
     std::filesystem::path programDirectory() const override { return programDir_; }
     std::filesystem::path userDataDirectory() const override { return userData_.root(); }
@@ -101,6 +106,7 @@ public:
     std::vector<QByteArray> printed; // one PDF for each print
     std::vector<QString> clipboard;
     std::vector<QUrl> opened;
+    std::vector<std::function<void()>> openFailures; // of the openings that did not fail at once
     bool shellSucceeds = true;
     int ends = 0;
 

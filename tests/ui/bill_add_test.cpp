@@ -151,13 +151,15 @@ INSTANTIATE_TEST_SUITE_P(, BillAddRefused,
                                                            w.pick("cmbfason", 0);
                                                            w.typeInto("TxtDlinaFas", "6");
                                                        },
-                                                       "Введены не все данные!"},
+                                                       "Введены не все данные!\nВыберите размер "
+                                                       "профиля"},
                                            RefusedCase{"NoSheetSides",
                                                        [](WindowTest& w) {
                                                            w.press(Qt::Key_F3);
                                                            w.pick("CmbList", 1);
                                                        },
-                                                       "Введите размеры листа"},
+                                                       "Введите размеры листа\nВведите ширину "
+                                                       "листа"},
                                            RefusedCase{"NegativeCount",
                                                        [](WindowTest& w) {
                                                            w.pick("cmbfason", 0);

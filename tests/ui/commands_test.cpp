@@ -5,6 +5,7 @@
 #include "tests/ui/window_test.h"
 
 #include <QTest>
+#include <QToolTip>
 #include <functional>
 
 namespace tarven::test {
@@ -106,51 +107,92 @@ struct MissingCase {
     int familyKey;
     std::function<void(WindowTest&)> enter;
     const char* message;
+    const char* focus; // where the user supplies what is missing
 };
 
 class FrmMainMissingInput : public WindowTest, public ::testing::WithParamInterface<MissingCase> {};
 
-TEST_P(FrmMainMissingInput, TheFamilysMessageAndTheResultsStay) {
+// Results typed by hand do not outlive a calculation that gave none.
+TEST_P(FrmMainMissingInput, TheMessageNamesWhatIsMissingAndTheFocusGoesThere) {
     open();
     press(GetParam().familyKey);
+    GetParam().enter(*this);
     edit("TxtMassaEl")->setText("1");
     edit("TxtTotalM")->setText("2");
-    GetParam().enter(*this);
     click("CmdFasRas");
     ASSERT_EQ(messageTexts(), QStringList{QString::fromUtf8(GetParam().message)});
     EXPECT_EQ(services_.messages[0].title, "Ошибка!");
     EXPECT_EQ(services_.messages[0].icon, DesktopServices::Icon::Question);
     EXPECT_EQ(services_.messages[0].buttons, DesktopServices::Buttons::Ok);
-    EXPECT_EQ(text("TxtMassaEl"), "1");
-    EXPECT_EQ(text("TxtTotalM"), "2");
+    EXPECT_EQ(focusName(), GetParam().focus);
+    EXPECT_EQ(text("TxtMassaEl"), "");
+    EXPECT_EQ(text("TxtTotalM"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , FrmMainMissingInput,
-    ::testing::Values(MissingCase{"ShapedSectionWithoutSize", Qt::Key_F2, [](WindowTest&) {},
-                                  "Введены не все данные!"},
+    ::testing::Values(MissingCase{"ShapedSectionWithoutCategory", Qt::Key_F2, [](WindowTest&) {},
+                                  "Введены не все данные!\nВыберите размер профиля", "cmbfason"},
+                      MissingCase{"ShapedSectionWithoutSize", Qt::Key_F2,
+                                  [](WindowTest& w) { w.pick("cmbfason", 0); },
+                                  "Введены не все данные!\nВыберите размер профиля", "cmbFprofile"},
+                      MissingCase{"ShapedSectionWithoutLength", Qt::Key_F2,
+                                  [](WindowTest& w) {
+                                      w.pick("cmbfason", 0);
+                                      w.pick("cmbFprofile", 0);
+                                  },
+                                  "Введены не все данные!\nВведите длину", "TxtDlinaFas"},
+                      MissingCase{"FlatSheetWithoutThickness", Qt::Key_F3,
+                                  [](WindowTest& w) {
+                                      w.typeInto("TxtShir", "1500");
+                                      w.typeInto("TxtDlina", "6000");
+                                  },
+                                  "Введите размеры листа\nВыберите толщину листа", "CmbList"},
                       MissingCase{"FlatSheetWithoutWidth", Qt::Key_F3,
                                   [](WindowTest& w) {
                                       w.pick("CmbList", 0);
                                       w.typeInto("TxtDlina", "6000");
                                       w.edit("TxtShir")->clear();
                                   },
-                                  "Введите размеры листа"},
-                      MissingCase{"CheckeredSheetWithoutThickness", Qt::Key_F4,
+                                  "Введите размеры листа\nВведите ширину листа", "TxtShir"},
+                      MissingCase{"FlatSheetWithoutLength", Qt::Key_F3,
+                                  [](WindowTest& w) {
+                                      w.pick("CmbList", 0);
+                                      w.typeInto("TxtShir", "1500");
+                                  },
+                                  "Введите размеры листа\nВведите длину листа", "TxtDlina"},
+                      MissingCase{"CheckeredSheetWithoutKind", Qt::Key_F4,
                                   [](WindowTest& w) {
                                       w.typeInto("Text1", "1500");
                                       w.typeInto("Text2", "6000");
                                   },
-                                  "Введите размеры листа"},
+                                  "Введите размеры листа\nВыберите толщину листа", "CmbRifl"},
+                      MissingCase{"CheckeredSheetWithoutThickness", Qt::Key_F4,
+                                  [](WindowTest& w) {
+                                      w.pick("CmbRifl", 1);
+                                      w.typeInto("Text1", "1500");
+                                      w.typeInto("Text2", "6000");
+                                  },
+                                  "Введите размеры листа\nВыберите толщину листа", "CmbRifProfile"},
+                      MissingCase{"BarWithoutDiameter", Qt::Key_F5,
+                                  [](WindowTest& w) {
+                                      w.pick("CmbArm", 0);
+                                      w.typeInto("TxtDlinaFas", "11,7");
+                                  },
+                                  "Введены не все данные!\nВыберите диаметр стержня",
+                                  "CmbArmProfile"},
                       MissingCase{"BarWithoutLength", Qt::Key_F5,
                                   [](WindowTest& w) {
                                       w.pick("CmbArm", 0);
                                       w.pick("CmbArmProfile", 0);
                                   },
-                                  "Введены не все данные!"},
+                                  "Введены не все данные!\nВведите длину", "TxtDlinaFas"},
+                      MissingCase{"ProfiledSheetWithoutSheet", Qt::Key_F6,
+                                  [](WindowTest& w) { w.typeInto("txtDlinaProf", "2,75"); },
+                                  "Введены не все данные!\nВыберите марку листа", "cmbProfList"},
                       MissingCase{"ProfiledSheetWithoutArea", Qt::Key_F6,
                                   [](WindowTest& w) { w.pick("cmbProfList", 0); },
-                                  "Введены не все данные!"}),
+                                  "Введены не все данные!\nВведите площадь", "txtDlinaProf"}),
     RowName{});
 
 TEST_F(FrmMainCalculation, ACountThatIsNotANumberGetsTheFieldsMessage) {
@@ -163,7 +205,7 @@ TEST_F(FrmMainCalculation, ACountThatIsNotANumberGetsTheFieldsMessage) {
     click("CmdFasRas");
     EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
     EXPECT_EQ(focusName(), "TxtKolvo");
-    EXPECT_EQ(text("TxtMassaEl"), "1");
+    EXPECT_EQ(text("TxtMassaEl"), "");
 }
 
 TEST_F(FrmMainCalculation, AnAreaStillNotANumberGetsTheFieldsMessage) {
@@ -230,6 +272,29 @@ INSTANTIATE_TEST_SUITE_P(, FrmMainNegative,
                                                             w.typeInto("txtDlinaProf", "-2.5");
                                                         },
                                                         "txtDlinaProf"},
+                                           NegativeCase{"SheetLength", Qt::Key_F3,
+                                                        [](WindowTest& w) {
+                                                            w.pick("CmbList", 0);
+                                                            w.typeInto("TxtShir", "1500");
+                                                            w.typeInto("TxtDlina", "-6000");
+                                                        },
+                                                        "TxtDlina"},
+                                           NegativeCase{"CheckeredWidth", Qt::Key_F4,
+                                                        [](WindowTest& w) {
+                                                            w.pick("CmbRifl", 1);
+                                                            w.pick("CmbRifProfile", 0);
+                                                            w.typeInto("Text1", "-1500");
+                                                            w.typeInto("Text2", "6000");
+                                                        },
+                                                        "Text1"},
+                                           NegativeCase{"CheckeredLength", Qt::Key_F4,
+                                                        [](WindowTest& w) {
+                                                            w.pick("CmbRifl", 1);
+                                                            w.pick("CmbRifProfile", 0);
+                                                            w.typeInto("Text1", "1500");
+                                                            w.typeInto("Text2", "-0,5");
+                                                        },
+                                                        "Text2"},
                                            NegativeCase{"Count", Qt::Key_F5,
                                                         [](WindowTest& w) {
                                                             w.pick("CmbArm", 0);
@@ -239,6 +304,30 @@ INSTANTIATE_TEST_SUITE_P(, FrmMainNegative,
                                                         },
                                                         "TxtKolvo"}),
                          RowName{});
+
+// Zero is a number like any other: nothing is refused, the mass is zero.
+TEST_F(FrmMainCalculation, ZeroIsCalculated) {
+    open();
+    const std::pair<const char*, const char*> zeros[] = {{"TxtDlinaFas", "0"}, {"TxtKolvo", "0"}};
+    pick("cmbfason", 0);
+    pick("cmbFprofile", 1);
+    typeInto("TxtDlinaFas", "6");
+    for (const auto& [field, zero] : zeros) {
+        typeInto(field, zero);
+        click("CmdFasRas");
+        EXPECT_TRUE(services_.messages.empty()) << field;
+        EXPECT_EQ(text("TxtTotalM"), "0") << field;
+        typeInto(field, "2");
+    }
+    EXPECT_EQ(text("TxtDlinaFas"), "2");
+    press(Qt::Key_F3);
+    pick("CmbList", 0);
+    typeInto("TxtShir", "0");
+    typeInto("TxtDlina", "0");
+    click("CmdFasRas");
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_EQ(text("TxtMassaEl"), "0");
+}
 
 TEST_F(FrmMainCalculation, AResultBeyondTheRangeOfADouble) {
     write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"1E300", u"12,3", u"9,02"});
@@ -283,6 +372,24 @@ TEST_F(FrmMainCopy, TotalMassIsCopiedUnchanged) {
         EXPECT_EQ(text("TxtTotalM"), total);
     }
     EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_F(FrmMainCopy, ACopyIsConfirmedForAMoment) {
+    open();
+    for (const char* button : {"Command1", "Command2"}) {
+        QToolTip::hideText();
+        edit("TxtMassaEl")->setText("73,8");
+        edit("TxtTotalM")->setText("147,6");
+        click(button);
+        EXPECT_TRUE(QToolTip::isVisible()) << button;
+        EXPECT_EQ(QToolTip::text(), "Скопировано") << button;
+    }
+    // A copy that ends in a message is not confirmed.
+    QToolTip::hideText();
+    edit("TxtMassaEl")->setText("abc");
+    click("Command1");
+    EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
+    EXPECT_FALSE(QToolTip::isVisible());
 }
 
 struct ExitCase {
@@ -351,7 +458,26 @@ TEST_F(FrmMainDocuments, AShellFailureIsReported) {
     EXPECT_EQ(messageTexts(), QStringList{"Не удалось открыть файл:\n" + path});
 }
 
+// A desktop helper that gives up after it was started reports late; the
+// message comes then, and not at all once the window is gone.
+TEST_F(FrmMainDocuments, AFailureReportedLaterIsShown) {
+    open();
+    trigger("mnuGost2");
+    ASSERT_EQ(services_.openFailures.size(), 1u);
+    EXPECT_TRUE(services_.messages.empty());
+    services_.openFailures[0]();
+    const QString path = QString::fromStdString((tree_.root() / "gost1.doc").string());
+    ASSERT_EQ(messageTexts(), QStringList{"Не удалось открыть файл:\n" + path});
+    EXPECT_EQ(services_.messages[0].icon, DesktopServices::Icon::Critical);
+    trigger("mnuGost1");
+    window_.reset();
+    services_.openFailures[1]();
+    EXPECT_EQ(services_.messages.size(), 1u);
+}
+
 TEST_F(FrmMainDocuments, TheSiteOpensItsAddress) {
+    if (QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty())
+        GTEST_SKIP() << "no site address configured: the menu has no site item";
     open();
     trigger("mnuSite");
     ASSERT_EQ(services_.opened.size(), 1u);
@@ -360,6 +486,32 @@ TEST_F(FrmMainDocuments, TheSiteOpensItsAddress) {
     services_.shellSucceeds = false;
     trigger("mnuSite");
     EXPECT_EQ(messageTexts(), QStringList{"Не удалось открыть адрес:\n" TARVEN_SITE_ADDRESS});
+    services_.openFailures[0]();
+    EXPECT_EQ(messageTexts().size(), 2);
+}
+
+class FrmMainAbout : public WindowTest {};
+
+TEST_F(FrmMainAbout, NamesTheVersionTheDataTheLibraryAndTheTerms) {
+    open();
+    trigger("mnuAbout");
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].title, "О программе");
+    EXPECT_EQ(services_.messages[0].icon, DesktopServices::Icon::Information);
+    EXPECT_EQ(services_.messages[0].buttons, DesktopServices::Buttons::Ok);
+    QStringList expected{
+        "TARVEN — калькулятор массы металлопроката",
+        "Версия " TARVEN_VERSION,
+        "Справочные данные: " + QString::fromStdString((tree_.root() / "DATA").string()),
+        "Qt " + QString::fromLatin1(qVersion()),
+    };
+    if (!QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty())
+        expected.append("Сайт: " TARVEN_SITE_ADDRESS);
+    if (!QStringLiteral(TARVEN_CONTACT_EMAIL).isEmpty())
+        expected.append("Эл. почта: " TARVEN_CONTACT_EMAIL);
+    expected.append("Лицензия: " TARVEN_LICENSE);
+    EXPECT_EQ(services_.messages[0].text.split('\n'), expected);
+    EXPECT_FALSE(QStringLiteral(TARVEN_VERSION).isEmpty());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
+#include <QAction>
 #include <QTest>
 
 namespace tarven::test {
@@ -14,7 +15,11 @@ struct SwitchCase {
     const char* frame;
     int tipProf;
     bool lengthShown;
+    const char* item;      // of «Тип профиля»
+    const char* firstList; // where typing goes after the switch
 };
+
+constexpr const char* FamilyItems[] = {"mnuFason", "mnuPlist", "mnuRlist", "mnuArm", "mnuPrlist"};
 
 class FrmMainFamilySwitch : public WindowTest, public ::testing::WithParamInterface<SwitchCase> {
 protected:
@@ -27,13 +32,19 @@ protected:
             EXPECT_EQ(find<QWidget>(name)->isVisible(), c.lengthShown) << c.name << ": " << name;
         for (const char* name : {"Frame1", "CmdFasRas", "Command3"})
             EXPECT_TRUE(find<QWidget>(name)->isVisible()) << c.name << ": " << name;
+        for (const char* item : FamilyItems)
+            EXPECT_EQ(find<QAction>(item)->isChecked(), std::string_view(item) == c.item)
+                << c.name << ": " << item;
+        EXPECT_EQ(focusName(), c.firstList) << c.name;
     }
 };
 
 const SwitchCase Switches[] = {
-    {"Fason", Qt::Key_F2, "FraFason", 1, true},        {"List", Qt::Key_F3, "FraList", 2, false},
-    {"Rif", Qt::Key_F4, "FraRif", 3, false},           {"Arm", Qt::Key_F5, "FraArm", 4, true},
-    {"ProfList", Qt::Key_F6, "FraProfList", 5, false},
+    {"Fason", Qt::Key_F2, "FraFason", 1, true, "mnuFason", "cmbfason"},
+    {"List", Qt::Key_F3, "FraList", 2, false, "mnuPlist", "CmbList"},
+    {"Rif", Qt::Key_F4, "FraRif", 3, false, "mnuRlist", "CmbRifl"},
+    {"Arm", Qt::Key_F5, "FraArm", 4, true, "mnuArm", "CmbArm"},
+    {"ProfList", Qt::Key_F6, "FraProfList", 5, false, "mnuPrlist", "cmbProfList"},
 };
 
 TEST_P(FrmMainFamilySwitch, TheKeyShowsItsFamilyFromEveryOther) {
@@ -74,15 +85,6 @@ TEST_F(FrmMainFamilySwitchEffects, ShapedSectionsKeepTheirPicksAndUnitMassAcross
     }
 }
 
-TEST_F(FrmMainFamilySwitchEffects, ResultsStayAfterASwitch) {
-    open();
-    edit("TxtMassaEl")->setText("73,81");
-    edit("TxtTotalM")->setText("147,62");
-    press(Qt::Key_F4);
-    EXPECT_EQ(text("TxtMassaEl"), "73,81");
-    EXPECT_EQ(text("TxtTotalM"), "147,62");
-}
-
 TEST_F(FrmMainFamilySwitchEffects, BarsReloadTheirClassesAtEverySwitch) {
     open();
     press(Qt::Key_F5);
@@ -117,7 +119,12 @@ TEST_F(FrmMainFamilySwitchEffects, TheMenuItemsSwitchLikeTheirKeys) {
     for (const auto& [item, tipProf] : items) {
         trigger(item);
         EXPECT_EQ(window().tipProf(), tipProf) << item;
+        EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
+        trigger(item); // chosen again: shown, and checked, still
+        EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
     }
+    // A check mark, not the dot of a choice among radio buttons.
+    EXPECT_EQ(find<QAction>("mnuFason")->actionGroup(), nullptr);
 }
 
 } // namespace

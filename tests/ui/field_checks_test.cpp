@@ -84,14 +84,21 @@ TEST_F(FrmMainFieldChecks, AClickAwayFromAFailingFieldDoesNotAct) {
     EXPECT_FALSE(find<QAbstractButton>("CmdFasRas")->isDown());
 }
 
-TEST_F(FrmMainFieldChecks, ThicknessWithoutSelectionFails) {
+// F3 brings the focus to the thickness list; the user may type the sheet's
+// size before picking it, and Вычислить asks for the thickness.
+TEST_F(FrmMainFieldChecks, ThicknessWithoutSelectionLetsGo) {
     open();
     press(Qt::Key_F3);
-    list("CmbList")->setFocus();
+    ASSERT_EQ(focusName(), "CmbList");
     press(Qt::Key_Tab);
-    EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
-    EXPECT_EQ(focusName(), "CmbList");
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_EQ(focusName(), "TxtShir");
     EXPECT_TRUE(list("CmbList")->selectedItems().isEmpty());
+    press(Qt::Key_F2);
+    press(Qt::Key_F3);
+    click("TxtDlina");
+    EXPECT_TRUE(services_.messages.empty());
+    EXPECT_EQ(focusName(), "TxtDlina");
 }
 
 TEST_F(FrmMainFieldChecks, ThicknessThatIsANumberPasses) {
@@ -116,13 +123,13 @@ TEST_F(FrmMainFieldChecks, ThicknessWithAPointFailsWhateverTheWriteBackSelects) 
     EXPECT_TRUE(list("CmbList")->selectedItems().isEmpty());
 }
 
-// CmbList without a selection and a width that is no number: each would take
-// the focus back from the other for ever.
+// A thickness written with a point and a width that is no number: each would
+// take the focus back from the other for ever.
 TEST_F(FrmMainFieldChecks, TwoFailingFieldsDoNotAlternate) {
     open();
     press(Qt::Key_F3);
     edit("TxtShir")->setText("abc");
-    list("CmbList")->setFocus();
+    pick("CmbList", 2); // "0.5"
     click("TxtShir");
     EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
     EXPECT_EQ(focusName(), "CmbList");
@@ -147,8 +154,8 @@ struct HiddenCase {
 class FrmMainHiddenFieldCheck : public WindowTest,
                                 public ::testing::WithParamInterface<HiddenCase> {};
 
-// A family switch that hides the field being left still checks it; the
-// focus then goes to the first shown control of the keyboard order.
+// A family switch that hides the field being left still checks it, once; the
+// focus then goes to the first list of the family shown.
 TEST_P(FrmMainHiddenFieldCheck, FocusGoesToTheFirstShownControl) {
     const HiddenCase& c = GetParam();
     open();
@@ -159,15 +166,32 @@ TEST_P(FrmMainHiddenFieldCheck, FocusGoesToTheFirstShownControl) {
     EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
     EXPECT_EQ(focusName(), c.focusAfter);
     EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+    // The focus passed through no other field on its way: none was rewritten.
+    for (const char* field : {"TxtShir", "TxtDlina", "Text1", "Text2", "TxtDlinaFas"}) {
+        if (field != std::string_view(c.field)) {
+            EXPECT_EQ(text(field), "") << field;
+        }
+    }
+}
+
+// A field still in view that fails keeps the focus, with one message.
+TEST_F(FrmMainFieldChecks, AFailingFieldStillInViewKeepsTheFocusAtASwitch) {
+    open();
+    edit("TxtKolvo")->setFocus();
+    edit("TxtKolvo")->setText("abc");
+    press(Qt::Key_F3);
+    EXPECT_EQ(window().tipProf(), 2);
+    EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
+    EXPECT_EQ(focusName(), "TxtKolvo");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FrmMainHiddenFieldCheck,
                          ::testing::Values(HiddenCase{"WidthToShapedSections", Qt::Key_F3,
-                                                      "TxtShir", Qt::Key_F2, "TxtMassaEl"},
+                                                      "TxtShir", Qt::Key_F2, "cmbfason"},
                                            HiddenCase{"LengthToFlatSheet", Qt::Key_F2,
-                                                      "TxtDlinaFas", Qt::Key_F3, "TxtShir"},
+                                                      "TxtDlinaFas", Qt::Key_F3, "CmbList"},
                                            HiddenCase{"CheckeredWidthToBars", Qt::Key_F4, "Text1",
-                                                      Qt::Key_F5, "TxtMassaEl"}),
+                                                      Qt::Key_F5, "CmbArm"}),
                          RowName{});
 
 TEST_F(FrmMainFieldChecks, NoCheckWhenTheWindowLosesActivation) {

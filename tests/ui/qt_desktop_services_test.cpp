@@ -1,12 +1,16 @@
 // TARVEN: mass calculator of rolled steel products.
-// The real desktop services: a message box up on the screen, answered as a user would.
+// The real desktop services: a message box and the dialogs up on the screen, answered as a
+// user would; the opening of documents and sites through xdg-open, which may fail after it was
+// started.
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/qt_desktop_services.h"
 #include "tests/support/row_name.h"
+#include "tests/support/temp_tree.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -21,6 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -140,6 +147,70 @@ INSTANTIATE_TEST_SUITE_P(
                     "Сокращенный сортамент металлопроката: ошибка чтения файла", QMessageBox::Ok,
                     Answer::Ok}),
     RowName{});
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+
+// xdg-open on the PATH is a script that notes its argument and ends with the
+// exit code of the test: 0 when it found a program, 3 or 4 when it did not.
+class QtDesktopServicesOpen : public ::testing::Test {
+public:
+    QtDesktopServicesOpen() : path_(qgetenv("PATH")) {
+        qputenv("PATH", QFile::encodeName(QString::fromStdString(tree_.root().string())));
+    }
+    ~QtDesktopServicesOpen() override { qputenv("PATH", path_); }
+
+    void helperEndsWith(int exitCode) {
+        const std::filesystem::path script = tree_.root() / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '"
+                              << (tree_.root() / "opened").string() << "'\nexit " << exitCode
+                              << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    }
+
+    // Opens the target and waits until the helper has run and its end has been seen.
+    bool openFails(const QUrl& target) {
+        bool failed = false;
+        services_.shellOpen(target, [&failed] { failed = true; });
+        const std::filesystem::path opened = tree_.root() / "opened";
+        for (int i = 0; i < 500 && !failed && !std::filesystem::exists(opened); ++i)
+            QTest::qWait(10);
+        QTest::qWait(200); // the end of the helper reaches the services
+        return failed;
+    }
+
+    std::string opened() const {
+        std::ifstream in(tree_.root() / "opened");
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    TempTree tree_;
+    QtDesktopServices services_;
+
+private:
+    QByteArray path_;
+};
+
+TEST_F(QtDesktopServicesOpen, AHelperThatFindsAProgramIsNoFailure) {
+    helperEndsWith(0);
+    const std::filesystem::path document = tree_.root() / "gost1.doc";
+    EXPECT_FALSE(openFails(QUrl::fromLocalFile(QString::fromStdString(document.string()))));
+    EXPECT_EQ(opened(), document.string());
+}
+
+TEST_F(QtDesktopServicesOpen, AHelperThatFindsNoProgramReportsAFailure) {
+    for (const int exitCode : {3, 4}) {
+        helperEndsWith(exitCode);
+        EXPECT_TRUE(openFails(QUrl("https://tarven.invalid/"))) << exitCode;
+        EXPECT_EQ(opened(), "https://tarven.invalid/");
+        std::filesystem::remove(tree_.root() / "opened");
+    }
+}
+
+TEST_F(QtDesktopServicesOpen, NoHelperAtAllIsAFailure) {
+    EXPECT_TRUE(openFails(QUrl("https://tarven.invalid/")));
+}
+
+#endif
 
 // The working list lives in the program's folder of the user's data, which
 // the tests' own standard paths keep out of the real home.

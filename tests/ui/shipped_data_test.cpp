@@ -8,8 +8,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -124,6 +126,82 @@ TEST_F(FrmMainShippedData, EveryProfiledSheetHasANumericUnitMass) {
 TEST_F(FrmMainShippedData, EveryThicknessOfFlatSheetIsANumber) {
     for (const QString& thickness : items("CmbList"))
         EXPECT_TRUE(IsNumberText(ToText(thickness), DecimalComma)) << thickness.toStdString();
+}
+
+// Every entry of every list shows whole, at every scale: the head lists and
+// the sizes of every head entry.
+TEST_F(FrmMainShippedData, EveryEntryIsReadableWhole) {
+    const auto entriesFit = [this](const char* name) {
+        QListWidget* box = list(name);
+        QCoreApplication::processEvents(); // the scroll bars as the entries need them
+        const int margin =
+            box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1;
+        for (int row = 0; row < box->count(); ++row) {
+            const QString entry = box->item(row)->text();
+            EXPECT_LE(box->fontMetrics().horizontalAdvance(entry) + 2 * margin,
+                      box->viewport()->width())
+                << name << ": " << entry.toStdString();
+        }
+    };
+    const std::pair<Qt::Key, std::pair<const char*, const char*>> families[] = {
+        {Qt::Key_F2, {"cmbfason", "cmbFprofile"}},
+        {Qt::Key_F3, {"CmbList", nullptr}},
+        {Qt::Key_F4, {"CmbRifl", "CmbRifProfile"}},
+        {Qt::Key_F5, {"CmbArm", "CmbArmProfile"}},
+        {Qt::Key_F6, {"cmbProfList", nullptr}}};
+    for (const auto& [key, lists] : families) {
+        press(key);
+        const auto& [head, sizes] = lists;
+        entriesFit(head);
+        for (int p = 0; sizes && p < list(head)->count(); ++p) {
+            list(head)->setCurrentRow(p);
+            entriesFit(sizes);
+        }
+    }
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+// 1,458 sizes of ГОСТ 8734 and 424 of ГОСТ 30245: a size is found by typing
+// it, with the Latin x of the designations or the Cyrillic х of a Russian
+// keyboard, and picked as by a click.
+TEST_F(FrmMainShippedData, TypingADesignationPicksItInTheLongestLists) {
+    const std::pair<const char*, std::pair<const char*, int>> cases[] = {
+        {"Труба бесшовная холоднодеформированная ГОСТ 8734-75", {"108x3", 1458}},
+        {"Труба бесшовная холоднодеформированная ГОСТ 8734-75", {"108х3", 1458}},
+        {"Труба профильная прямоугольная ГОСТ 30245-2003", {"180х140х7", 424}},
+        {"Труба профильная прямоугольная ГОСТ 30245-2003", {"80x40x4", 424}},
+    };
+    const std::filesystem::path dir = ShippedProgramDir();
+    for (const auto& [category, typed] : cases) {
+        const auto& [designation, count] = typed;
+        const QList<QListWidgetItem*> found =
+            list("cmbfason")->findItems(QString::fromUtf8(category), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << category;
+        const int p = list("cmbfason")->row(found.front());
+        list("cmbfason")->setCurrentRow(p);
+        ASSERT_EQ(list("cmbFprofile")->count(), count) << category;
+        window_.findChild<QLineEdit*>("TxtMassaEl")->setText("1");
+        list("cmbFprofile")->setFocus();
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
+        for (const QChar c : QString::fromUtf8(designation))
+            QTest::sendKeyEvent(QTest::Click, list("cmbFprofile"), Qt::Key(c.toUpper().unicode()),
+                                QString(c), Qt::NoModifier);
+        const QString latin = QString::fromUtf8(designation).replace(u'х', u'x');
+        const QList<QListWidgetItem*> picked = list("cmbFprofile")->selectedItems();
+        ASSERT_EQ(picked.size(), 1) << designation;
+        EXPECT_EQ(picked.front()->text(), latin);
+        const int s = list("cmbFprofile")->row(picked.front());
+        const std::optional<MassResult> mass = UnitMass(
+            dir, Family::Section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(s));
+        ASSERT_TRUE(mass && std::holds_alternative<Text>(*mass));
+        EXPECT_EQ(edit("TxtMassaPM")->text(), ToQString(std::get<Text>(*mass))) << designation;
+        EXPECT_EQ(window_.findChild<QLabel*>("LblMassaPM")->text(),
+                  ToQString(std::get<Text>(*mass)) + " кг/м");
+        EXPECT_EQ(edit("TxtMassaEl")->text(), "") << "a pick empties the results";
+        const QListWidget* sizes = list("cmbFprofile");
+        EXPECT_TRUE(sizes->viewport()->rect().contains(sizes->visualItemRect(picked.front())));
+    }
+    EXPECT_TRUE(services_.messages.empty());
 }
 
 TEST_F(FrmMainShippedData, TheDocumentsAreThere) {

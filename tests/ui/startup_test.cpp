@@ -35,7 +35,15 @@ TEST_F(FrmMainStartup, EveryControlOfTheFormExistsWithItsKind) {
         EXPECT_TRUE(control->isEnabled()) << row.name;
     }
     EXPECT_EQ(window().objectName(), "FrmMain");
-    EXPECT_EQ(window().windowTitle(), "TARVEN (" TARVEN_CONTACT_EMAIL ")");
+}
+
+// No address of an example reaches the user: the caption names the e-mail
+// address only when one was set at configuration.
+TEST_F(FrmMainStartup, TheCaptionNamesTheContactAddressWhenThereIsOne) {
+    open();
+    const QString email = QStringLiteral(TARVEN_CONTACT_EMAIL);
+    EXPECT_EQ(window().windowTitle(),
+              email.isEmpty() ? QStringLiteral("TARVEN") : "TARVEN (" + email + ")");
 }
 
 TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
@@ -80,20 +88,42 @@ TEST_F(FrmMainStartup, TheWindowHasAFixedSizeAndNoMaximiseButton) {
     EXPECT_EQ(window().minimumSize(), window().maximumSize());
     EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window().windowIcon().isNull());
-    // The frames stand at their places: shaped sections 120 twips in, the others at 0.
-    const auto* fason = find<QWidget>("FraFason");
-    EXPECT_GT(fason->x(), 0);
-    for (const char* name : {"FraList", "FraRif", "FraArm", "FraProfList"})
-        EXPECT_EQ(find<QWidget>(name)->pos(), QPoint(0, 0)) << name;
 }
 
-TEST_F(FrmMainStartup, ThePictureButtonsShowTheCopySymbolOnly) {
+// The five family frames lie one over the other, at the left margin of the
+// calculation frame below them.
+TEST_F(FrmMainStartup, TheFramesStandAtOneLeftMargin) {
+    open();
+    const QPoint fason = find<QWidget>("FraFason")->pos();
+    EXPECT_GT(fason.x(), 0);
+    for (const char* name : {"FraList", "FraRif", "FraArm", "FraProfList"})
+        EXPECT_EQ(find<QWidget>(name)->pos(), fason) << name;
+    EXPECT_EQ(find<QWidget>("Frame1")->x(), fason.x());
+}
+
+// Each thickness list has its unit beside it, and the area's unit is one label.
+TEST_F(FrmMainStartup, TheUnitsStandBesideTheirFields) {
+    open();
+    for (const auto& [unit, list] :
+         {std::pair{"Label8", "CmbList"}, std::pair{"Label22", "CmbRifProfile"}}) {
+        const auto* label = find<QLabel>(unit);
+        const QRect box = find<QWidget>(list)->geometry();
+        EXPECT_EQ(label->text(), "мм") << unit;
+        EXPECT_EQ(label->parentWidget(), find<QWidget>(list)->parentWidget()) << unit;
+        EXPECT_GT(label->x(), box.right()) << unit;
+        EXPECT_EQ(label->y(), box.y()) << unit;
+    }
+    EXPECT_EQ(find<QLabel>("Label20")->text(), "м²");
+    EXPECT_EQ(window().findChild<QWidget*>("Label21"), nullptr);
+}
+
+TEST_F(FrmMainStartup, ThePictureButtonsShowTheCopySymbolAndTellWhatTheyCopy) {
     open();
     for (const auto& [name, accessible] : {std::pair{"Command1", "Копировать массу элемента"},
                                            std::pair{"Command2", "Копировать общую массу"}}) {
         const auto* button = find<QPushButton>(name);
         EXPECT_TRUE(button->text().isEmpty()) << name;
-        EXPECT_TRUE(button->toolTip().isEmpty()) << name;
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(accessible)) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
         EXPECT_EQ(button->iconSize(), QSize(16, 15)) << name;
         EXPECT_EQ(button->accessibleName(), QString::fromUtf8(accessible)) << name;
@@ -105,47 +135,52 @@ struct MenuItem {
     const char* name;
     const char* caption;
     QKeySequence shortcut;
+    bool family; // an item of a family, which bears the check mark when shown
 };
 
 TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
     open();
     const QList<QAction*> bar = window().menuBar()->actions();
-    ASSERT_EQ(bar.size(), 4);
+    const bool site = !QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty();
+    ASSERT_EQ(bar.size(), site ? 4 : 3);
     EXPECT_EQ(bar[0]->menu()->objectName(), "mnuTip");
     EXPECT_EQ(bar[0]->text(), "Тип профиля");
     EXPECT_EQ(bar[1]->menu()->objectName(), "mnuCalc");
     EXPECT_EQ(bar[1]->text(), "Расчёт");
     EXPECT_EQ(bar[2]->menu()->objectName(), "helpTot");
     EXPECT_EQ(bar[2]->text(), "Справка");
-    EXPECT_EQ(bar[3]->objectName(), "mnuSite");
-    EXPECT_EQ(bar[3]->text(), "Сайт автора");
-    EXPECT_EQ(bar[3]->menu(), nullptr);
+    if (site) {
+        EXPECT_EQ(bar[3]->objectName(), "mnuSite");
+        EXPECT_EQ(bar[3]->text(), "Сайт автора");
+        EXPECT_EQ(bar[3]->menu(), nullptr);
+    }
+    EXPECT_EQ(window().findChild<QAction*>("mnuSite") != nullptr, site);
 
+    // The documents are named after what they hold.
     const MenuItem expected[] = {
-        {"mnuTip", "mnuFason", "Фасонный прокат", Qt::Key_F2},
-        {"mnuTip", "mnuPlist", "Плоский лист", Qt::Key_F3},
-        {"mnuTip", "mnuRlist", "Рифленый лист", Qt::Key_F4},
-        {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5},
-        {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6},
-        {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8},
-        {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7},
-        {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert},
-        {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9},
+        {"mnuTip", "mnuFason", "Фасонный прокат", Qt::Key_F2, true},
+        {"mnuTip", "mnuPlist", "Плоский лист", Qt::Key_F3, true},
+        {"mnuTip", "mnuRlist", "Рифленый лист", Qt::Key_F4, true},
+        {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5, true},
+        {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6, true},
+        {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8, false},
+        {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
+        {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert, false},
+        {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9, false},
         {"mnuNorma",
          "mnuGost1",
-         "Прокат для строительных стальных конструкций (ГОСТ 27772-88*)",
-         {}},
-        {"mnuNorma",
-         "mnuGost2",
-         "Сокращенный сортамент металлопроката (Постановление №110 от 18.12.1990г)",
-         {}},
+         "Механические свойства сталей для строительных конструкций (ГОСТ 27772)",
+         {},
+         false},
+        {"mnuNorma", "mnuGost2", "Сортамент металлопроката: размеры и массы", {}, false},
+        {"helpTot", "mnuAbout", "О программе", {}, false},
     };
     std::map<std::string, QStringList> names;
     for (const MenuItem& item : expected) {
         const auto* action = find<QAction>(item.name);
         EXPECT_EQ(action->text(), QString::fromUtf8(item.caption)) << item.name;
         EXPECT_EQ(action->shortcut(), item.shortcut) << item.name;
-        EXPECT_FALSE(action->isCheckable()) << item.name;
+        EXPECT_EQ(action->isCheckable(), item.family) << item.name;
         EXPECT_TRUE(action->isEnabled()) << item.name;
         names[item.menu].append(item.name);
     }
@@ -157,7 +192,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         EXPECT_EQ(actual, inOrder) << menu;
     }
     const QList<QAction*> help = find<QMenu>("helpTot")->actions();
-    ASSERT_EQ(help.size(), 1);
+    ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->menu()->objectName(), "mnuNorma");
     EXPECT_EQ(help[0]->text(), "Нормативы");
 }
@@ -173,7 +208,6 @@ class FrmMainKeyboardOrder : public WindowTest,
 
 TEST_P(FrmMainKeyboardOrder, TabVisitsTheShownControlsInOrder) {
     open();
-    list("CmbList")->setCurrentRow(0); // a thickness without a selection would not let go
     press(GetParam().familyKey);
     edit("TxtMassaEl")->setFocus();
     QStringList visited{focusName()};

@@ -41,7 +41,8 @@ struct MassResults {
     std::u16string totalText;
 };
 
-// A required input is empty; `text` is the message for the user.
+// A required input is empty; `text` is the message for the user: the family's
+// message, and on a second line what to pick or type («Введите длину»).
 struct MissingInput {
     Input input;
     std::u16string text;
@@ -96,6 +97,13 @@ std::optional<double> ElementMass(Family family, const InputValues& values);
 // digits, not to three decimals (0,55 mm gives 4,3175 kg/m²), so that RoundMass
 // of it is the element mass of that sheet. Nothing where it is not finite.
 std::optional<double> FlatSheetMassPerSquareMetre(double thicknessMm);
+
+// The mass of a metre (sections, bars) or of a square metre (sheets) that a
+// calculation of the family uses: the picked size's unit mass, or for flat sheet
+// the mass of a square metre of the picked thickness. Nothing while nothing is
+// picked or while the catalogue's value is no positive finite number.
+std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
+                                    char16_t decimalSeparator);
 
 // The message for a catalogue entry that is no usable unit mass or thickness:
 // NoCatalogueMassText for a blank one, else the entry quoted (QuotedEntry).

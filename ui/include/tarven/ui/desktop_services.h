@@ -48,9 +48,10 @@ public:
     virtual void clearClipboard() = 0;
     virtual void putClipboardText(const QString& text) = 0;
 
-    // Hands a local file or a web address to the desktop's default handler;
-    // false when the desktop reports that it could not.
-    virtual bool shellOpen(const QUrl& target) = 0;
+    // Hands a local file or a web address to the desktop's default handler.
+    // `failed` runs when the desktop reports that it could not: at once, or
+    // later, when the helper it started finds no program for the target.
+    virtual void shellOpen(const QUrl& target, std::function<void()> failed) = 0;
 
     // The directory holding the executable, where DATA and the documents are.
     virtual std::filesystem::path programDirectory() const = 0;

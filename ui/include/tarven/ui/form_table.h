@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QSize>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -33,27 +34,35 @@ struct FormRow {
 };
 
 // Frames come before the controls inside them.
-extern const std::array<FormRow, 53> FormControls;
+extern const std::array<FormRow, 58> FormControls;
 
 // The Tab order; hidden controls and those that take no focus are skipped.
 extern const std::array<ControlSlot, 26> KeyboardOrder;
 
-// The window's outer size in twips, title bar, borders and menu bar included.
-inline constexpr int WindowWidthTwips = 7340;
-inline constexpr int WindowHeightTwips = 5000;
+// The size in twips of the window's inner area, below the menu bar. The window
+// is that and the menu bar; the title bar and borders are the desktop's.
+inline constexpr int FormWidthTwips = 7215;
+inline constexpr int FormHeightTwips = 4380;
 
 // The layout was drawn for a narrow font at 15 twips per pixel. Like dialog
 // units, the scale follows the window's font: the largest factor by which a
 // "fits" label's text outgrows its drawn box, never below 1.
 double MeasureTwipScale(const QFont& font);
 
-int TwipsToPixels(int twips, double scale);
+// The smallest number of pixels that spans whole device pixels at a device
+// pixel ratio (4 at 1.25, 2 at 1.5, 1 at whole ratios); 1 where none up to 8 does.
+int DevicePixelGrid(double devicePixelRatio);
 
-QRect TwipsToPixels(const FormRow& row, double scale);
+// Twips to pixels at `scale`, on multiples of `grid` pixels: at a fractional
+// device pixel ratio every edge of a control then lies on a whole device pixel,
+// where the style draws its frame whole.
+int TwipsToPixels(int twips, double scale, int grid = 1);
+QRect TwipsToPixels(const FormRow& row, double scale, int grid = 1);
+QSize FormSizeToPixels(double scale, int grid = 1);
 
 // Creates every control of FormControls below `window`, each named as in the
-// table, placed and sized by `scale`, and returns them bound to their members.
-// Visibility and focus are the caller's.
-MainForm BuildForm(QWidget* window, double scale);
+// table, placed and sized by `scale` on `grid`, and returns them bound to their
+// members. Visibility and focus are the caller's.
+MainForm BuildForm(QWidget* window, double scale, int grid = 1);
 
 } // namespace tarven

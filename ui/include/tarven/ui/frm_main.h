@@ -9,7 +9,9 @@
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
 //   field_checks.cpp    that check in this window (number_field.cpp: what it does to the text)
-//   commands.cpp        Вычислить, the copy buttons, exit, the documents and the site
+//   keyboard.cpp        Enter, the arrow keys and typing in the lists, where the focus goes
+//   results.cpp         the results emptied when an input changes; the unit mass in use
+//   commands.cpp        Вычислить, the copy buttons, exit, the documents, the site, О программе
 //   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
 //   frm_main_bill.cpp   В ведомость and the list window, which is made when first needed
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
@@ -23,14 +25,19 @@
 #include "tarven/ui/main_form.h"
 #include "tarven/ui/picked_size.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMainWindow>
 #include <QMargins>
 #include <QSet>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 
+class QAction;
+class QFocusFrame;
+class QKeyEvent;
 class QMouseEvent;
 
 namespace tarven {
@@ -67,11 +74,13 @@ private:
     void buildCalculationMenu();
     void setUpControls();
     void connectHandlers();
+    void fitFontToScreen();
     void applyWindowSize();
 
     // family_switch.cpp
     void startUp();
     void switchFamily(Family family);
+    void CheckFamilyItem();
 
     // selection_cascade.cpp
     void pickSectionCategory();
@@ -91,7 +100,21 @@ private:
     // field_checks.cpp
     bool CheckNumberField(QWidget* control);
     void ReportNotANumber(QWidget* control);
-    QWidget* FirstInKeyboardOrder() const;
+    std::array<QWidget*, 7> CheckedFields() const;
+
+    // keyboard.cpp
+    bool keyInField(QWidget* field, const QKeyEvent* key);
+    bool findTyped(QListWidget* list, const QKeyEvent* key);
+    void calculateFrom(QWidget* field);
+    QListWidget* FirstList() const;
+    QListWidget* HeadOf(QListWidget* sizes) const;
+    void showFocus(QWidget* now);
+
+    // results.cpp
+    void inputChanged();
+    void ClearResults();
+    void ShowUnitMass();
+    QLabel* UnitMassLabel() const;
 
     // commands.cpp
     Calculation calculate();
@@ -101,9 +124,12 @@ private:
     void openSteelStandard();
     void openAssortment();
     void openAuthorSite();
+    void showAbout();
     void OpenDocument(std::string_view name);
     void OpenSite(QString address);
+    void ConfirmCopy(QWidget* button);
     QWidget* InputControl(Input input) const;
+    QWidget* MissingControl(Input input) const;
     InputTexts ReadInputs() const;
     // The message for a catalogue value that RasMassa could not use.
     QString CatalogueValueText(const InputTexts& inputs, Input input) const;
@@ -128,7 +154,16 @@ private:
         return CheckNumberField(field);
     }};
     double twipScale_ = 1.0;
+    int pixelGrid_ = 1;
     QMargins frameMargins_;
+    QFocusFrame* focusFrame_ = nullptr;
+    QMetaObject::Connection focusFollower_; // the application's focus changes to the ring
+    // What has been typed into a size list to find a size, and when.
+    QString typed_;
+    const QListWidget* typedIn_ = nullptr;
+    QElapsedTimer typedAt_;
+    // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
+    std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
     // The pick handler of each list, by the list's viewport.
     QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;

@@ -30,6 +30,10 @@ public:
     // leave checks held off.
     void report(const std::function<void()>& show);
 
+    // Runs `change` with the leave checks held off: a change of the window
+    // that moves the focus without the user leaving a field.
+    void hold(const std::function<void()>& change);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -37,7 +41,7 @@ private:
     Check check_;
     // The field whose own leave handling is being run before its check.
     QObject* leaving_ = nullptr;
-    bool reporting_ = false;
+    bool held_ = false;
 };
 
 } // namespace tarven

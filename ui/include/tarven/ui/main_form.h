@@ -34,6 +34,7 @@ struct MainForm {
     QListWidget* sectionCategoryList; // cmbfason
     QListWidget* sectionSizeList;     // cmbFprofile
     QLineEdit* sectionUnitMassEdit;   // TxtMassaPM
+    QLabel* sectionUnitMassLabel;     // LblMassaPM
 
     // Flat sheet.
     QLabel* sheetThicknessLabel;     // Label1
@@ -45,23 +46,27 @@ struct MainForm {
     QLabel* sheetLengthLabel;        // Label3
     QLineEdit* sheetLengthEdit;      // TxtDlina
     QLabel* sheetLengthUnitLabel;    // Label13
+    QLabel* sheetUnitMassLabel;      // LblMassaList
 
     // Checkered sheet.
     QListWidget* checkeredKindList;      // CmbRifl
     QLineEdit* checkeredUnitMassEdit;    // TxtMassaRif
     QLabel* checkeredThicknessLabel;     // Label18
     QListWidget* checkeredThicknessList; // CmbRifProfile
+    QLabel* checkeredThicknessUnitLabel; // Label22
     QLabel* checkeredWidthLabel;         // Label14
     QLineEdit* checkeredWidthEdit;       // Text1
     QLabel* checkeredWidthUnitLabel;     // Label16
     QLabel* checkeredLengthLabel;        // Label15
     QLineEdit* checkeredLengthEdit;      // Text2
     QLabel* checkeredLengthUnitLabel;    // Label17
+    QLabel* checkeredUnitMassLabel;      // LblMassaRif
 
     // Reinforcing bar.
     QListWidget* barClassList;  // CmbArm
     QListWidget* barSizeList;   // CmbArmProfile
     QLineEdit* barUnitMassEdit; // TxtMassaArm
+    QLabel* barUnitMassLabel;   // LblMassaArm
 
     // Profiled sheet.
     QListWidget* profiledSheetList;  // cmbProfList
@@ -69,7 +74,7 @@ struct MainForm {
     QLabel* areaLabel;               // Label19
     QLineEdit* areaEdit;             // txtDlinaProf
     QLabel* areaUnitLabel;           // Label20
-    QLabel* areaUnitExponentLabel;   // Label21
+    QLabel* profiledUnitMassLabel;   // LblMassaProf
 
     // The calculation frame.
     QLabel* lengthLabel;          // Label6

@@ -4,6 +4,8 @@
 
 #include "tarven/ui/desktop_services.h"
 
+#include <QObject>
+
 namespace tarven {
 
 class QtDesktopServices final : public DesktopServices {
@@ -20,10 +22,14 @@ public:
                const std::function<void(QPagedPaintDevice&)>& render) override;
     void clearClipboard() override;
     void putClipboardText(const QString& text) override;
-    bool shellOpen(const QUrl& target) override;
+    void shellOpen(const QUrl& target, std::function<void()> failed) override;
     std::filesystem::path programDirectory() const override;
     std::filesystem::path userDataDirectory() const override;
     void endProgram() override;
+
+private:
+    // Holds the helpers started by shellOpen until they end.
+    QObject openers_;
 };
 
 } // namespace tarven
