@@ -10,10 +10,13 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What the program needs to build; the tests and benchmarks need more, the
-# package needs dpkg-shlibdeps.
-program_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev)
-packages=("${program_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# What the program needs to build (libxlsxwriter-dev writes the list's Excel
+# workbooks); the tests and benchmarks need more (the tests read the workbooks
+# back with python3-openpyxl and the printed list with pdftotext from
+# poppler-utils), the package needs dpkg-shlibdeps.
+program_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libxlsxwriter-dev)
+packages=("${program_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          python3-openpyxl poppler-utils)
 package_packages=("${program_packages[@]}" dpkg-dev)
 
 # install_missing PACKAGE...

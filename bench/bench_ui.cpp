@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -54,6 +54,10 @@ void FrmMain::openByMass() {
         byMassDialog_ = new ByMassDialog(services_, this);
         connect(this, &FrmMain::sizePickChanged, byMassDialog_,
                 [this](const PickedSize& pick) { byMassDialog_->follow(pick, ReadInputs()); });
+        connect(byMassDialog_, &ByMassDialog::addToListRequested, this,
+                [this](const Calculation& calculation, const QString& product) {
+                    AddToBill(calculation, ToText(product), byMassDialog_);
+                });
     }
     byMassDialog_->showFor(CurrentPick(), ReadInputs());
 }

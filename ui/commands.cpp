@@ -99,7 +99,7 @@ InputTexts FrmMain::ReadInputs() const {
     return inputs;
 }
 
-void FrmMain::calculate() {
+Calculation FrmMain::calculate() {
     // Whatever comes of it, the results shown before are not for these inputs.
     ClearResults();
     const Calculation calculation = RasMassa(family_, ReadInputs(), DecimalComma);
@@ -130,6 +130,7 @@ void FrmMain::calculate() {
                    [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
                },
                calculation.outcome);
+    return calculation;
 }
 
 void FrmMain::copyElementMass() {

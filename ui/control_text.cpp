@@ -81,4 +81,12 @@ QString PathText(const std::filesystem::path& path) {
     return NativeText(path.native());
 }
 
+std::filesystem::path FileSystemPath(const QString& text) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(text.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+
 } // namespace tarven

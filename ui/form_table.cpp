@@ -18,7 +18,7 @@ namespace tarven {
 using Form = MainForm;
 
 // clang-format off
-constexpr std::array<FormRow, 57> FormControls = std::to_array<FormRow>({
+constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
     // name           member                             inside                 caption                 left   top width height fits  names
     {"FraFason",      &Form::sectionFrame,               nullptr,               "Фасонный прокат",       120,    0, 6975, 2475},
     {"FraList",       &Form::sheetFrame,                 nullptr,               "Плоский лист",          120,    0, 6975, 2475},
@@ -28,6 +28,7 @@ constexpr std::array<FormRow, 57> FormControls = std::to_array<FormRow>({
     {"Frame1",        &Form::calcFrame,                  nullptr,               "Расчет",                120, 2520, 5115, 1440},
     {"CmdFasRas",     &Form::calculateButton,            nullptr,               "Вычислить",            5280, 2640, 1755,  495},
     {"Command3",      &Form::exitButton,                 nullptr,               "Выход",                5280, 3240, 1755,  435},
+    {"CmdVedom",      &Form::billButton,                 nullptr,               "В ведомость",          5280, 3720, 1755,  435},
     {"TxtMassaPM",    &Form::sectionUnitMassEdit,        nullptr,               "TxtMassaPM",           7320, 1920, 1095,  315},
     {"TxtMassaArm",   &Form::barUnitMassEdit,            nullptr,               "TxtMassaArm",          7320, 2400, 1095,  315},
 
@@ -85,11 +86,11 @@ constexpr std::array<FormRow, 57> FormControls = std::to_array<FormRow>({
     {"Command2",      &Form::copyTotalMassButton,        &Form::calcFrame,      "",                     4500,  960,  495,  315},
 });
 
-constexpr std::array<ControlSlot, 25> KeyboardOrder{
+constexpr std::array<ControlSlot, 26> KeyboardOrder{
     &Form::checkeredUnitMassEdit, &Form::sheetWidthEdit, &Form::sheetLengthEdit,
     &Form::elementMassEdit, &Form::countEdit, &Form::totalMassEdit, &Form::copyElementMassButton,
     &Form::copyTotalMassButton, &Form::calculateButton, &Form::lengthEdit, &Form::exitButton,
-    &Form::checkeredWidthEdit, &Form::checkeredLengthEdit, &Form::areaEdit,
+    &Form::billButton, &Form::checkeredWidthEdit, &Form::checkeredLengthEdit, &Form::areaEdit,
     &Form::profiledUnitMassEdit, &Form::sectionUnitMassEdit, &Form::barUnitMassEdit,
     &Form::sectionCategoryList, &Form::sectionSizeList, &Form::sheetThicknessList,
     &Form::checkeredKindList, &Form::checkeredThicknessList, &Form::profiledSheetList,

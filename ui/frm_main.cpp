@@ -3,6 +3,7 @@
 #include "tarven/ui/frm_main.h"
 
 #include "tarven/config.h"
+#include "tarven/ui/bill_window.h"
 #include "tarven/ui/form_table.h"
 #include "tarven/ui/pictures.h"
 
@@ -34,6 +35,7 @@ FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
     connectHandlers();
     startUp();
     form_.elementMassEdit->setFocus();
+    restoreBill();
 }
 
 // The controls that go with the window move the focus as they go; the ring
@@ -135,7 +137,8 @@ void FrmMain::buildMenus() {
     connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
 }
 
-// «Расчёт»: what the pick gives beyond the mass of its pieces.
+// «Расчёт»: what the pick gives beyond the mass of its pieces, and the list
+// of calculations.
 void FrmMain::buildCalculationMenu() {
     QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
     mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
@@ -143,6 +146,14 @@ void FrmMain::buildCalculationMenu() {
     mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
     mnuByMass->setShortcut(Qt::Key_F7);
     connect(mnuByMass, &QAction::triggered, this, &FrmMain::openByMass);
+    QAction* mnuVedomAdd = mnuCalc->addAction(QStringLiteral("Добавить в ведомость"));
+    mnuVedomAdd->setObjectName(QStringLiteral("mnuVedomAdd"));
+    mnuVedomAdd->setShortcut(Qt::Key_Insert);
+    connect(mnuVedomAdd, &QAction::triggered, this, &FrmMain::addToBill);
+    QAction* mnuVedomShow = mnuCalc->addAction(QStringLiteral("Показать ведомость"));
+    mnuVedomShow->setObjectName(QStringLiteral("mnuVedomShow"));
+    mnuVedomShow->setShortcut(Qt::Key_F9);
+    connect(mnuVedomShow, &QAction::triggered, this, &FrmMain::showBill);
 }
 
 void FrmMain::setUpControls() {
@@ -227,6 +238,7 @@ void FrmMain::connectHandlers() {
     connect(form_.exitButton, &QPushButton::clicked, this, &FrmMain::confirmExit);
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { showFocus(now); });
+    connect(form_.billButton, &QPushButton::clicked, this, &FrmMain::addToBill);
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,10 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // They name the user's data folder, where the working list is kept:
+    // ~/.local/share/tarven/tarven, %APPDATA%\tarven\tarven.
+    QCoreApplication::setOrganizationName(QStringLiteral("tarven"));
+    QCoreApplication::setApplicationName(QStringLiteral("tarven"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.tarven"));
     tarven::QtDesktopServices services;
     tarven::FrmMain window(services);

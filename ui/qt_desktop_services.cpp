@@ -1,18 +1,27 @@
 // TARVEN: mass calculator of rolled steel products.
-// QMessageBox, the system clipboard, QDesktopServices and the application object.
+// QMessageBox, QFileDialog, QInputDialog, the print preview, the system
+// clipboard, QDesktopServices, QStandardPaths and the application object.
 #include "tarven/ui/qt_desktop_services.h"
+
+#include "tarven/ui/control_text.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStandardPaths>
 #include <QStyle>
 
 namespace tarven {
@@ -43,9 +52,11 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     // The window speaks Russian whatever translations the system has installed.
-    if (buttons == Buttons::YesNo) {
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
         box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.addButton(QMessageBox::No)->setText(QStringLiteral("Нет"));
+        if (buttons == Buttons::YesNoCancel)
+            box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.addButton(QMessageBox::Ok);
@@ -67,9 +78,69 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
         return Answer::Yes;
     case QMessageBox::No:
         return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
     default:
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        // Escape or the title bar's close button: the safe answer.
+        switch (buttons) {
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
+        case Buttons::Ok:
+            break;
+        }
+        return Answer::Ok;
     }
+}
+
+namespace {
+
+// A bare file name starts in the user's documents folder, never in the
+// working directory, which may be the program's own.
+QString StartPath(const QString& start) {
+    if (QDir::isAbsolutePath(start))
+        return start;
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(start);
+}
+
+} // namespace
+
+QString QtDesktopServices::openFileName(const QString& title, const QString& start,
+                                        const QString& filter) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, StartPath(start),
+                                        filter);
+}
+
+QString QtDesktopServices::saveFileName(const QString& title, const QString& start,
+                                        const QString& filter) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, StartPath(start),
+                                        filter);
+}
+
+std::optional<QString> QtDesktopServices::askText(const QString& title, const QString& label,
+                                                  const QString& initial) {
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setTextValue(initial);
+    dialog.setOkButtonText(QStringLiteral("ОК"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+void QtDesktopServices::print(const QPageLayout& layout,
+                              const std::function<void(QPagedPaintDevice&)>& render) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(layout);
+    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+    preview.setWindowTitle(QStringLiteral("Печать"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [&render](QPrinter* target) { render(*target); });
+    preview.exec();
 }
 
 void QtDesktopServices::clearClipboard() {
@@ -114,12 +185,11 @@ void QtDesktopServices::shellOpen(const QUrl& target, std::function<void()> fail
 #endif
 
 std::filesystem::path QtDesktopServices::programDirectory() const {
-    const QString dir = QCoreApplication::applicationDirPath();
-#ifdef Q_OS_WIN
-    return std::filesystem::path(dir.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(dir).toStdString());
-#endif
+    return FileSystemPath(QCoreApplication::applicationDirPath());
+}
+
+std::filesystem::path QtDesktopServices::userDataDirectory() const {
+    return FileSystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 void QtDesktopServices::endProgram() {

@@ -15,6 +15,7 @@
 #include "windows1251_encoder.h"
 
 #include <fstream>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -128,6 +129,17 @@ LineList SheetThicknesses(const fs::path& sources) {
     return thicknesses;
 }
 
+// Each grade of the steel table once, in the order of its text.
+LineList SteelGrades(const fs::path& sources) {
+    const CsvTable table = ReadCsv(sources / "steel_grades_27772.csv");
+    const std::size_t grade = table.column("grade");
+    std::set<Text> grades;
+    for (const auto& fields : table.rows) {
+        grades.insert(Utf8ToText(fields[grade]));
+    }
+    return {grades.begin(), grades.end()};
+}
+
 void WriteTree(const fs::path& sources, const fs::path& programDir) {
     fs::remove_all(programDir / "DATA");
     WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], FasonFiles,
@@ -137,6 +149,7 @@ void WriteTree(const fs::path& sources, const fs::path& programDir) {
                 "mass_kg_m2");
     WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));
     WritePair(sources, programDir, ProfListFiles, "mass_kg_m2");
+    WriteLineList(programDir, SteelGradesFile, SteelGrades(sources));
 }
 
 } // namespace

@@ -85,8 +85,8 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
 INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
                          [](const auto& info) { return TestName(info.param); });
 
-TEST(CatalogueFiles, AreNinetyEight) {
-    EXPECT_EQ(AllCatalogueFiles().size(), 98u);
+TEST(CatalogueFiles, AreNinetyNine) {
+    EXPECT_EQ(AllCatalogueFiles().size(), 99u);
 }
 
 struct HeadCount {

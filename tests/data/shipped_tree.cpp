@@ -39,6 +39,7 @@ std::vector<std::string_view> AllCatalogueFiles() {
         files.push_back(pair.NamesPath);
         files.push_back(pair.MassPath);
     }
+    files.push_back(SteelGradesFile);
     return files;
 }
 

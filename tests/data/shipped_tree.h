@@ -26,7 +26,7 @@ namespace tarven::test {
 const std::filesystem::path& ProgramDir();
 void SetProgramDir(std::filesystem::path dir);
 
-// Every file the catalogue reads, 98 in all.
+// Every file the program reads from DATA, 99 in all: the catalogue's and the steel grades.
 std::vector<std::string_view> AllCatalogueFiles();
 
 // Every names file with its mass file: 33 shaped-section, 10 bar and 3

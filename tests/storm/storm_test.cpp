@@ -5,6 +5,7 @@
 // (unless the user has typed it and no input has changed since), memory stays flat.
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/ui/bill_window.h"
 #include "tarven/ui/control_text.h"
 #include "tarven/ui/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
@@ -78,12 +79,12 @@ constexpr std::array<const char*, 12> Edits{
     "TxtDlinaFas",  "TxtKolvo",   "TxtShir",   "TxtDlina", "Text1",       "Text2",
     "txtDlinaProf", "TxtMassaEl", "TxtTotalM", "TxtKolvo", "TxtDlinaFas", "txtDlinaProf",
 };
-constexpr std::array<const char*, 5> Buttons{"CmdFasRas", "Command1", "Command2", "Command3",
-                                             "CmdFasRas"};
+constexpr std::array<const char*, 6> Buttons{"CmdFasRas", "Command1",  "Command2",
+                                             "Command3",  "CmdFasRas", "CmdVedom"};
 // The site item is there only when a site address was configured.
-constexpr std::array<const char*, 10> Actions{"mnuFason",  "mnuPlist", "mnuRlist", "mnuArm",
-                                              "mnuPrlist", "mnuQuit",  "mnuGost1", "mnuGost2",
-                                              "mnuAbout",  "mnuSite"};
+constexpr std::array<const char*, 11> Actions{"mnuFason",  "mnuPlist", "mnuRlist",   "mnuArm",
+                                              "mnuPrlist", "mnuQuit",  "mnuGost1",   "mnuGost2",
+                                              "mnuAbout",  "mnuSite",  "mnuVedomAdd"};
 constexpr std::array<Qt::Key, 16> Keys{
     Qt::Key_Tab,   Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
     Qt::Key_Home,  Qt::Key_End,     Qt::Key_PageUp, Qt::Key_PageDown,
@@ -98,6 +99,9 @@ const std::array<QString, 16> Typed{
 class Storm {
 public:
     Storm() : services_(ShippedProgramDir()), window_(services_), random_(Seed()) {
+        // The list window is made before memory is first measured: it is
+        // made once, when first needed, and then lives as long as the program.
+        window_.billWindow();
         window_.show();
         window_.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window_));
@@ -124,6 +128,7 @@ public:
         // the record does not pass for the window's own memory.
         answered_ += static_cast<long>(services_.messages.size());
         services_.messages.clear();
+        keepTheListShort();
         services_.clipboard.clear();
         services_.opened.clear();
         services_.openFailures.clear();
@@ -132,6 +137,7 @@ public:
     long messages() const { return answered_ + static_cast<long>(services_.messages.size()); }
     int calculationsChecked() const { return checked_; }
     int handEdits() const { return handEdits_; }
+    int itemsAdded() const { return added_; }
 
 private:
     void act() {
@@ -202,9 +208,32 @@ private:
         auto* button = find<QPushButton>(name);
         byHand_ = IsResultControl(button);
         const long before = messages();
+        const std::size_t items = window_.billWindow().bill().size();
         QTest::mouseClick(button, Qt::LeftButton);
-        if (std::string_view(name) == "CmdFasRas" && messages() == before)
+        const bool calculates =
+            std::string_view(name) == "CmdFasRas" || std::string_view(name) == "CmdVedom";
+        if (calculates && messages() == before)
             checkResults();
+        if (std::string_view(name) == "CmdVedom" && messages() == before) {
+            // The list has the item with the results shown.
+            const Bill& bill = window_.billWindow().bill();
+            ASSERT_EQ(bill.size(), items + 1);
+            EXPECT_EQ(ToQString(bill[items].totalMass()), find<QLineEdit>("TxtTotalM")->text());
+            ++added_;
+        }
+    }
+
+    // The list grows with every item added; started anew now and then, it
+    // leaves the memory of the window itself to be measured.
+    void keepTheListShort() {
+        constexpr std::size_t Longest = 50;
+        BillWindow& list = window_.billWindow();
+        if (list.bill().size() < Longest)
+            return;
+        services_.answers.push_back(DesktopServices::Answer::No); // not saved
+        list.findChild<QAction*>(QStringLiteral("actNew"))->trigger();
+        services_.messages.clear();
+        ASSERT_TRUE(list.bill().empty());
     }
 
     void pressKey(Qt::Key key) {
@@ -277,6 +306,7 @@ private:
     FrmMain window_;
     std::mt19937 random_;
     int checked_ = 0;
+    int added_ = 0;
     long answered_ = 0;
     bool resultsChanged_ = false;              // in this event
     bool byHand_ = false;                      // this event was typed or clicked into the results
@@ -297,9 +327,10 @@ TEST(WindowStorm, RandomInputNeverBreaksTheWindow) {
     }
     const long residentAtEnd = ResidentKilobytes();
     std::printf("storm: %ld events, %ld messages answered, %d calculations checked, %d results "
-                "typed by hand, RSS %ld kB after 1000 events, %ld kB at the end\n",
+                "typed by hand, %d items added to the list, RSS %ld kB after 1000 events, %ld kB "
+                "at the end\n",
                 events, storm.messages(), storm.calculationsChecked(), storm.handEdits(),
-                residentAfterWarmUp, residentAtEnd);
+                storm.itemsAdded(), residentAfterWarmUp, residentAtEnd);
     EXPECT_GT(storm.calculationsChecked(), 0);
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer's quarantine holds freed memory back: RSS says nothing there.

@@ -1,10 +1,14 @@
 // TARVEN: mass calculator of rolled steel products.
-// Desktop services that record what the window asks of them and answer message boxes.
+// Desktop services that record what the windows ask of them and answer message boxes and dialogs.
 #pragma once
 
 #include "tarven/ui/desktop_services.h"
+#include "tests/support/temp_tree.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPdfWriter>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -20,6 +24,12 @@ public:
         Buttons buttons;
         QWidget* focusWhileShown; // where the focus was while the box was up
     };
+    struct Dialog {
+        enum class Kind { Open, Save, Text } kind;
+        QString title;
+        QString start;  // the start of a file dialog, the initial text of a text dialog
+        QString detail; // the filter of a file dialog, the label of a text dialog
+    };
 
     explicit FakeDesktopServices(std::filesystem::path programDir)
         : programDir_(std::move(programDir)) {}
@@ -32,7 +42,46 @@ public:
             answers.pop_front();
             return answer;
         }
-        return buttons == Buttons::YesNo ? Answer::No : Answer::Ok;
+        switch (buttons) {
+        case Buttons::YesNo:
+            return Answer::No;
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
+        case Buttons::Ok:
+            break;
+        }
+        return Answer::Ok;
+    }
+    QString openFileName(const QString& title, const QString& start,
+                         const QString& filter) override {
+        dialogs.push_back({Dialog::Kind::Open, title, start, filter});
+        return NextFileName();
+    }
+    QString saveFileName(const QString& title, const QString& start,
+                         const QString& filter) override {
+        dialogs.push_back({Dialog::Kind::Save, title, start, filter});
+        return NextFileName();
+    }
+    std::optional<QString> askText(const QString& title, const QString& label,
+                                   const QString& initial) override {
+        dialogs.push_back({Dialog::Kind::Text, title, initial, label});
+        if (texts.empty())
+            return std::nullopt;
+        QString text = texts.front();
+        texts.pop_front();
+        return text;
+    }
+    // The pages go into a PDF, as a printer would get them.
+    void print(const QPageLayout& layout,
+               const std::function<void(QPagedPaintDevice&)>& render) override {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setPageLayout(layout);
+            render(writer);
+        }
+        printed.push_back(pdf.data());
     }
     void clearClipboard() override { clipboard.push_back(QStringLiteral("<clear>")); }
     void putClipboardText(const QString& text) override { clipboard.push_back(text); }
@@ -46,10 +95,15 @@ public:
             openFailures.push_back(std::move(failed));
     }
     std::filesystem::path programDirectory() const override { return programDir_; }
+    std::filesystem::path userDataDirectory() const override { return userData_.root(); }
     void endProgram() override { ++ends; }
 
     std::vector<Message> messages;
-    std::deque<Answer> answers; // the answers to give, in order; then No or OK
+    std::deque<Answer> answers; // the answers to give, in order; then No, Cancel or OK
+    std::vector<Dialog> dialogs;
+    std::deque<QString> fileNames;   // the file dialogs' answers, in order; then cancelled
+    std::deque<QString> texts;       // the text dialogs' answers, in order; then cancelled
+    std::vector<QByteArray> printed; // one PDF for each print
     std::vector<QString> clipboard;
     std::vector<QUrl> opened;
     std::vector<std::function<void()>> openFailures; // of the openings that did not fail at once
@@ -57,7 +111,16 @@ public:
     int ends = 0;
 
 private:
+    QString NextFileName() {
+        if (fileNames.empty())
+            return {};
+        QString name = fileNames.front();
+        fileNames.pop_front();
+        return name;
+    }
+
     std::filesystem::path programDir_;
+    TempTree userData_; // each test's own, beside no other
 };
 
 } // namespace tarven::test

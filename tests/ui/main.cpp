@@ -1,12 +1,16 @@
 // TARVEN: mass calculator of rolled steel products.
 // Runs the window tests in one application, offscreen unless the caller chose a platform.
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The standard paths of the real desktop services, the user's data folder
+    // among them, point into a folder of the tests, never into the real home.
+    QStandardPaths::setTestModeEnabled(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

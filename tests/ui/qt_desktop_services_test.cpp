@@ -1,6 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // The real desktop services: a message box up on the screen, answered as a user would; the
 // opening of documents and sites through xdg-open, which may fail after it was started.
+#include "tarven/ui/control_text.h"
 #include "tarven/ui/qt_desktop_services.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -91,10 +93,18 @@ TEST_P(QtDesktopServicesMessage, TheBoxAnswersWithTheButtonPressed) {
 
     ASSERT_TRUE(seen) << "no message box came up";
     EXPECT_EQ(seen->title, title);
-    EXPECT_EQ(seen->icon, c.icon == Icon::Question ? QMessageBox::Question : QMessageBox::Critical);
+    const QMessageBox::Icon icon = c.icon == Icon::Question   ? QMessageBox::Question
+                                   : c.icon == Icon::Critical ? QMessageBox::Critical
+                                                              : QMessageBox::Information;
+    EXPECT_EQ(seen->icon, icon);
     EXPECT_GE(seen->width, seen->titleWidth) << "the title would be cut short";
     if (c.buttons == Buttons::YesNo) {
         EXPECT_EQ(seen->buttons, QStringList({"Да", "Нет"}));
+        EXPECT_EQ(seen->defaultButton, "Да");
+    } else if (c.buttons == Buttons::YesNoCancel) {
+        QStringList buttons = seen->buttons; // in the order of the platform's layout
+        buttons.sort();
+        EXPECT_EQ(buttons, QStringList({"Да", "Нет", "Отмена"}));
         EXPECT_EQ(seen->defaultButton, "Да");
     } else {
         EXPECT_EQ(seen->buttons.size(), 1);
@@ -103,19 +113,29 @@ TEST_P(QtDesktopServicesMessage, TheBoxAnswersWithTheButtonPressed) {
 
 INSTANTIATE_TEST_SUITE_P(
     , QtDesktopServicesMessage,
-    ::testing::Values(MessageCase{"Yes", Buttons::YesNo, Icon::Question, "Завершение работы",
-                                  QMessageBox::Yes, Answer::Yes},
-                      MessageCase{"No", Buttons::YesNo, Icon::Question, "Завершение работы",
-                                  QMessageBox::No, Answer::No},
-                      MessageCase{"EscapeIsNo", Buttons::YesNo, Icon::Question, "Завершение работы",
-                                  QMessageBox::NoButton, Answer::No},
-                      MessageCase{"Ok", Buttons::Ok, Icon::Critical, "Ошибка!", QMessageBox::Ok,
-                                  Answer::Ok},
-                      MessageCase{"EscapeIsOk", Buttons::Ok, Icon::Critical, "Ошибка!",
-                                  QMessageBox::NoButton, Answer::Ok},
-                      MessageCase{"LongTitle", Buttons::Ok, Icon::Critical,
-                                  "Сокращенный сортамент металлопроката: ошибка чтения файла",
-                                  QMessageBox::Ok, Answer::Ok}),
+    ::testing::Values(
+        MessageCase{"Yes", Buttons::YesNo, Icon::Question, "Завершение работы", QMessageBox::Yes,
+                    Answer::Yes},
+        MessageCase{"No", Buttons::YesNo, Icon::Question, "Завершение работы", QMessageBox::No,
+                    Answer::No},
+        MessageCase{"EscapeIsNo", Buttons::YesNo, Icon::Question, "Завершение работы",
+                    QMessageBox::NoButton, Answer::No},
+        MessageCase{"Ok", Buttons::Ok, Icon::Critical, "Ошибка!", QMessageBox::Ok, Answer::Ok},
+        MessageCase{"EscapeIsOk", Buttons::Ok, Icon::Critical, "Ошибка!", QMessageBox::NoButton,
+                    Answer::Ok},
+        MessageCase{"SaveYes", Buttons::YesNoCancel, Icon::Question, "Ведомость металлопроката",
+                    QMessageBox::Yes, Answer::Yes},
+        MessageCase{"SaveNo", Buttons::YesNoCancel, Icon::Question, "Ведомость металлопроката",
+                    QMessageBox::No, Answer::No},
+        MessageCase{"SaveCancel", Buttons::YesNoCancel, Icon::Question, "Ведомость металлопроката",
+                    QMessageBox::Cancel, Answer::Cancel},
+        MessageCase{"EscapeIsCancel", Buttons::YesNoCancel, Icon::Question,
+                    "Ведомость металлопроката", QMessageBox::NoButton, Answer::Cancel},
+        MessageCase{"Information", Buttons::Ok, Icon::Information, "Ведомость металлопроката",
+                    QMessageBox::Ok, Answer::Ok},
+        MessageCase{"LongTitle", Buttons::Ok, Icon::Critical,
+                    "Сокращенный сортамент металлопроката: ошибка чтения файла", QMessageBox::Ok,
+                    Answer::Ok}),
     RowName{});
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
@@ -181,6 +201,16 @@ TEST_F(QtDesktopServicesOpen, NoHelperAtAllIsAFailure) {
 }
 
 #endif
+
+// The working list lives in the program's folder of the user's data, which
+// the tests' own standard paths keep out of the real home.
+TEST(QtDesktopServicesPlaces, TheUserDataFolderIsTheApplicationsDataLocation) {
+    ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+    const QtDesktopServices services;
+    EXPECT_EQ(services.userDataDirectory(),
+              FileSystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    EXPECT_NE(services.userDataDirectory(), services.programDirectory());
+}
 
 } // namespace
 } // namespace tarven::test

@@ -53,7 +53,7 @@ TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
         if (!row.inside && find<QWidget>(row.name)->isVisible())
             inView.append(QString::fromLatin1(row.name.data(), row.name.size()));
     }
-    EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3"}));
+    EXPECT_EQ(inView, QStringList({"FraFason", "Frame1", "CmdFasRas", "Command3", "CmdVedom"}));
     for (const char* name : {"TxtDlinaFas", "Label6", "Label7", "TxtKolvo", "TxtMassaEl"})
         EXPECT_TRUE(find<QWidget>(name)->isVisible()) << name;
     for (const char* name : {"TxtMassaPM", "TxtMassaArm", "TxtMassaRif", "txtMassaProf"}) {
@@ -165,6 +165,8 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6, true},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8, false},
         {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
+        {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert, false},
+        {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9, false},
         {"mnuNorma",
          "mnuGost1",
          "Механические свойства сталей для строительных конструкций (ГОСТ 27772)",
@@ -224,20 +226,20 @@ INSTANTIATE_TEST_SUITE_P(
     , FrmMainKeyboardOrder,
     ::testing::Values(
         TabOrderCase{"Fason", Qt::Key_F2,
-                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "cmbfason",
-                                                   "cmbFprofile", "TxtMassaEl"}},
+                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmdVedom",
+                                                   "cmbfason", "cmbFprofile", "TxtMassaEl"}},
         TabOrderCase{"List", Qt::Key_F3,
-                     CalculationPart +
-                         QStringList{"Command3", "CmbList", "TxtShir", "TxtDlina", "TxtMassaEl"}},
+                     CalculationPart + QStringList{"Command3", "CmdVedom", "CmbList", "TxtShir",
+                                                   "TxtDlina", "TxtMassaEl"}},
         TabOrderCase{"Rif", Qt::Key_F4,
-                     CalculationPart + QStringList{"Command3", "Text1", "Text2", "CmbRifl",
-                                                   "CmbRifProfile", "TxtMassaEl"}},
+                     CalculationPart + QStringList{"Command3", "CmdVedom", "Text1", "Text2",
+                                                   "CmbRifl", "CmbRifProfile", "TxtMassaEl"}},
         TabOrderCase{"Arm", Qt::Key_F5,
-                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmbArm",
+                     CalculationPart + QStringList{"TxtDlinaFas", "Command3", "CmdVedom", "CmbArm",
                                                    "CmbArmProfile", "TxtMassaEl"}},
         TabOrderCase{"ProfList", Qt::Key_F6,
-                     CalculationPart +
-                         QStringList{"Command3", "txtDlinaProf", "cmbProfList", "TxtMassaEl"}}),
+                     CalculationPart + QStringList{"Command3", "CmdVedom", "txtDlinaProf",
+                                                   "cmbProfList", "TxtMassaEl"}}),
     RowName{});
 
 } // namespace

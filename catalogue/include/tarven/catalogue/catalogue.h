@@ -84,6 +84,10 @@ inline constexpr std::array<SizeFiles, 3> RifFiles{{
 inline constexpr SizeFiles ProfListFiles{"\\DATA\\04PROF\\Nprof.txt",
                                          "\\DATA\\04PROF\\prof_mass.txt"};
 
+// The steel grades of the shipped steel table, one a line: what the list of
+// calculations offers as the grade of an item.
+inline constexpr std::string_view SteelGradesFile = "\\DATA\\07STAL\\marki.txt";
+
 using MassResult = std::variant<Text, CatalogueError>;
 
 // A list of sizes is given only when its names file and its mass file have

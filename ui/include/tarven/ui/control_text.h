@@ -36,5 +36,7 @@ inline QString ToQString(std::u16string_view text) {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
 QString PathText(const std::filesystem::path& path);
+// The path that a text names, as PathText writes it.
+std::filesystem::path FileSystemPath(const QString& text);
 
 } // namespace tarven

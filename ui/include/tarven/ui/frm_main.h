@@ -13,6 +13,7 @@
 //   results.cpp         the results emptied when an input changes; the unit mass in use
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents, the site, О программе
 //   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
+//   frm_main_bill.cpp   В ведомость and the list window, which is made when first needed
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
 #pragma once
@@ -32,6 +33,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 class QAction;
 class QFocusFrame;
@@ -41,6 +43,7 @@ class QMouseEvent;
 namespace tarven {
 
 class ByMassDialog;
+class BillWindow;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -51,6 +54,9 @@ public:
 
     // The family shown, numbered 1 to 5 as Family.
     std::int16_t tipProf() const { return static_cast<std::int16_t>(family_); }
+
+    // The list of calculations «Ведомость металлопроката», made when first asked for.
+    BillWindow& billWindow();
 
 signals:
     // The size picked in the family shown has changed: picked, re-read,
@@ -111,7 +117,7 @@ private:
     QLabel* UnitMassLabel() const;
 
     // commands.cpp
-    void calculate();
+    Calculation calculate();
     void copyElementMass();
     void copyTotalMass();
     void confirmExit();
@@ -133,6 +139,13 @@ private:
     PickedSize CurrentPick() const;
     void reportSizePick();
     void openByMass();
+
+    // frm_main_bill.cpp
+    void addToBill();
+    void showBill();
+    void restoreBill();
+    std::u16string BillProduct() const;
+    void AddToBill(const Calculation& calculation, std::u16string product, QWidget* from);
 
     DesktopServices& services_;
     const std::filesystem::path programDir_;
@@ -158,6 +171,7 @@ private:
     // be read, as against a mass line that is empty.
     QSet<const QLineEdit*> unreadUnitMasses_;
     ByMassDialog* byMassDialog_ = nullptr; // made on first use
+    std::unique_ptr<BillWindow> billWindow_;
 };
 
 } // namespace tarven

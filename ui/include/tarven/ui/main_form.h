@@ -26,6 +26,7 @@ struct MainForm {
 
     QPushButton* calculateButton;       // CmdFasRas
     QPushButton* exitButton;            // Command3
+    QPushButton* billButton;            // CmdVedom
     QPushButton* copyElementMassButton; // Command1
     QPushButton* copyTotalMassButton;   // Command2
 

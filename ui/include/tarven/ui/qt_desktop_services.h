@@ -12,10 +12,19 @@ class QtDesktopServices final : public DesktopServices {
 public:
     Answer showMessage(const QString& text, const QString& title, Icon icon,
                        Buttons buttons) override;
+    QString openFileName(const QString& title, const QString& start,
+                         const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& start,
+                         const QString& filter) override;
+    std::optional<QString> askText(const QString& title, const QString& label,
+                                   const QString& initial) override;
+    void print(const QPageLayout& layout,
+               const std::function<void(QPagedPaintDevice&)>& render) override;
     void clearClipboard() override;
     void putClipboardText(const QString& text) override;
     void shellOpen(const QUrl& target, std::function<void()> failed) override;
     std::filesystem::path programDirectory() const override;
+    std::filesystem::path userDataDirectory() const override;
     void endProgram() override;
 
 private:

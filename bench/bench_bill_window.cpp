@@ -1,0 +1,146 @@
+// TARVEN: mass calculator of rolled steel products.
+// The list window with 10,000 items: opening it, scrolling it, adding to it; and the
+// Excel export of those items.
+#include "tarven/bill/bill_file.h"
+#include "tarven/ui/bill_window.h"
+#include "tarven/ui/bill_workbook.h"
+#include "tests/support/bill_of_many.h"
+#include "tests/support/fake_desktop_services.h"
+#include "tests/support/program_dir.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using tarven::BillWindow;
+using tarven::test::FakeDesktopServices;
+
+constexpr std::size_t ItemCount = 10'000;
+
+const tarven::Bill& TenThousand() {
+    static const tarven::Bill bill = tarven::test::BillOfMany(ItemCount);
+    return bill;
+}
+
+// Desktop services whose working list holds the 10,000 items.
+class WithTenThousand {
+public:
+    WithTenThousand() : services(tarven::test::ShippedProgramDir()) {
+        std::filesystem::create_directories(services.userDataDirectory());
+        std::ofstream(services.userDataDirectory() / "bill.csv", std::ios::binary)
+            << tarven::WriteBillFile(TenThousand());
+    }
+    FakeDesktopServices services;
+};
+
+// From nothing to the window on the screen, painted: the working list read
+// and every item calculated anew, the table, its column widths, the totals.
+void BM_ListWindowOpens(benchmark::State& state) {
+    WithTenThousand setting;
+    for (auto _ : state) {
+        auto window = std::make_unique<BillWindow>(setting.services);
+        window->showList(false);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (!setting.services.messages.empty())
+        state.SkipWithError("the window gave messages");
+}
+BENCHMARK(BM_ListWindowOpens)->Unit(benchmark::kMillisecond);
+
+// One page down and its rows painted: the cells are the items' texts, so
+// nothing is calculated or summed.
+void BM_ListWindowScrollsAPage(benchmark::State& state) {
+    WithTenThousand setting;
+    BillWindow window(setting.services);
+    window.showList(false);
+    QCoreApplication::processEvents();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("BillTable"));
+    QScrollBar* bar = table->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(
+            bar->value() + bar->pageStep() <= bar->maximum() ? bar->value() + bar->pageStep() : 0);
+        table->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_ListWindowScrollsAPage)->Unit(benchmark::kMicrosecond);
+
+// The floor: the same texts in a QStandardItemModel, a table of the same
+// size scrolled by the same page.
+void BM_PlainTableScrollsAPage(benchmark::State& state) {
+    WithTenThousand setting;
+    BillWindow window(setting.services);
+    window.showList(false);
+    QCoreApplication::processEvents();
+    auto* table = window.findChild<QTableView*>(QStringLiteral("BillTable"));
+    QStandardItemModel plain(table->model()->rowCount(), table->model()->columnCount());
+    for (int row = 0; row < plain.rowCount(); ++row) {
+        for (int column = 0; column < plain.columnCount(); ++column) {
+            const QModelIndex cell = table->model()->index(row, column);
+            auto* item = new QStandardItem(cell.data().toString());
+            item->setTextAlignment(cell.data(Qt::TextAlignmentRole).value<Qt::Alignment>());
+            plain.setItem(row, column, item);
+        }
+    }
+    table->setModel(&plain);
+    QScrollBar* bar = table->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(
+            bar->value() + bar->pageStep() <= bar->maximum() ? bar->value() + bar->pageStep() : 0);
+        table->viewport()->repaint();
+    }
+}
+BENCHMARK(BM_PlainTableScrollsAPage)->Unit(benchmark::kMicrosecond);
+
+// «В ведомость» on a list of 10,000: the item added, the totals shown anew,
+// the working list of 1.2 MB written and committed to the disk.
+void BM_AddToAnOpenList(benchmark::State& state) {
+    WithTenThousand setting;
+    BillWindow window(setting.services);
+    window.showList(false);
+    QCoreApplication::processEvents();
+    const tarven::BillItem item = TenThousand()[0];
+    for (auto _ : state) {
+        window.addItem(item);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_AddToAnOpenList)->Unit(benchmark::kMillisecond);
+
+void BM_ExportWorkbook(benchmark::State& state) {
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bill.xlsx"));
+    for (auto _ : state) {
+        if (tarven::WriteBillWorkbook(TenThousand(), path)) {
+            state.SkipWithError("the workbook was not written");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ExportWorkbook)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

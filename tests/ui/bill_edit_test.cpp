@@ -1,0 +1,286 @@
+// TARVEN: mass calculator of rolled steel products.
+// The list's edits: in place, undone and redone, Удалить, Вверх / Вниз, Цена, Копировать; the
+// totals.
+#include "tarven/ui/control_text.h"
+#include "tests/support/row_name.h"
+#include "tests/ui/bill_window_test.h"
+
+#include <QAction>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace tarven::test {
+namespace {
+
+struct EditCase {
+    const char* name;
+    int row;
+    BillColumn column;
+    const char* typed;
+    const char* shown;   // the cell afterwards
+    const char* element; // the element mass afterwards
+    const char* total;
+    const char* cost;
+};
+
+class BillEditInPlace : public BillWindowTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(BillEditInPlace, TheItemIsCalculatedAnewAndTheTotalsFollow) {
+    const EditCase& c = GetParam();
+    openWith(ThreeItems());
+    activateList();
+    editCell(c.row, c.column, QString::fromUtf8(c.typed));
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(cell(c.row, c.column), QString::fromUtf8(c.shown));
+    EXPECT_EQ(cell(c.row, BillColumn::ElementMass), QString::fromUtf8(c.element));
+    EXPECT_EQ(cell(c.row, BillColumn::TotalMass), QString::fromUtf8(c.total));
+    EXPECT_EQ(cell(c.row, BillColumn::Cost), QString::fromUtf8(c.cost));
+    const auto* totals = list().findChild<QTreeWidget*>(QStringLiteral("BillTotals"));
+    const QTreeWidgetItem* all = totals->topLevelItem(totals->topLevelItemCount() - 1);
+    EXPECT_EQ(all->text(0), "Всего");
+    EXPECT_EQ(all->text(1), ToQString(list().bill().totals().all.kilograms.Text(u',')));
+    EXPECT_TRUE(list().isWindowModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BillEditInPlace,
+    ::testing::Values(
+        EditCase{"Length", 0, BillColumn::Length, "7,5", "7,5", "92,25", "184,5", ""},
+        EditCase{"LengthWithAPoint", 0, BillColumn::Length, "7.5", "7,5", "92,25", "184,5", ""},
+        EditCase{"Count", 2, BillColumn::Count, "10", "10", "37,7", "377", ""},
+        EditCase{"SheetWidth", 1, BillColumn::SheetWidth, "1250", "1250", "588,75", "588,75", ""},
+        EditCase{"SheetLength", 1, BillColumn::SheetLength, "3000", "3000", "353,25", "353,25", ""},
+        // 0,1476 t at 85 000 roubles a tonne.
+        EditCase{"Price", 0, BillColumn::Price, "85000", "85000", "73,8", "147,6", "12546,00"},
+        EditCase{"Grade", 2, BillColumn::SteelGrade, "09Г2С", "09Г2С", "37,7", "150,8", ""}),
+    RowName{});
+
+struct RefusalCase {
+    const char* name;
+    BillColumn column;
+    const char* typed;
+    const char* message;
+};
+
+class BillEditRefused : public BillWindowTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(BillEditRefused, TheWindowsMessageAndTheOldValueStays) {
+    const RefusalCase& c = GetParam();
+    openWith(ThreeItems());
+    activateList();
+    const QString before = cell(0, c.column);
+    const std::string working = workingFile();
+    editCell(0, c.column, QString::fromUtf8(c.typed));
+    EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(cell(0, c.column), before);
+    EXPECT_EQ(cell(0, BillColumn::TotalMass), "147,6");
+    EXPECT_EQ(workingFile(), working);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BillEditRefused,
+    ::testing::Values(
+        RefusalCase{"Text", BillColumn::Length, "abc", "Введите число"},
+        RefusalCase{"TwoCommas", BillColumn::Count, "1,2,3", "Введите число"},
+        RefusalCase{"Negative", BillColumn::Length, "-1", "Значение не может быть отрицательным"},
+        RefusalCase{"NegativePrice", BillColumn::Price, "-100",
+                    "Значение не может быть отрицательным"},
+        RefusalCase{"TooLarge", BillColumn::Count, "1e308", "Слишком большой результат"}),
+    RowName{});
+
+class BillEdit : public BillWindowTest {};
+
+// The columns the calculation does not take from the user, and the inputs
+// the family does not read, open no editor.
+TEST_F(BillEdit, OnlyTheUsersInputsAreEditable) {
+    openWith(ThreeItems());
+    const QAbstractItemModel& model = *table()->model();
+    QStringList editable;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        if (model.flags(model.index(1, column)) & Qt::ItemIsEditable)
+            editable.append(model.headerData(column, Qt::Horizontal).toString().replace('\n', ' '));
+    }
+    EXPECT_EQ(editable, QStringList({"Марка стали", "Ширина, мм", "Длина листа, мм",
+                                     "Количество, шт", "Цена, руб./т"}));
+}
+
+TEST_F(BillEdit, TheGradeEditorOffersTheShippedGrades) {
+    write("\\DATA\\07STAL\\marki.txt", {u"С245", u"С255", u"С345"});
+    openWith(ThreeItems());
+    activateList();
+    const QModelIndex grade = table()->model()->index(2, ColumnIndex(BillColumn::SteelGrade));
+    table()->setCurrentIndex(grade);
+    table()->edit(grade);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(editor->completer(), nullptr);
+    TypeText(editor, QStringLiteral("с2"));
+    QStringList offered;
+    QCompleter* completer = editor->completer();
+    for (int row = 0; completer->setCurrentRow(row); ++row)
+        offered.append(completer->currentCompletion());
+    EXPECT_EQ(offered, QStringList({"С245", "С255"}));
+}
+
+// Every change is one step: undone back to the start, redone to the end.
+TEST_F(BillEdit, EveryChangeIsUndoneAndRedoneByItsKeys) {
+    openWith(ThreeItems());
+    std::vector<std::string> states{workingFile()};
+    activateList();
+    editCell(0, BillColumn::Length, "8");
+    states.push_back(workingFile());
+    selectRows({1});
+    pressInList(Qt::Key_Delete);
+    states.push_back(workingFile());
+    selectRows({1});
+    pressInList(Qt::Key_Up, Qt::ControlModifier);
+    states.push_back(workingFile());
+    selectRows({0, 1});
+    services_.texts.push_back("90000");
+    triggerInList("actPrice");
+    states.push_back(workingFile());
+    ASSERT_EQ(std::set<std::string>(states.begin(), states.end()).size(), states.size())
+        << "each change leaves another list";
+
+    for (auto state = states.rbegin() + 1; state != states.rend(); ++state) {
+        pressInList(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(workingFile(), *state);
+    }
+    EXPECT_EQ(column(BillColumn::TotalMass), QStringList({"147,6", "706,5", "150,8"}));
+    for (auto state = states.begin() + 1; state != states.end(); ++state) {
+        pressInList(Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_EQ(workingFile(), *state);
+    }
+    EXPECT_FALSE(list().findChild<QAction*>(QStringLiteral("actRedo"))->isEnabled());
+    EXPECT_EQ(column(BillColumn::Size), QStringList({"50x5", "63x6"}));
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"90000", "90000"}));
+}
+
+TEST_F(BillEdit, DeleteRemovesTheSelectedRowsAndTheTotalsFollow) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({0, 2});
+    pressInList(Qt::Key_Delete);
+    EXPECT_EQ(column(BillColumn::Size), QStringList({"10"}));
+    EXPECT_EQ(column(BillColumn::Number), QStringList({"1"}));
+    EXPECT_EQ(ToQString(list().bill().totals().all.kilograms.Text(u',')), "706,5");
+    ASSERT_EQ(list().bill().totals().byProduct.size(), 1u);
+}
+
+TEST_F(BillEdit, RowsMoveUpAndDownAndStaySelected) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({2});
+    pressInList(Qt::Key_Up, Qt::ControlModifier);
+    pressInList(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(column(BillColumn::Size), QStringList({"50x5", "63x6", "10"}));
+    pressInList(Qt::Key_Up, Qt::ControlModifier); // already at the top: nothing
+    EXPECT_EQ(column(BillColumn::Size), QStringList({"50x5", "63x6", "10"}));
+    selectRows({0, 1});
+    pressInList(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(column(BillColumn::Size), QStringList({"10", "50x5", "63x6"}));
+    EXPECT_EQ(column(BillColumn::Number), QStringList({"1", "2", "3"}));
+    const QModelIndexList selected = table()->selectionModel()->selectedRows();
+    EXPECT_EQ(selected.size(), 2);
+    EXPECT_TRUE(table()->selectionModel()->isRowSelected(1, {}));
+    EXPECT_TRUE(table()->selectionModel()->isRowSelected(2, {}));
+}
+
+TEST_F(BillEdit, OnePriceForTheSelectedRows) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({0, 2});
+    services_.texts.push_back("85000,5");
+    triggerInList("actPrice");
+    ASSERT_EQ(services_.dialogs.size(), 1u);
+    EXPECT_EQ(services_.dialogs[0].title, "Цена для выделенных");
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"85000,5", "", "85000,5"}));
+    // 0,1476 t and 0,1508 t at 85 000,50 roubles, each to kopecks.
+    EXPECT_EQ(column(BillColumn::Cost), QStringList({"12546,07", "", "12818,08"}));
+    EXPECT_EQ(ToQString(list().bill().totals().all.cost.FixedText(2, u',')), "25364,15");
+
+    // The rows' own price is offered next time; a blank one takes it away.
+    services_.texts.push_back("");
+    triggerInList("actPrice");
+    EXPECT_EQ(services_.dialogs[1].start, "85000,5");
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"", "", ""}));
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_F(BillEdit, APriceThatIsNoNumberChangesNothing) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({0, 1});
+    const std::string working = workingFile();
+    services_.texts.push_back("дорого");
+    triggerInList("actPrice");
+    EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"", "", ""}));
+    EXPECT_EQ(workingFile(), working);
+    services_.messages.clear();
+    triggerInList("actPrice"); // cancelled
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+TEST_F(BillEdit, CopyPutsTheSelectedRowsWithTheHeaderForASpreadsheet) {
+    std::vector<BillItem> items = ThreeItems();
+    items.push_back(SectionItem(u"Уголок", u"75x8", u"9,02", u"3", u"1", u"С345\tК"));
+    openWith(items);
+    activateList();
+    selectRows({3, 0});
+    pressInList(Qt::Key_C, Qt::ControlModifier);
+    ASSERT_FALSE(services_.clipboard.empty());
+    const QStringList lines = services_.clipboard.back().split('\n');
+    ASSERT_EQ(lines.size(), 4); // the header, two rows, the end of the last line
+    EXPECT_EQ(lines[0].split('\t').size(), 15);
+    EXPECT_TRUE(lines[0].startsWith("№\tВид проката\tНаименование профиля, ГОСТ\tРазмер\t"));
+    EXPECT_EQ(lines[1],
+              "1\tФасонный прокат\tУголок\t63x6\tС255\t6\t\t\t\t12,3\t2\t73,8\t147,6\t\t");
+    EXPECT_EQ(lines[2],
+              "4\tФасонный прокат\tУголок\t75x8\tС345 К\t3\t\t\t\t9,02\t1\t27,06\t27,06\t\t");
+    EXPECT_EQ(lines[3], "");
+}
+
+TEST_F(BillEdit, TheRowActionsWaitForASelection) {
+    openWith(ThreeItems());
+    activateList();
+    table()->clearSelection();
+    for (const char* name : {"actDelete", "actUp", "actDown", "actCopy", "actPrice"})
+        EXPECT_FALSE(list().findChild<QAction*>(QLatin1StringView(name))->isEnabled()) << name;
+    selectRows({1});
+    for (const char* name : {"actDelete", "actUp", "actDown", "actCopy", "actPrice"})
+        EXPECT_TRUE(list().findChild<QAction*>(QLatin1StringView(name))->isEnabled()) << name;
+}
+
+TEST_F(BillEdit, TheTotalsShowEachGroupInKilogramsTonnesAndRoubles) {
+    std::vector<BillItem> items = ThreeItems();
+    items.push_back(SectionItem(u"Швеллер", u"10П", u"8,59", u"6", u"1", u"С255", u"90000"));
+    openWith(items);
+    const auto* totals = list().findChild<QTreeWidget*>(QStringLiteral("BillTotals"));
+    ASSERT_EQ(totals->topLevelItemCount(), 3);
+    const auto rows = [](const QTreeWidgetItem* part) {
+        QStringList texts;
+        for (int i = 0; i < part->childCount(); ++i) {
+            const QTreeWidgetItem* row = part->child(i);
+            texts.append(
+                QStringList({row->text(0), row->text(1), row->text(2), row->text(3)}).join(" | "));
+        }
+        return texts;
+    };
+    EXPECT_EQ(totals->topLevelItem(0)->text(0), "По видам проката");
+    EXPECT_EQ(rows(totals->topLevelItem(0)),
+              QStringList({"Уголок | 298,4 | 0,298 | ",
+                           "Лист горячекатаный ГОСТ 19903-2015 | 706,5 | 0,707 | ",
+                           "Швеллер | 51,54 | 0,052 | 4638,60"}));
+    EXPECT_EQ(totals->topLevelItem(1)->text(0), "По маркам стали");
+    EXPECT_EQ(rows(totals->topLevelItem(1)),
+              QStringList({"С255 | 905,64 | 0,906 | 4638,60", "без марки | 150,8 | 0,151 | "}));
+    const QTreeWidgetItem* all = totals->topLevelItem(2);
+    EXPECT_EQ(QStringList({all->text(0), all->text(1), all->text(2), all->text(3)}),
+              QStringList({"Всего", "1056,44", "1,056", "4638,60"}));
+}
+
+} // namespace
+} // namespace tarven::test

@@ -1,0 +1,69 @@
+// TARVEN: mass calculator of rolled steel products.
+// The bill as a table for its view, and every change of it as a step of its history.
+#pragma once
+
+#include "tarven/bill/bill.h"
+
+#include <QAbstractTableModel>
+#include <QUndoStack>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace tarven {
+
+// Rows are the bill's rows; columns are BillColumn in order. Every change
+// the user makes is one step of history(), so it can be undone and redone;
+// only replaceBill, which opens or starts a list, starts the history anew.
+class BillModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit BillModel(QObject* parent = nullptr);
+    ~BillModel() override;
+
+    const Bill& bill() const { return bill_; }
+    QUndoStack& history() { return history_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // An edit typed into a cell: the item recalculated, or editRefused and no change.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    // Each a step of the history. Rows are given in any order, each once.
+    void append(BillItem item);
+    void removeItems(std::vector<std::size_t> rows);
+    // Moves the rows one place up (step -1) or down (+1), keeping their order;
+    // false, and no change, when one of them is already at that end.
+    bool moveItems(std::vector<std::size_t> rows, int step);
+    // One price for all the rows; the first refusal, and no change, when the
+    // text is no price.
+    std::optional<ItemError> setPrice(std::vector<std::size_t> rows, std::u16string_view price);
+
+    // The list opened or started anew, with a history of its own.
+    void replaceBill(Bill bill);
+
+signals:
+    // After every change of the list, a step done or undone or a list replaced.
+    void changed();
+    // An edit in a cell was refused; sent once the cell's editor has closed.
+    void editRefused(const ItemError& error);
+
+private:
+    class RowsStep;
+    class ReplaceStep;
+    class MoveStep;
+
+    void insertAt(std::size_t row, BillItem item);
+    BillItem takeAt(std::size_t row);
+    BillItem replaceAt(std::size_t row, BillItem item);
+    void moveTo(std::size_t from, std::size_t to);
+
+    Bill bill_;
+    QUndoStack history_;
+};
+
+} // namespace tarven
