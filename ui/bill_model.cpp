@@ -17,18 +17,6 @@ std::vector<std::size_t> Sorted(std::vector<std::size_t> rows) {
     return rows;
 }
 
-bool IsNumberColumn(BillColumn column) {
-    switch (column) {
-    case BillColumn::Family:
-    case BillColumn::Product:
-    case BillColumn::Size:
-    case BillColumn::SteelGrade:
-        return false;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 // Rows that come or go: taking puts the items aside, putting brings them back

@@ -109,18 +109,6 @@ lxw_format* NumberFormat(const Formats& formats, BillColumn column) {
     }
 }
 
-bool IsNumberColumn(BillColumn column) {
-    switch (column) {
-    case BillColumn::Family:
-    case BillColumn::Product:
-    case BillColumn::Size:
-    case BillColumn::SteelGrade:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // The widest text of each column, in characters, for its width.
 class ColumnWidths {
 public:

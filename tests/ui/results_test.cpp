@@ -10,6 +10,8 @@
 namespace tarven::test {
 namespace {
 
+using namespace complete;
+
 struct StaleCase {
     const char* name;
     int familyKey;
@@ -30,32 +32,6 @@ TEST_P(FrmMainStaleResults, AreEmptiedWhenAnInputChanges) {
     GetParam().change(*this);
     EXPECT_EQ(text("TxtMassaEl"), "");
     EXPECT_EQ(text("TxtTotalM"), "");
-}
-
-void Section(WindowTest& w) {
-    w.pick("cmbfason", 0);
-    w.pick("cmbFprofile", 1);
-    w.typeInto("TxtDlinaFas", "6");
-}
-void FlatSheet(WindowTest& w) {
-    w.pick("CmbList", 1);
-    w.typeInto("TxtShir", "1500");
-    w.typeInto("TxtDlina", "6000");
-}
-void Checkered(WindowTest& w) {
-    w.pick("CmbRifl", 1);
-    w.pick("CmbRifProfile", 1);
-    w.typeInto("Text1", "1500");
-    w.typeInto("Text2", "6000");
-}
-void Bar(WindowTest& w) {
-    w.pick("CmbArm", 0);
-    w.pick("CmbArmProfile", 1);
-    w.typeInto("TxtDlinaFas", "11,7");
-}
-void Profiled(WindowTest& w) {
-    w.pick("cmbProfList", 1);
-    w.typeInto("txtDlinaProf", "2,75");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FrmMainStaleResults,

@@ -128,4 +128,34 @@ QStringList WindowTest::messageTexts() const {
     return texts;
 }
 
+namespace complete {
+
+void Section(WindowTest& w) {
+    w.pick("cmbfason", 0);
+    w.pick("cmbFprofile", 1);
+    w.typeInto("TxtDlinaFas", "6");
+}
+void FlatSheet(WindowTest& w) {
+    w.pick("CmbList", 1);
+    w.typeInto("TxtShir", "1500");
+    w.typeInto("TxtDlina", "6000");
+}
+void Checkered(WindowTest& w) {
+    w.pick("CmbRifl", 1);
+    w.pick("CmbRifProfile", 1);
+    w.typeInto("Text1", "1500");
+    w.typeInto("Text2", "6000");
+}
+void Bar(WindowTest& w) {
+    w.pick("CmbArm", 0);
+    w.pick("CmbArmProfile", 1);
+    w.typeInto("TxtDlinaFas", "11,7");
+}
+void Profiled(WindowTest& w) {
+    w.pick("cmbProfList", 1);
+    w.typeInto("txtDlinaProf", "2,75");
+}
+
+} // namespace complete
+
 } // namespace tarven::test

@@ -68,4 +68,14 @@ public:
     std::unique_ptr<FrmMain> window_;
 };
 
+// Complete inputs of each family on the fixture's tree, picked and typed as a
+// user would: each calculates without a message.
+namespace complete {
+void Section(WindowTest& w);
+void FlatSheet(WindowTest& w);
+void Checkered(WindowTest& w);
+void Bar(WindowTest& w);
+void Profiled(WindowTest& w);
+} // namespace complete
+
 } // namespace tarven::test
