@@ -17,18 +17,6 @@ std::vector<std::size_t> Sorted(std::vector<std::size_t> rows) {
     return rows;
 }
 
-bool IsNumberColumn(BillColumn column) {
-    switch (column) {
-    case BillColumn::Family:
-    case BillColumn::Product:
-    case BillColumn::Size:
-    case BillColumn::SteelGrade:
-        return false;
-    default:
-        return true;
-    }
-}
-
 } // namespace
 
 // Rows that come or go: taking puts the items aside, putting brings them back
@@ -142,7 +130,7 @@ QVariant BillModel::data(const QModelIndex& index, int role) const {
         return ToQString(CellText(bill_, static_cast<std::size_t>(index.row()), column));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
-                                   (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+                                   (HoldsNumber(column) ? Qt::AlignRight : Qt::AlignLeft));
     default:
         return {};
     }

@@ -109,18 +109,6 @@ lxw_format* NumberFormat(const Formats& formats, BillColumn column) {
     }
 }
 
-bool IsNumberColumn(BillColumn column) {
-    switch (column) {
-    case BillColumn::Family:
-    case BillColumn::Product:
-    case BillColumn::Size:
-    case BillColumn::SteelGrade:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // The widest text of each column, in characters, for its width.
 class ColumnWidths {
 public:
@@ -195,7 +183,7 @@ void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
                 if (text.empty())
                     continue;
                 widths.fit(static_cast<lxw_col_t>(c), Characters(text));
-                if (IsNumberColumn(column))
+                if (HoldsNumber(column))
                     worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c),
                                            TextToNumber(text, DecimalComma).value_or(0),
                                            NumberFormat(formats, column));
