@@ -130,7 +130,7 @@ QVariant BillModel::data(const QModelIndex& index, int role) const {
         return ToQString(CellText(bill_, static_cast<std::size_t>(index.row()), column));
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
-                                   (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+                                   (HoldsNumber(column) ? Qt::AlignRight : Qt::AlignLeft));
     default:
         return {};
     }

@@ -2,7 +2,6 @@
 // BillWindow: the table of items over the totals, the actions in menus and on the toolbar.
 #include "tarven/ui/bill_window.h"
 
-#include "tarven/catalogue/catalogue.h"
 #include "tarven/ui/bill_grade_delegate.h"
 #include "tarven/ui/bill_totals_view.h"
 #include "tarven/ui/pictures.h"
@@ -181,7 +180,7 @@ void BillWindow::addItem(BillItem item) {
     const bool first = model_.bill().empty();
     model_.append(std::move(item));
     if (first)
-        fitColumns();
+        table_->resizeColumnsToContents();
     SelectRows({model_.bill().size() - 1});
     showList(false);
 }
@@ -196,10 +195,6 @@ void BillWindow::showList(bool activate) {
         raise();
         activateWindow();
     }
-}
-
-void BillWindow::fitColumns() {
-    table_->resizeColumnsToContents();
 }
 
 void BillWindow::listChanged() {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QTableView>
 
 namespace tarven {
 
@@ -54,7 +55,7 @@ void BillWindow::restoreWorkingList() {
     model_.replaceBill(std::move(list.bill));
     if (unsaved)
         model_.history().resetClean();
-    fitColumns();
+    table_->resizeColumnsToContents();
     if (!list.recalculatedRows.empty()) {
         TellRecalculated(list.recalculatedRows);
         writeWorkingList();
@@ -62,20 +63,25 @@ void BillWindow::restoreWorkingList() {
 }
 
 void BillWindow::writeWorkingList() {
-    if (const auto error = working_.save(model_.bill())) {
-        if (!workingFailed_)
-            showError(QStringLiteral("Не удалось записать рабочую копию ведомости:\n%1\n%2\n"
-                                     "Сохраните ведомость в файл, чтобы не потерять изменения.")
-                          .arg(working_.path(), *error));
-        workingFailed_ = true;
+    TellWorkingFailure(working_.save(model_.bill()));
+}
+
+// Told once, until the working list is written again.
+void BillWindow::TellWorkingFailure(const std::optional<QString>& error) {
+    if (!error) {
+        workingFailed_ = false;
         return;
     }
-    workingFailed_ = false;
+    if (!workingFailed_)
+        showError(QStringLiteral("Не удалось записать рабочую копию ведомости:\n%1\n%2\n"
+                                 "Сохраните ведомость в файл, чтобы не потерять изменения.")
+                      .arg(working_.path(), *error));
+    workingFailed_ = true;
 }
 
 void BillWindow::SetFileName(const QString& path) {
     fileName_ = path;
-    working_.saveFileName(path);
+    TellWorkingFailure(working_.saveFileName(path));
     updateTitle();
 }
 
@@ -123,7 +129,7 @@ void BillWindow::openList() {
     auto& loaded = std::get<LoadedBill>(read);
     model_.replaceBill(std::move(loaded.bill));
     SetFileName(path);
-    fitColumns();
+    table_->resizeColumnsToContents();
     if (!loaded.recalculatedRows.empty()) {
         // The file holds other masses than the list now shows.
         model_.history().resetClean();

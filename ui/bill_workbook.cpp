@@ -183,7 +183,7 @@ void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
                 if (text.empty())
                     continue;
                 widths.fit(static_cast<lxw_col_t>(c), Characters(text));
-                if (IsNumberColumn(column))
+                if (HoldsNumber(column))
                     worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c),
                                            TextToNumber(text, DecimalComma).value_or(0),
                                            NumberFormat(formats, column));

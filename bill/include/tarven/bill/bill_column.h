@@ -67,6 +67,20 @@ inline constexpr std::array<std::u16string_view, BillColumnCount> BillColumnTitl
     u"Стоимость, руб.",
 };
 
+// Whether the column holds a number (or nothing): all but the family, the
+// product, the size and the steel grade, which are text.
+constexpr bool HoldsNumber(BillColumn column) {
+    switch (column) {
+    case BillColumn::Family:
+    case BillColumn::Product:
+    case BillColumn::Size:
+    case BillColumn::SteelGrade:
+        return false;
+    default:
+        return true;
+    }
+}
+
 // The calculation's input that a column holds for a family; nothing for the
 // columns that hold no input and for the inputs the family does not read.
 std::optional<Input> ColumnInput(Family family, BillColumn column);

@@ -13,6 +13,7 @@
 
 #include <QMainWindow>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -43,7 +44,6 @@ private:
     // bill_window.cpp
     void buildActions();
     void buildMenusAndToolBar();
-    void fitColumns();
     void listChanged();
     void updateTitle();
     void updateActions();
@@ -54,6 +54,7 @@ private:
     // bill_window_files.cpp
     void restoreWorkingList();
     void writeWorkingList();
+    void TellWorkingFailure(const std::optional<QString>& error);
     void newList();
     void openList();
     bool save();
