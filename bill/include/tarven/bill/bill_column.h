@@ -35,19 +35,6 @@ constexpr std::size_t ColumnIndex(BillColumn column) {
     return static_cast<std::size_t>(column);
 }
 
-// The columns that hold numbers (the № too): the rest are texts.
-constexpr bool IsNumberColumn(BillColumn column) {
-    switch (column) {
-    case BillColumn::Family:
-    case BillColumn::Product:
-    case BillColumn::Size:
-    case BillColumn::SteelGrade:
-        return false;
-    default:
-        return true;
-    }
-}
-
 // The header of the file and of the table.
 inline constexpr std::array<std::u16string_view, BillColumnCount> BillColumnTitles{
     u"№",
