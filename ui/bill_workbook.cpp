@@ -40,7 +40,9 @@ private:
 
 // The cell's name, such as M12; rows count from 0 as libxlsxwriter's do.
 std::string Cell(lxw_row_t row, BillColumn column) {
-    return std::string(1, static_cast<char>('A' + ColumnIndex(column))) + std::to_string(row + 1);
+    std::string cell(1, static_cast<char>('A' + ColumnIndex(column)));
+    cell.append(std::to_string(row + 1));
+    return cell;
 }
 
 double Number(const Decimal& value) {
