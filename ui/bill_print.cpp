@@ -65,7 +65,7 @@ constexpr std::array<ColumnSpec, col::Total> Columns{{
 constexpr qreal PointSize = 9;
 constexpr qreal CellPadding = 3;
 
-// One row of the specification, as it is printed.
+// One row of the printed list, as it is printed.
 struct SpecRow {
     std::array<QString, col::Total> cells;
     bool bold = false;

@@ -1,5 +1,5 @@
 // TARVEN: mass calculator of rolled steel products.
-// The bill printed, or made a PDF, as a rolled-metal specification.
+// The bill printed, or made a PDF, grouped by product and standard as rolled metal is listed.
 #pragma once
 
 #include "tarven/bill/bill.h"
