@@ -9,12 +9,10 @@
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -149,14 +147,3 @@ void BM_PdfOfTenThousand(benchmark::State& state) {
 BENCHMARK(BM_PdfOfTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

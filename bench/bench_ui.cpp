@@ -5,10 +5,8 @@
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QStandardPaths>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -67,14 +65,3 @@ void BM_SizePick(benchmark::State& state) {
 BENCHMARK(BM_SizePick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
