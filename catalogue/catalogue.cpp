@@ -121,4 +121,20 @@ std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Fami
     return MassResult{std::move(entries[static_cast<std::size_t>(line - 1)])};
 }
 
+std::variant<MaterialLists, CatalogueError> Materials(const std::filesystem::path& programDir) {
+    const auto namesPath = DataPath(programDir, MaterialFiles.NamesPath);
+    ListResult names = PickList(namesPath);
+    if (auto* error = std::get_if<CatalogueError>(&names))
+        return std::move(*error);
+    const auto densityPath = DataPath(programDir, MaterialFiles.MassPath);
+    ListResult densities = ReadLineListFile(densityPath);
+    if (auto* error = std::get_if<CatalogueError>(&densities))
+        return std::move(*error);
+    auto& nameList = std::get<LineList>(names);
+    auto& densityList = std::get<LineList>(densities);
+    if (auto error = OutOfStep(namesPath, nameList, densityPath, densityList))
+        return std::move(*error);
+    return MaterialLists{std::move(nameList), std::move(densityList)};
+}
+
 } // namespace tarven

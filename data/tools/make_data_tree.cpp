@@ -14,6 +14,8 @@
 #include "tool_main.h"
 #include "windows1251_encoder.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <set>
 #include <span>
@@ -140,6 +142,55 @@ LineList SteelGrades(const fs::path& sources) {
     return {grades.begin(), grades.end()};
 }
 
+// How the list of materials names the rows of a class: by its grade, or by
+// the class with its grade. A class with a density and no entry here stops
+// the generator, so that no material reaches the list unnamed.
+struct MaterialName {
+    std::string_view material; // the table's class
+    std::string_view name;     // UTF-8
+    bool withGrade;
+};
+
+constexpr std::array<MaterialName, 8> MaterialNames{{
+    {"carbon steel (rolled products)", "Сталь углеродистая", false},
+    {"stainless steel", "", true},
+    {"aluminium alloy", "", true},
+    {"aluminium", "", true},
+    {"copper", "Медь", true},
+    {"brass", "Латунь", true},
+    {"zinc", "Цинк", false},
+    {"lead", "Свинец", false},
+}};
+
+// The materials with a sourced density, in the order of the table, and their densities, kg/m³.
+void WriteMaterials(const fs::path& sources, const fs::path& programDir) {
+    const CsvTable table = ReadCsv(sources / "densities.csv");
+    const std::size_t material = table.column("material");
+    const std::size_t grade = table.column("grade");
+    const std::size_t density = table.column("density_kg_m3");
+    LineList names;
+    LineList densities;
+    for (const auto& fields : table.rows) {
+        if (fields[density].empty()) {
+            continue; // not offered until the table has a sourced value
+        }
+        const auto named =
+            std::ranges::find(MaterialNames, fields[material], &MaterialName::material);
+        if (named == MaterialNames.end()) {
+            throw std::runtime_error("densities.csv: no name for the material \"" +
+                                     fields[material] + "\"");
+        }
+        std::string name(named->name);
+        if (named->withGrade) {
+            name += (name.empty() ? "" : " ") + fields[grade];
+        }
+        names.push_back(Utf8ToText(name));
+        densities.push_back(CommaNumber(fields[density]));
+    }
+    WriteLineList(programDir, MaterialFiles.NamesPath, names);
+    WriteLineList(programDir, MaterialFiles.MassPath, densities);
+}
+
 void WriteTree(const fs::path& sources, const fs::path& programDir) {
     fs::remove_all(programDir / "DATA");
     WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], FasonFiles,
@@ -150,6 +201,7 @@ void WriteTree(const fs::path& sources, const fs::path& programDir) {
     WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));
     WritePair(sources, programDir, ProfListFiles, "mass_kg_m2");
     WriteLineList(programDir, SteelGradesFile, SteelGrades(sources));
+    WriteMaterials(sources, programDir);
 }
 
 } // namespace

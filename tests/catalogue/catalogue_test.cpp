@@ -353,5 +353,21 @@ TEST(UnitMass, MissingMassFileIsReported) {
               tree.root() / "DATA" / "01FASON" / "KAT19" / "prof_M.txt");
 }
 
+// The materials are read as the pair they are: line k of the densities
+// belongs to line k of the names, and a pair out of step gives no list.
+TEST(Materials, NamesAndDensitiesLineForLine) {
+    test::TempTree tree;
+    tree.write(MaterialFiles.NamesPath, "\xD1\xF2\xE0\xEB\xFC\r\n\xD6\xE8\xED\xEA\r\n");
+    tree.write(MaterialFiles.MassPath, "7850\r\n7130\r\n");
+    const auto lists = Value(Materials(tree.root()));
+    EXPECT_EQ(lists.names, (LineList{u"Сталь", u"Цинк"}));
+    EXPECT_EQ(lists.densities, (LineList{u"7850", u"7130"}));
+
+    tree.write(MaterialFiles.MassPath, "7850\r\n");
+    const auto outOfStep = Materials(tree.root());
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(outOfStep));
+    EXPECT_EQ(std::get<CatalogueError>(outOfStep).kind, CatalogueError::Kind::OutOfStep);
+}
+
 } // namespace
 } // namespace tarven

@@ -85,8 +85,8 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
 INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
                          [](const auto& info) { return TestName(info.param); });
 
-TEST(CatalogueFiles, AreNinetyNine) {
-    EXPECT_EQ(AllCatalogueFiles().size(), 99u);
+TEST(CatalogueFiles, AreAHundredAndOne) {
+    EXPECT_EQ(AllCatalogueFiles().size(), 101u);
 }
 
 struct HeadCount {
@@ -129,6 +129,9 @@ TEST_P(Pair, MassesArePositiveNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, Pair, testing::ValuesIn(AllPairs()),
+                         [](const auto& info) { return TestName(info.param.NamesPath); });
+// The materials and their densities are a pair like a size list and its masses.
+INSTANTIATE_TEST_SUITE_P(Materials, Pair, testing::Values(MaterialFiles),
                          [](const auto& info) { return TestName(info.param.NamesPath); });
 
 TEST(SheetThicknesses, ArePositiveNumbers) {

@@ -26,7 +26,8 @@ namespace tarven::test {
 const std::filesystem::path& ProgramDir();
 void SetProgramDir(std::filesystem::path dir);
 
-// Every file the program reads from DATA, 99 in all: the catalogue's and the steel grades.
+// Every file the program reads from DATA, 101 in all: the catalogue's, the
+// steel grades and the materials with their densities.
 std::vector<std::string_view> AllCatalogueFiles();
 
 // Every names file with its mass file: 33 shaped-section, 10 bar and 3

@@ -88,6 +88,11 @@ inline constexpr SizeFiles ProfListFiles{"\\DATA\\04PROF\\Nprof.txt",
 // calculations offers as the grade of an item.
 inline constexpr std::string_view SteelGradesFile = "\\DATA\\07STAL\\marki.txt";
 
+// The materials weighed by their dimensions, one a line, and on the same line
+// of the second file the density of each, kg/m³.
+inline constexpr SizeFiles MaterialFiles{"\\DATA\\08MAT\\materials.txt",
+                                         "\\DATA\\08MAT\\materials_density.txt"};
+
 using MassResult = std::variant<Text, CatalogueError>;
 
 // A list of sizes is given only when its names file and its mass file have
@@ -111,5 +116,14 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
 // OutOfStep). No result, and nothing read, when p selects no row.
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::int16_t p, std::int16_t s);
+
+// The materials and their densities, line for line: a pair read like a size
+// list, so that a line gone from either file is an OutOfStep error, not a
+// material with another's density.
+struct MaterialLists {
+    LineList names;
+    LineList densities;
+};
+std::variant<MaterialLists, CatalogueError> Materials(const std::filesystem::path& programDir);
 
 } // namespace tarven
