@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
@@ -34,6 +35,8 @@ Kind FileErrorKind(ItemError::Kind kind) {
         return Kind::Negative;
     case ItemError::Kind::InvalidCatalogueValue:
         return Kind::InvalidCatalogueValue;
+    case ItemError::Kind::NotAPriceUnit:
+        return Kind::NotAPriceUnit;
     case ItemError::Kind::OutOfRange:
     case ItemError::Kind::NotEditable:
         break;
@@ -41,33 +44,84 @@ Kind FileErrorKind(ItemError::Kind kind) {
     return Kind::OutOfRange;
 }
 
+// The columns of a file, in its order, and their titles.
+struct FileLayout {
+    std::span<const BillColumn> columns;
+    std::span<const std::u16string_view> titles;
+
+    std::size_t size() const { return columns.size(); }
+    // The place of the column in the file, from 0; the size for a column it lacks.
+    std::size_t Place(BillColumn column) const {
+        return static_cast<std::size_t>(std::ranges::find(columns, column) - columns.begin());
+    }
+};
+
+constexpr auto AllColumns = [] {
+    std::array<BillColumn, BillColumnCount> columns{};
+    for (std::size_t c = 0; c < BillColumnCount; ++c) {
+        columns[c] = static_cast<BillColumn>(c);
+    }
+    return columns;
+}();
+
+// Before the element and the price's unit: every price was per tonne.
+constexpr std::array<BillColumn, 15> EarlierColumns{
+    BillColumn::Number,     BillColumn::Family,   BillColumn::Product,    BillColumn::Size,
+    BillColumn::SteelGrade, BillColumn::Length,   BillColumn::SheetWidth, BillColumn::SheetLength,
+    BillColumn::Area,       BillColumn::UnitMass, BillColumn::Count,      BillColumn::ElementMass,
+    BillColumn::TotalMass,  BillColumn::Price,    BillColumn::Cost,
+};
+constexpr auto EarlierTitles = [] {
+    std::array<std::u16string_view, EarlierColumns.size()> titles{};
+    for (std::size_t c = 0; c < EarlierColumns.size(); ++c) {
+        titles[c] = BillColumnTitles[ColumnIndex(EarlierColumns[c])];
+    }
+    titles[13] = u"Цена, руб./т";
+    return titles;
+}();
+
+constexpr std::array<FileLayout, 2> Layouts{
+    FileLayout{AllColumns, BillColumnTitles},
+    FileLayout{EarlierColumns, EarlierTitles},
+};
+
 // An item's line of the file, or what is wrong with it.
 struct ReadItem {
     std::optional<BillItem> item;
     bool recalculated = false;
 };
 
-std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fields) {
+std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fields,
+                                               const FileLayout& layout) {
     const std::size_t lastLine = fields.back().line;
-    if (fields.size() < BillColumnCount) {
-        return BillFileError{Kind::MissingField, lastLine, fields.size() + 1};
+    if (fields.size() < layout.size()) {
+        return BillFileError{Kind::MissingField, lastLine, fields.size() + 1,
+                             layout.titles[fields.size()]};
     }
-    if (fields.size() > BillColumnCount) {
-        return BillFileError{Kind::ExtraField, fields[BillColumnCount].line, BillColumnCount + 1};
+    if (fields.size() > layout.size()) {
+        return BillFileError{Kind::ExtraField, fields[layout.size()].line, layout.size() + 1};
+    }
+    // A column the layout lacks reads as empty.
+    const CsvField absent{{}, lastLine};
+    std::array<const CsvField*, BillColumnCount> byColumn;
+    byColumn.fill(&absent);
+    for (std::size_t place = 0; place < layout.size(); ++place) {
+        byColumn[ColumnIndex(layout.columns[place])] = &fields[place];
     }
     const auto field = [&](BillColumn column) -> const CsvField& {
-        return fields[ColumnIndex(column)];
+        return *byColumn[ColumnIndex(column)];
     };
     const auto errorAt = [&](Kind kind, BillColumn column) {
-        return BillFileError{kind, field(column).line, ColumnIndex(column) + 1};
+        const std::size_t place = layout.Place(column);
+        return BillFileError{kind, field(column).line, place + 1,
+                             place < layout.size() ? layout.titles[place] : u""};
     };
     const auto family = FamilyFromName(field(BillColumn::Family).text);
     if (!family) {
         return errorAt(Kind::UnknownFamily, BillColumn::Family);
     }
-    // Checked column by column, so that the fault reported is the first of the line.
-    for (std::size_t c = 0; c < BillColumnCount; ++c) {
-        const auto column = static_cast<BillColumn>(c);
+    // Checked in the file's order, so that the fault reported is the first of the line.
+    for (const BillColumn column : layout.columns) {
         const auto input = ColumnInput(*family, column);
         const bool calculated =
             std::ranges::find(CalculatedColumns, column) != CalculatedColumns.end();
@@ -75,15 +129,15 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         if (!input && !optional) {
             continue;
         }
-        const std::u16string& text = fields[c].text;
+        const std::u16string& text = field(column).text;
         if (text.empty()) {
             if (!optional) {
                 return errorAt(Kind::MissingInput, column);
             }
             continue;
         }
-        if (input == Input::SizePicked) {
-            continue; // a name, not a number
+        if (input == Input::SizePicked || column == BillColumn::Price) {
+            continue; // a name, or money the item reads itself
         }
         const auto value = TextToNumber(text, DecimalComma);
         if (!value) {
@@ -100,12 +154,17 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     InputTexts inputs;
     for (std::size_t c = 0; c < BillColumnCount; ++c) {
         if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
-            inputs[*input] = fields[c].text;
+            inputs[*input] = byColumn[c]->text;
         }
     }
-    auto made =
-        BillItem::Make(*family, field(BillColumn::Product).text, field(BillColumn::SteelGrade).text,
-                       std::move(inputs), field(BillColumn::Price).text);
+    const std::u16string& unitName = field(BillColumn::PriceUnit).text;
+    const auto unit = unitName.empty() ? PriceUnit::Tonne : PriceUnitFromName(unitName);
+    if (!unit) {
+        return errorAt(Kind::NotAPriceUnit, BillColumn::PriceUnit);
+    }
+    auto made = BillItem::Make(
+        *family, field(BillColumn::Product).text, field(BillColumn::SteelGrade).text,
+        std::move(inputs), field(BillColumn::Price).text, *unit, field(BillColumn::Element).text);
     if (const auto* error = std::get_if<ItemError>(&made)) {
         return errorAt(FileErrorKind(error->kind), error->column);
     }
@@ -116,6 +175,31 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         read.recalculated = read.recalculated || written != calculated;
     }
     return read;
+}
+
+// The layout whose header the fields are, or the error at the first title
+// that differs from the layout they follow longest.
+std::variant<const FileLayout*, BillFileError> LayoutOf(const std::vector<CsvField>& fields) {
+    const FileLayout* nearest = &Layouts.front();
+    std::size_t nearestMatch = 0;
+    for (const FileLayout& layout : Layouts) {
+        std::size_t match = 0;
+        while (match < layout.size() && match < fields.size() &&
+               fields[match].text == layout.titles[match]) {
+            ++match;
+        }
+        if (match == layout.size() && fields.size() == layout.size()) {
+            return &layout;
+        }
+        if (match > nearestMatch) {
+            nearest = &layout;
+            nearestMatch = match;
+        }
+    }
+    if (nearestMatch == nearest->size()) {
+        return BillFileError{Kind::ExtraField, fields[nearestMatch].line, nearestMatch + 1};
+    }
+    return BillFileError{Kind::Header, 1, nearestMatch + 1, nearest->titles[nearestMatch]};
 }
 
 bool IsBlank(const std::vector<CsvField>& fields) {
@@ -148,6 +232,8 @@ std::u16string_view KindText(Kind kind) {
         return u"отрицательное число";
     case Kind::InvalidCatalogueValue:
         return u"масса или толщина из справочника должна быть больше нуля";
+    case Kind::NotAPriceUnit:
+        return u"цена может быть только за т, м, м² или шт, как продаётся этот прокат";
     case Kind::OutOfRange:
         break;
     }
@@ -160,9 +246,9 @@ std::u16string BillFileErrorText(const BillFileError& error) {
     std::u16string text = u"Файл не является ведомостью: строка " +
                           Utf16(std::to_string(error.line)) + u", столбец " +
                           Utf16(std::to_string(error.column));
-    if (error.column <= BillColumnCount) {
+    if (!error.title.empty()) {
         text += u" («";
-        text += BillColumnTitles[error.column - 1];
+        text += error.title;
         text += u"»)";
     }
     text += u": ";
@@ -180,20 +266,16 @@ std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
     if (!reader.Next(fields)) {
         return reader.error().value_or(BillFileError{Kind::Header, 1, 1});
     }
-    for (std::size_t c = 0; c < BillColumnCount; ++c) {
-        if (c == fields.size() || fields[c].text != BillColumnTitles[c]) {
-            return BillFileError{Kind::Header, 1, c + 1};
-        }
-    }
-    if (fields.size() > BillColumnCount) {
-        return BillFileError{Kind::ExtraField, fields[BillColumnCount].line, BillColumnCount + 1};
+    const auto layout = LayoutOf(fields);
+    if (const auto* error = std::get_if<BillFileError>(&layout)) {
+        return *error;
     }
     LoadedBill loaded;
     while (reader.Next(fields)) {
         if (IsBlank(fields)) {
             continue;
         }
-        auto read = ReadLine(fields);
+        auto read = ReadLine(fields, *std::get<const FileLayout*>(layout));
         if (auto* error = std::get_if<BillFileError>(&read)) {
             return *error;
         }

@@ -13,11 +13,14 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view LineEnd = "\r\n";
 
+// A spreadsheet opening the file may split fields at a comma or a tab as well
+// as at ';' (LibreOffice offers all three): quoted, «4,2» stays one number.
 bool NeedsQuotes(std::u16string_view text) {
     // Comparisons without branches, which the compiler makes many at a time.
     bool needs = false;
     for (const char16_t c : text) {
-        needs |= (c == u';') | (c == u'"') | (c == u'\r') | (c == u'\n');
+        needs |=
+            (c == u';') | (c == u',') | (c == u'"') | (c == u'\t') | (c == u'\r') | (c == u'\n');
     }
     return needs;
 }

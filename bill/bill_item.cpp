@@ -58,20 +58,33 @@ ItemError CalculationError(const MassOutcome& outcome) {
     return {ItemError::Kind::OutOfRange, BillColumn::TotalMass};
 }
 
-// The price as a number, or the error of its text; a blank price is none.
-std::variant<std::optional<Decimal>, ItemError> ReadPrice(std::u16string_view price) {
-    if (Trimmed(price).empty()) {
-        return std::optional<Decimal>{};
+// The price in its plain form, or the error of its text; a blank price is none.
+// Amounts as people type them («85 000,50») are taken, and every number the
+// calculation reads, as files of earlier versions hold them.
+std::variant<std::u16string, ItemError> ReadPrice(std::u16string_view price) {
+    std::u16string trimmed = Trimmed(price);
+    if (trimmed.empty()) {
+        return trimmed;
     }
-    const auto value = TextToNumber(price, DecimalComma);
+    if (auto plain = PlainMoneyText(trimmed)) {
+        return std::move(*plain);
+    }
+    const auto value = TextToNumber(trimmed, DecimalComma);
     if (!value) {
         return ItemError{ItemError::Kind::NotANumber, BillColumn::Price};
     }
     if (*value < 0) {
         return ItemError{ItemError::Kind::Negative, BillColumn::Price};
     }
-    return Decimal::FromText(price, DecimalComma);
+    return trimmed;
 }
+
+// An input text the calculation has read: a non-negative number.
+Decimal Exact(const std::u16string& text) {
+    return Decimal::FromText(text, DecimalComma).value_or(Decimal{});
+}
+
+constexpr int MillimetresSquaredToMetres = -6;
 
 constexpr int KopeckDecimals = 2;
 constexpr int KilogramsToTonnes = -3;
@@ -84,34 +97,41 @@ std::variant<BillItem, ItemError> BillItem::FromCalculation(const Calculation& c
     if (!results) {
         return CalculationError(calculation.outcome);
     }
-    return FromResults(calculation.family, calculation.inputs, *results, std::move(product), {},
-                       {});
+    return FromResults(calculation.family, calculation.inputs, *results, std::move(product), {}, {},
+                       PriceUnit::Tonne, {});
 }
 
 std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string product,
                                                  std::u16string steelGrade, InputTexts inputs,
-                                                 std::u16string price) {
+                                                 std::u16string price, PriceUnit priceUnit,
+                                                 std::u16string element) {
     const Calculation calculation = RasMassa(family, std::move(inputs), DecimalComma);
     const auto* results = std::get_if<MassResults>(&calculation.outcome);
     if (!results) {
         return CalculationError(calculation.outcome);
     }
     return FromResults(family, calculation.inputs, *results, std::move(product),
-                       std::move(steelGrade), std::move(price));
+                       std::move(steelGrade), std::move(price), priceUnit, std::move(element));
 }
 
 std::variant<BillItem, ItemError>
 BillItem::FromResults(Family family, InputTexts inputs, const MassResults& results,
-                      std::u16string product, std::u16string steelGrade, std::u16string price) {
+                      std::u16string product, std::u16string steelGrade, std::u16string price,
+                      PriceUnit priceUnit, std::u16string element) {
     const auto familyInputs = FamilyInputs(family);
-    const auto priceValue = ReadPrice(price);
-    if (const auto* error = std::get_if<ItemError>(&priceValue)) {
+    auto plainPrice = ReadPrice(price);
+    if (const auto* error = std::get_if<ItemError>(&plainPrice)) {
         return *error;
+    }
+    if (!IsPriceUnitOf(family, priceUnit)) {
+        return ItemError{ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit};
     }
     BillItem item;
     item.family_ = family;
     item.product_ = std::move(product);
     item.steelGrade_ = std::move(steelGrade);
+    item.element_ = std::move(element);
+    item.priceUnit_ = priceUnit;
     // The texts of inputs the family does not read are left over from other
     // families in the window; the item keeps only its own.
     for (std::size_t i = 0; i < InputCount; ++i) {
@@ -124,20 +144,41 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
     item.totalMass_ = results.totalText;
     // The total a calculation writes is always a number text of its own.
     item.totalKilograms_ = *Decimal::FromText(results.totalText, DecimalComma);
-    if (const auto& value = std::get<std::optional<Decimal>>(priceValue)) {
-        item.price_ = std::move(price);
-        item.cost_ =
-            (item.totalKilograms_ * *value).Scaled(KilogramsToTonnes).Rounded(KopeckDecimals);
+    item.price_ = std::move(std::get<std::u16string>(plainPrice));
+    if (item.hasPrice()) {
+        item.cost_ = (Exact(item.price_) * item.PricedQuantity()).Rounded(KopeckDecimals);
         item.costText_ = item.cost_.FixedText(KopeckDecimals, DecimalComma);
     }
     item.fileFields_ = ItemFileFields(item);
     return item;
 }
 
+Decimal BillItem::PricedQuantity() const {
+    const Decimal count = Exact(inputs_[Input::Count]);
+    switch (priceUnit_) {
+    case PriceUnit::Tonne:
+        return totalKilograms_.Scaled(KilogramsToTonnes);
+    case PriceUnit::Metre:
+        return Exact(inputs_[Input::Length]) * count;
+    case PriceUnit::SquareMetre:
+        if (family_ == Family::ProfiledSheet) {
+            return Exact(inputs_[Input::Area]) * count;
+        }
+        return (Exact(inputs_[Input::SheetWidth]) * Exact(inputs_[Input::SheetLength]))
+                   .Scaled(MillimetresSquaredToMetres) *
+               count;
+    case PriceUnit::Piece:
+        break;
+    }
+    return count;
+}
+
 bool BillItem::IsEditable(BillColumn column) const {
     switch (column) {
+    case BillColumn::Element:
     case BillColumn::SteelGrade:
     case BillColumn::Price:
+    case BillColumn::PriceUnit:
         return true;
     case BillColumn::Length:
     case BillColumn::SheetWidth:
@@ -156,22 +197,27 @@ std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
         return ItemError{ItemError::Kind::NotEditable, column};
     }
     std::u16string edited = Trimmed(text);
-    if (column == BillColumn::SteelGrade) {
+    if (column == BillColumn::SteelGrade || column == BillColumn::Element) {
         BillItem item = *this;
-        item.steelGrade_ = std::move(edited);
+        (column == BillColumn::SteelGrade ? item.steelGrade_ : item.element_) = std::move(edited);
         item.fileFields_ = ItemFileFields(item);
         return item;
     }
     if (column == BillColumn::Price) {
-        if (!edited.empty()) {
-            T_Zpt(edited);
+        return Make(family_, product_, steelGrade_, inputs_, std::move(edited), priceUnit_,
+                    element_);
+    }
+    if (column == BillColumn::PriceUnit) {
+        const auto unit = PriceUnitFromName(edited);
+        if (!unit) {
+            return ItemError{ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit};
         }
-        return Make(family_, product_, steelGrade_, inputs_, std::move(edited));
+        return Make(family_, product_, steelGrade_, inputs_, price_, *unit, element_);
     }
     T_Zpt(edited);
     InputTexts inputs = inputs_;
     inputs[*ColumnInput(family_, column)] = std::move(edited);
-    return Make(family_, product_, steelGrade_, std::move(inputs), price_);
+    return Make(family_, product_, steelGrade_, std::move(inputs), price_, priceUnit_, element_);
 }
 
 std::u16string_view BillItem::Text(BillColumn column) const {
@@ -180,8 +226,12 @@ std::u16string_view BillItem::Text(BillColumn column) const {
         return {};
     case BillColumn::Family:
         return FamilyName(family_);
+    case BillColumn::Element:
+        return element_;
     case BillColumn::Product:
         return product_;
+    case BillColumn::PriceUnit:
+        return hasPrice() ? PriceUnitName(priceUnit_) : std::u16string_view();
     case BillColumn::SteelGrade:
         return steelGrade_;
     case BillColumn::ElementMass:

@@ -199,6 +199,31 @@ Decimal Decimal::Rounded(int decimals) const {
     return rounded;
 }
 
+Decimal Decimal::DividedBy(std::uint32_t divisor, int decimals) const {
+    // The first digit beyond those kept decides the rounding, and the floor of
+    // the scaled value divided gives it exactly: floor(floor(x) / d) = floor(x / d).
+    Decimal whole = Scaled(decimals + 1);
+    if (whole.lowestGroup_ < 0) {
+        const auto fraction = static_cast<std::size_t>(
+            std::min<long long>(-whole.lowestGroup_, static_cast<long long>(whole.groups_.size())));
+        whole.groups_.erase(whole.groups_.begin(), whole.groups_.begin() + fraction);
+        whole.lowestGroup_ = 0;
+    } else {
+        whole.groups_.insert(whole.groups_.begin(), static_cast<std::size_t>(whole.lowestGroup_),
+                             0);
+        whole.lowestGroup_ = 0;
+    }
+    std::uint64_t remainder = 0;
+    for (std::size_t g = whole.groups_.size(); g-- > 0;) {
+        // Below divisor × 10^9, within 64 bits.
+        const std::uint64_t cell = remainder * GroupBase + whole.groups_[g];
+        whole.groups_[g] = static_cast<std::uint32_t>(cell / divisor);
+        remainder = cell % divisor;
+    }
+    whole.Trim();
+    return whole.Scaled(-(decimals + 1)).Rounded(decimals);
+}
+
 std::u16string Decimal::Text(char16_t decimalSeparator) const {
     if (IsZero()) {
         return u"0";

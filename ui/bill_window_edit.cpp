@@ -22,6 +22,9 @@ QString RefusalText(const ItemError& error) {
         return ToQString(TooLargeResultText);
     case ItemError::Kind::MissingInput:
         return QStringLiteral("Введены не все данные!");
+    case ItemError::Kind::NotAPriceUnit:
+        return QStringLiteral(
+            "Цена может быть только за т, м, м² или шт, как продаётся этот прокат");
     case ItemError::Kind::InvalidCatalogueValue:
     case ItemError::Kind::NotEditable:
         break;

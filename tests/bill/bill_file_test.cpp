@@ -13,15 +13,36 @@ namespace tarven {
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-// As the users' spreadsheets expect it, byte for byte.
+// As the users' spreadsheets expect it, byte for byte: every field with a
+// comma quoted, so that a spreadsheet splitting at commas keeps it whole.
 constexpr std::string_view Header =
+    "№;Элемент;Вид проката;\"Наименование профиля, ГОСТ\";Размер;Марка стали;\"Длина, м\";"
+    "\"Ширина, мм\";\"Длина листа, мм\";\"Площадь, м²\";\"Масса 1 м (1 м²), кг\";"
+    "\"Количество, шт\";\"Масса элемента, кг\";\"Общая масса, кг\";\"Цена, руб.\";Цена за;"
+    "\"Стоимость, руб.\"";
+
+// One line of each family, each as the program writes it, prices in each unit.
+const std::vector<std::string> GoodLines{
+    std::string(Header),
+    "1;Колонны;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;\"3,77\";2;"
+    "\"22,62\";\"45,24\";80000;т;\"3619,20\"",
+    "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;\"31,494\";\"157,47\";;;",
+    "3;Настил;Рифленый лист;Лист рифленый ромбический ГОСТ 8568-77;5;;;1500;6000;;\"45,8\";2;"
+    "\"412,2\";\"824,4\";\"1200,5\";м²;\"21609,00\"",
+    "4;Фундаменты;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;\"11,7\";;;;\"0,888\";10;\"10,39\";"
+    "\"103,9\";\"74500,5\";т;\"7740,60\"",
+    "5;\"Кровля, навес\";Профилированный лист;Профилированный лист;\"С8-1150-0,5\";;;;;\"2,75\";"
+    "\"4,72\";2;\"12,98\";\"25,96\";350;шт;\"700,00\"",
+};
+
+// The layout before the element and the price's unit, every price per tonne.
+constexpr std::string_view EarlierHeader =
     "№;Вид проката;Наименование профиля, ГОСТ;Размер;Марка стали;Длина, м;Ширина, мм;"
     "Длина листа, мм;Площадь, м²;Масса 1 м (1 м²), кг;Количество, шт;Масса элемента, кг;"
     "Общая масса, кг;Цена, руб./т;Стоимость, руб.";
 
-// One line of each family, each as the program writes it.
-const std::vector<std::string> GoodLines{
-    std::string(Header),
+const std::vector<std::string> EarlierLines{
+    std::string(EarlierHeader),
     "1;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;3,77;2;22,62;45,24;"
     "80000;3619,20",
     "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;31,494;157,47;;",
@@ -70,6 +91,25 @@ TEST(BillFile, ReadsAndWritesEachFamilyByteForByte) {
     EXPECT_EQ(WriteBillFile(loaded.bill), file);
 }
 
+TEST(BillFileReading, TakesTheEarlierLayoutAndSavesItInTheNewOne) {
+    const LoadedBill loaded = Loaded(FileOf(EarlierLines));
+    ASSERT_EQ(loaded.bill.size(), 5u);
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+    EXPECT_EQ(loaded.bill[0].priceUnit(), PriceUnit::Tonne);
+    EXPECT_EQ(loaded.bill[3].cost().Text(DecimalComma), u"7740,6");
+    EXPECT_EQ(WriteBillFile(loaded.bill),
+              FileOf({std::string(Header),
+                      "1;;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;"
+                      "\"3,77\";2;\"22,62\";\"45,24\";80000;т;\"3619,20\"",
+                      GoodLines[2],
+                      "3;;Рифленый лист;Лист рифленый ромбический ГОСТ 8568-77;5;;;1500;6000;;"
+                      "\"45,8\";2;\"412,2\";\"824,4\";;;",
+                      "4;;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;\"11,7\";;;;\"0,888\";10;"
+                      "\"10,39\";\"103,9\";\"74500,5\";т;\"7740,60\"",
+                      "5;;Профилированный лист;Профилированный лист;\"С8-1150-0,5\";;;;;\"2,75\";"
+                      "\"4,72\";2;\"12,98\";\"25,96\";;;"}));
+}
+
 TEST(BillFile, OfAnEmptyBillIsItsHeader) {
     EXPECT_EQ(WriteBillFile(Bill{}), std::string(Bom) + std::string(Header) + "\r\n");
     EXPECT_TRUE(Loaded(WriteBillFile(Bill{})).bill.empty());
@@ -110,7 +150,7 @@ TEST(BillFile, EndsEveryLineWithCrLfAndStartsWithTheByteOrderMark) {
 TEST(BillFileReading, TakesAFileSavedByAnotherProgram) {
     // No byte order mark, LF line ends, a blank line, a line of empty fields,
     // fields quoted needlessly and no line end after the last line.
-    std::string file = FileOf(GoodLines, "\n").substr(Bom.size());
+    std::string file = FileOf(EarlierLines, "\n").substr(Bom.size());
     file += "\n;;;;;;;;;;;;;;\n\"6\";\"Фасонный прокат\";Уголок;\"50x50x5\";;\"1\";;;;1;1;1;1;;";
     const LoadedBill loaded = Loaded(file);
     ASSERT_EQ(loaded.bill.size(), 6u);
@@ -119,7 +159,7 @@ TEST(BillFileReading, TakesAFileSavedByAnotherProgram) {
 }
 
 TEST(BillFileReading, CalculatesFromTheInputsAndNamesTheRowsThatDiffered) {
-    std::vector<std::string> lines = GoodLines;
+    std::vector<std::string> lines = EarlierLines;
     // Row 0: the length changed by hand, the masses not.
     lines[1] =
         "1;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;12;;;;3,77;2;22,62;"
@@ -148,7 +188,9 @@ using Kind = BillFileError::Kind;
 
 struct BadRow {
     const char* name;
-    std::size_t line; // of GoodLines, from 1, replaced by `text`; 0: the whole file is `text`
+    // Of EarlierLines, from 1, replaced by `text`; 0: the whole file is `text`. The
+    // faults of a file in the earlier layout are told by its own columns.
+    std::size_t line;
     std::string text;
     BillFileError error;
 };
@@ -159,7 +201,7 @@ TEST_P(BadBillFile, NamesTheLineAndTheColumnAndLoadsNothing) {
     const BadRow& row = GetParam();
     std::string file = row.text;
     if (row.line > 0) {
-        std::vector<std::string> lines = GoodLines;
+        std::vector<std::string> lines = EarlierLines;
         lines[row.line - 1] = row.text;
         file = FileOf(lines);
     }
@@ -179,13 +221,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{"HeaderInWindows1251", 0, "\xB9;\xC2\xE8\xE4\r\n", {Kind::Encoding, 1, 1}},
         BadRow{"HeaderOneColumnRenamed",
                1,
-               std::string(Header).replace(Header.find("Длина, м"), 8, "Длина, мм"),
+               std::string(EarlierHeader).replace(EarlierHeader.find("Длина, м"), 8, "Длина, мм"),
                {Kind::Header, 1, 6}},
         BadRow{"HeaderShort",
                1,
-               std::string(Header.substr(0, Header.rfind(';'))),
+               std::string(EarlierHeader.substr(0, EarlierHeader.rfind(';'))),
                {Kind::Header, 1, 15}},
-        BadRow{"HeaderLong", 1, std::string(Header) + ";Примечание", {Kind::ExtraField, 1, 16}},
+        BadRow{
+            "HeaderLong", 1, std::string(EarlierHeader) + ";Примечание", {Kind::ExtraField, 1, 16}},
+        BadRow{"NewHeaderLong", 1, std::string(Header) + ";Примечание", {Kind::ExtraField, 1, 18}},
+        BadRow{"UnknownPriceUnit",
+               0,
+               FileOf({std::string(Header),
+                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;кг;"}),
+               {Kind::NotAPriceUnit, 2, 16}},
+        BadRow{"PriceUnitNotOfTheFamily",
+               0,
+               FileOf({std::string(Header),
+                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;м²;"}),
+               {Kind::NotAPriceUnit, 2, 16}},
+        BadRow{
+            "NewLayoutFieldMissing",
+            0,
+            FileOf({std::string(Header), "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;т"}),
+            {Kind::MissingField, 2, 17}},
         BadRow{"FieldMissing",
                3,
                "2;Плоский лист;Лист;4;;;1000;1003;;;5;31,494;157,47;",
@@ -252,10 +311,17 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 TEST(BillFileErrorText, NamesTheLineTheColumnAndWhatIsWrong) {
-    EXPECT_EQ(BillFileErrorText({Kind::NotANumber, 3, 6}),
+    EXPECT_EQ(BillFileErrorText({Kind::NotANumber, 3, 6, u"Длина, м"}),
               u"Файл не является ведомостью: строка 3, столбец 6 («Длина, м»): не число.");
     EXPECT_EQ(BillFileErrorText({Kind::ExtraField, 2, 16}),
               u"Файл не является ведомостью: строка 2, столбец 16: в строке лишнее поле.");
+    // A file of the earlier layout is told by its own titles.
+    std::vector<std::string> lines = EarlierLines;
+    lines[1] = std::string(Section) + "6;;;;3,77;2;;;дёшево;";
+    const auto read = ReadBillFile(FileOf(lines));
+    ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
+    EXPECT_EQ(BillFileErrorText(std::get<BillFileError>(read)),
+              u"Файл не является ведомостью: строка 2, столбец 14 («Цена, руб./т»): не число.");
 }
 
 TEST(BillFileReading, LoadsAHundredThousandRows) {

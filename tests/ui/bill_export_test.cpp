@@ -69,46 +69,46 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
     const QJsonObject list = book["Ведомость"].toObject();
     EXPECT_EQ(list["freeze"].toString(), "A2");
     EXPECT_EQ(Cell(list, "A1")["value"].toString(), "№");
-    EXPECT_EQ(Cell(list, "O1")["value"].toString(), "Стоимость, руб.");
+    EXPECT_EQ(Cell(list, "Q1")["value"].toString(), "Стоимость, руб.");
     EXPECT_TRUE(Cell(list, "A1")["bold"].toBool());
 
     // The group «Уголок»: its two items (rows 1 and 3 of the list), then «Итого».
     EXPECT_EQ(Cell(list, "A2")["value"].toDouble(), 1);
-    EXPECT_EQ(Cell(list, "C2")["value"].toString(), "Уголок");
-    EXPECT_EQ(Cell(list, "D2")["value"].toString(), "63x6");
-    EXPECT_EQ(Cell(list, "F2")["value"].toDouble(), 6);
-    EXPECT_EQ(Cell(list, "J2")["value"].toDouble(), 12.3);
-    EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 2);
-    EXPECT_EQ(Cell(list, "L2")["value"].toDouble(), 73.8);
-    EXPECT_EQ(Cell(list, "M2")["value"].toDouble(), 147.6);
-    EXPECT_EQ(Cell(list, "M2")["format"].toString(), "0.000");
-    EXPECT_EQ(Cell(list, "N2")["value"].toDouble(), 85000);
-    EXPECT_EQ(Cell(list, "N2")["format"].toString(), "0.00");
-    EXPECT_EQ(Cell(list, "O2")["value"].toDouble(), 12546);
+    EXPECT_EQ(Cell(list, "D2")["value"].toString(), "Уголок");
+    EXPECT_EQ(Cell(list, "E2")["value"].toString(), "63x6");
+    EXPECT_EQ(Cell(list, "G2")["value"].toDouble(), 6);
+    EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 12.3);
+    EXPECT_EQ(Cell(list, "L2")["value"].toDouble(), 2);
+    EXPECT_EQ(Cell(list, "M2")["value"].toDouble(), 73.8);
+    EXPECT_EQ(Cell(list, "N2")["value"].toDouble(), 147.6);
+    EXPECT_EQ(Cell(list, "N2")["format"].toString(), "0.000");
+    EXPECT_EQ(Cell(list, "O2")["value"].toDouble(), 85000);
+    EXPECT_EQ(Cell(list, "O2")["format"].toString(), "0.00");
+    EXPECT_EQ(Cell(list, "Q2")["value"].toDouble(), 12546);
     EXPECT_EQ(Cell(list, "A3")["value"].toDouble(), 3);
-    EXPECT_EQ(Cell(list, "M3")["value"].toDouble(), 150.8);
-    EXPECT_EQ(Cell(list, "O3")["value"].toDouble(), 13572);
-    EXPECT_EQ(Cell(list, "C4")["value"].toString(), "Итого: Уголок");
-    EXPECT_EQ(Cell(list, "M4")["value"].toString(), "=SUM(M2:M3)");
-    EXPECT_EQ(Cell(list, "O4")["value"].toString(), "=SUM(O2:O3)");
-    EXPECT_TRUE(Cell(list, "M4")["bold"].toBool());
+    EXPECT_EQ(Cell(list, "N3")["value"].toDouble(), 150.8);
+    EXPECT_EQ(Cell(list, "Q3")["value"].toDouble(), 13572);
+    EXPECT_EQ(Cell(list, "D4")["value"].toString(), "Итого: Уголок");
+    EXPECT_EQ(Cell(list, "N4")["value"].toString(), "=SUM(N2:N3)");
+    EXPECT_EQ(Cell(list, "Q4")["value"].toString(), "=SUM(Q2:Q3)");
+    EXPECT_TRUE(Cell(list, "N4")["bold"].toBool());
     // Sheet: its item, then its «Итого», which has no cost without prices.
     EXPECT_EQ(Cell(list, "A5")["value"].toDouble(), 2);
-    EXPECT_EQ(Cell(list, "G5")["value"].toDouble(), 1500);
-    EXPECT_EQ(Cell(list, "H5")["value"].toDouble(), 6000);
-    EXPECT_FALSE(Cell(list, "F5").contains("value"));
-    EXPECT_EQ(Cell(list, "M6")["value"].toString(), "=SUM(M5:M5)");
-    EXPECT_FALSE(Cell(list, "O6").contains("value"));
-    EXPECT_EQ(Cell(list, "M8")["value"].toString(), "=SUM(M7:M7)");
-    EXPECT_EQ(Cell(list, "C9")["value"].toString(), "Всего");
-    EXPECT_EQ(Cell(list, "M9")["value"].toString(), "=SUM(M4,M6,M8)");
-    EXPECT_EQ(Cell(list, "O9")["value"].toString(), "=SUM(O4)");
+    EXPECT_EQ(Cell(list, "H5")["value"].toDouble(), 1500);
+    EXPECT_EQ(Cell(list, "I5")["value"].toDouble(), 6000);
+    EXPECT_FALSE(Cell(list, "G5").contains("value"));
+    EXPECT_EQ(Cell(list, "N6")["value"].toString(), "=SUM(N5:N5)");
+    EXPECT_FALSE(Cell(list, "Q6").contains("value"));
+    EXPECT_EQ(Cell(list, "N8")["value"].toString(), "=SUM(N7:N7)");
+    EXPECT_EQ(Cell(list, "D9")["value"].toString(), "Всего");
+    EXPECT_EQ(Cell(list, "N9")["value"].toString(), "=SUM(N4,N6,N8)");
+    EXPECT_EQ(Cell(list, "Q9")["value"].toString(), "=SUM(Q4)");
     // The header, the items' fields that their families use, the sums.
-    EXPECT_EQ(list["cells"].toObject().size(), 15 + 12 + 11 + 3 + 10 + 2 + 9 + 2 + 3);
+    EXPECT_EQ(list["cells"].toObject().size(), 17 + 13 + 12 + 3 + 10 + 2 + 9 + 2 + 3);
     // Widths fitted to the texts: the product column wider than the number's.
     const QJsonObject widths = list["widths"].toObject();
-    EXPECT_GT(widths["C"].toDouble(), widths["A"].toDouble());
-    EXPECT_GE(widths["C"].toDouble(), QStringLiteral("Лист горячекатаный ГОСТ 19903-2015").size());
+    EXPECT_GT(widths["D"].toDouble(), widths["A"].toDouble());
+    EXPECT_GE(widths["D"].toDouble(), QStringLiteral("Лист горячекатаный ГОСТ 19903-2015").size());
 
     const QJsonObject totals = book["Итоги"].toObject();
     EXPECT_EQ(Cell(totals, "A2")["value"].toString(), "По видам проката");

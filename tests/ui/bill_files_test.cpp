@@ -130,11 +130,11 @@ TEST_P(BillBadFile, IsToldByLineAndColumnAndTheListStaysAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     , BillBadFile,
     ::testing::Values(
-        BadFileCase{"NotANumber", "1;Фасонный прокат;Уголок;50x5;;6;;;;3,77;два;22,62;45,24;;",
-                    "строка 2, столбец 11"},
-        BadFileCase{"TooFewFields", "1;Фасонный прокат;Уголок;50x5", "строка 2, столбец 5"},
-        BadFileCase{"UnknownFamily", "1;Труба;Уголок;50x5;;6;;;;3,77;2;22,62;45,24;;",
-                    "строка 2, столбец 2"}),
+        BadFileCase{"NotANumber", "1;;Фасонный прокат;Уголок;50x5;;6;;;;3,77;два;22,62;45,24;;;",
+                    "строка 2, столбец 12"},
+        BadFileCase{"TooFewFields", "1;;Фасонный прокат;Уголок;50x5", "строка 2, столбец 6"},
+        BadFileCase{"UnknownFamily", "1;;Труба;Уголок;50x5;;6;;;;3,77;2;22,62;45,24;;;",
+                    "строка 2, столбец 3"}),
     RowName{});
 
 TEST_F(BillFiles, AnotherHeaderIsNoBill) {
@@ -153,7 +153,7 @@ TEST_F(BillFiles, AnotherHeaderIsNoBill) {
 // which rows were calculated anew.
 TEST_F(BillFiles, MassesEditedByHandAreCalculatedAnewAndTheRowsNamed) {
     std::string bytes = FileOf(ThreeItems());
-    const std::string written = ";706,5;706,5;";
+    const std::string written = ";\"706,5\";\"706,5\";";
     bytes.replace(bytes.find(written), written.size(), ";700;700;");
     WriteBytes(userFile("правленый.csv"), bytes);
     open();

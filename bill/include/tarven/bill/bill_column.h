@@ -13,10 +13,11 @@
 namespace tarven {
 
 enum class BillColumn : std::uint8_t {
-    Number,      // the item's place in the list, from 1
-    Family,      // the family's name
-    Product,     // the product and standard
-    Size,        // the picked size; for flat sheet its thickness, mm
+    Number,  // the item's place in the list, from 1
+    Element, // the structure's element the item belongs to: «Колонны», «К1»; free text
+    Family,  // the family's name
+    Product, // the product and standard
+    Size,    // the picked size; for flat sheet its thickness, mm
     SteelGrade,  // empty when none is given
     Length,      // m
     SheetWidth,  // mm
@@ -26,7 +27,8 @@ enum class BillColumn : std::uint8_t {
     Count,       // pieces
     ElementMass, // kg
     TotalMass,   // kg
-    Price,       // roubles per tonne; empty when none is given
+    Price,       // roubles per PriceUnit; empty when none is given
+    PriceUnit,   // what the price is for: т, м, м², шт; empty without a price
     Cost,        // roubles; empty without a price
 };
 inline constexpr std::size_t BillColumnCount = static_cast<std::size_t>(BillColumn::Cost) + 1;
@@ -38,6 +40,7 @@ constexpr std::size_t ColumnIndex(BillColumn column) {
 // The header of the file and of the table.
 inline constexpr std::array<std::u16string_view, BillColumnCount> BillColumnTitles{
     u"№",
+    u"Элемент",
     u"Вид проката",
     u"Наименование профиля, ГОСТ",
     u"Размер",
@@ -50,14 +53,17 @@ inline constexpr std::array<std::u16string_view, BillColumnCount> BillColumnTitl
     u"Количество, шт",
     u"Масса элемента, кг",
     u"Общая масса, кг",
-    u"Цена, руб./т",
+    u"Цена, руб.",
+    u"Цена за",
     u"Стоимость, руб.",
 };
 
-// Whether the column holds a number (or nothing): all but the family, the
-// product, the size and the steel grade, which are text.
+// Whether the column holds a number (or nothing): all but the element, the
+// family, the product, the size, the steel grade and the price's unit, which are text.
 constexpr bool HoldsNumber(BillColumn column) {
     switch (column) {
+    case BillColumn::Element:
+    case BillColumn::PriceUnit:
     case BillColumn::Family:
     case BillColumn::Product:
     case BillColumn::Size:

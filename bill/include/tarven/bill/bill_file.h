@@ -5,6 +5,8 @@
 // fields quoted as RFC 4180 has it, numbers with the decimal comma and no
 // group separators. The first line is the header of BillColumnTitles; each
 // further line is one item, the fields its family does not use left empty.
+// Files of the earlier layout, without «Элемент» and «Цена за» and with the
+// price per tonne titled «Цена, руб./т», are read as well.
 #pragma once
 
 #include "tarven/bill/bill.h"
@@ -36,11 +38,16 @@ struct BillFileError {
         Negative,
         InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
         OutOfRange,            // the masses lie beyond the range of a double
+        NotAPriceUnit,         // the price's unit is none of those the family is sold by
     };
     Kind kind;
     std::size_t line;
     std::size_t column;
-    friend bool operator==(const BillFileError&, const BillFileError&) = default;
+    // The column's title in the file's layout, for the message; empty past its last column.
+    std::u16string_view title{};
+    friend bool operator==(const BillFileError& a, const BillFileError& b) {
+        return a.kind == b.kind && a.line == b.line && a.column == b.column;
+    }
 };
 
 // The message for the user, naming the line and the column.

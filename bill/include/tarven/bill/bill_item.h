@@ -4,6 +4,7 @@
 
 #include "tarven/bill/bill_column.h"
 #include "tarven/bill/decimal.h"
+#include "tarven/bill/price.h"
 #include "tarven/calc/mass.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct ItemError {
         InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
         OutOfRange,            // the masses lie beyond the range of a double (column TotalMass)
         NotEditable,           // the column takes no edits for this item
+        NotAPriceUnit,         // not one of the price units the family is sold by
     };
     Kind kind;
     BillColumn column;
@@ -44,23 +46,27 @@ public:
                                                              std::u16string product);
 
     // Calculates the masses from the inputs (texts with the decimal comma).
-    // The price is empty or a number; the steel grade is any text.
-    static std::variant<BillItem, ItemError> Make(Family family, std::u16string product,
-                                                  std::u16string steelGrade, InputTexts inputs,
-                                                  std::u16string price);
+    // The price is empty or an amount of money as PlainMoneyText reads it
+    // («85 000,50»), kept in its plain form; the steel grade and the element
+    // are any text.
+    static std::variant<BillItem, ItemError>
+    Make(Family family, std::u16string product, std::u16string steelGrade, InputTexts inputs,
+         std::u16string price, PriceUnit priceUnit = PriceUnit::Tonne, std::u16string element = {});
 
-    // True for the steel grade, the price, and the length, sheet dimensions,
-    // area and count where the family reads them.
+    // True for the element, the steel grade, the price and its unit, and the
+    // length, sheet dimensions, area and count where the family reads them.
     bool IsEditable(BillColumn column) const;
 
     // This item with the text of an editable column replaced, recalculated.
     // Numbers are normalised as the window's fields do (a point after a digit
-    // becomes a comma, a blank input becomes 0); a blank price removes it.
+    // becomes a comma, a blank input becomes 0); a blank price removes it; a
+    // price unit is given by its name («м²»).
     std::variant<BillItem, ItemError> Edited(BillColumn column, std::u16string_view text) const;
 
     Family family() const { return family_; }
     const std::u16string& product() const { return product_; }
     const std::u16string& steelGrade() const { return steelGrade_; }
+    const std::u16string& element() const { return element_; }
     // The inputs as the calculation used them.
     const InputTexts& inputs() const { return inputs_; }
     const std::u16string& elementMass() const { return elementMass_; }
@@ -68,8 +74,12 @@ public:
     const Decimal& totalKilograms() const { return totalKilograms_; }
     const std::u16string& price() const { return price_; }
     bool hasPrice() const { return !price_.empty(); }
-    // The total in tonnes, kg / 1000 unrounded, times the price, to kopecks
-    // half away from zero; zero without a price.
+    // Tonne while no other is given.
+    PriceUnit priceUnit() const { return priceUnit_; }
+    // The price times the quantity of its unit, unrounded: the total in
+    // tonnes (kg / 1000), the length times the count, the area (the sheet's
+    // width × length in m², or the profiled sheet's area) times the count, or
+    // the count; to kopecks half away from zero; zero without a price.
     const Decimal& cost() const { return cost_; }
 
     // What the column shows for this item, as long as the item lives; empty
@@ -84,16 +94,21 @@ private:
     BillItem() = default;
     static std::variant<BillItem, ItemError>
     FromResults(Family family, InputTexts inputs, const MassResults& results,
-                std::u16string product, std::u16string steelGrade, std::u16string price);
+                std::u16string product, std::u16string steelGrade, std::u16string price,
+                PriceUnit priceUnit, std::u16string element);
+    // What one unit of the price stands for in this item, exactly.
+    Decimal PricedQuantity() const;
 
     Family family_ = Family::Section;
     std::u16string product_;
     std::u16string steelGrade_;
+    std::u16string element_;
     InputTexts inputs_;
     std::u16string elementMass_;
     std::u16string totalMass_;
     Decimal totalKilograms_;
     std::u16string price_;
+    PriceUnit priceUnit_ = PriceUnit::Tonne;
     Decimal cost_;
     std::u16string costText_;
     std::string fileFields_; // the item's fields in the bill's file, made once: it never changes

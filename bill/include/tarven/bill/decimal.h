@@ -34,6 +34,9 @@ public:
     Decimal Scaled(int powerOfTen) const;
     // The value to `decimals` decimals, half away from zero.
     Decimal Rounded(int decimals) const;
+    // The value divided by a whole number above zero, to `decimals` decimals,
+    // half away from zero, however many digits the exact quotient has.
+    Decimal DividedBy(std::uint32_t divisor, int decimals) const;
 
     bool IsZero() const { return groups_.empty(); }
 
