@@ -24,7 +24,7 @@ Calculation ChannelCalculation(std::size_t i) {
     inputs[Input::UnitMass] = u"18,4";
     inputs[Input::Length] = i % 2 == 0 ? u"6,5" : u"11,75";
     inputs[Input::Count] = u"12";
-    return RasMassa(Family::Section, inputs, DecimalComma);
+    return CalculateMass(Family::Section, inputs, DecimalComma);
 }
 
 const Bill& TenThousand() {

@@ -2,9 +2,9 @@
 // The list window with 10,000 items: opening it, scrolling it, adding to it; and the
 // Excel export and the PDF of those items.
 #include "tarven/bill/bill_file.h"
-#include "tarven/ui/bill_print.h"
-#include "tarven/ui/bill_window.h"
-#include "tarven/ui/bill_workbook.h"
+#include "tarven/ui/bill_window/bill_print.h"
+#include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/bill_window/bill_workbook.h"
 #include "tests/support/bill_of_many.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"

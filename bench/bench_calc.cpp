@@ -13,17 +13,18 @@ namespace {
 using tarven::DecimalComma;
 using tarven::Input;
 
-void BM_RasMassa_ShapedSection(benchmark::State& state) {
+void BM_CalculateMass_ShapedSection(benchmark::State& state) {
     tarven::InputTexts inputs;
     inputs[Input::SizePicked] = u"20П";
     inputs[Input::Length] = u"6,5";
     inputs[Input::UnitMass] = u"18,4";
     inputs[Input::Count] = u"12";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tarven::RasMassa(tarven::Family::Section, inputs, DecimalComma));
+        benchmark::DoNotOptimize(
+            tarven::CalculateMass(tarven::Family::Section, inputs, DecimalComma));
     }
 }
-BENCHMARK(BM_RasMassa_ShapedSection);
+BENCHMARK(BM_CalculateMass_ShapedSection);
 
 // With a piece size: the length, the per-tonne figures and the whole pieces.
 void BM_CalculateByMass_SectionPieces(benchmark::State& state) {

@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // Cost of the window's start-up and of one size pick, against their bare parts.
 #include "tarven/catalogue/catalogue.h"
-#include "tarven/ui/frm_main.h"
+#include "tarven/ui/main_window/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
@@ -38,7 +38,7 @@ BENCHMARK(BM_FrmMainStartUp)->Unit(benchmark::kMicrosecond);
 void BM_ReadMassFile(benchmark::State& state) {
     const std::filesystem::path dir = ShippedProgramDir();
     for (auto _ : state)
-        benchmark::DoNotOptimize(tarven::ReadLineList(dir, tarven::FasonFiles[0].MassPath));
+        benchmark::DoNotOptimize(tarven::ReadLineList(dir, tarven::SectionFiles[0].MassPath));
 }
 BENCHMARK(BM_ReadMassFile)->Unit(benchmark::kMicrosecond);
 

@@ -105,7 +105,7 @@ std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string p
                                                  std::u16string steelGrade, InputTexts inputs,
                                                  std::u16string price, PriceUnit priceUnit,
                                                  std::u16string element) {
-    const Calculation calculation = RasMassa(family, std::move(inputs), DecimalComma);
+    const Calculation calculation = CalculateMass(family, std::move(inputs), DecimalComma);
     const auto* results = std::get_if<MassResults>(&calculation.outcome);
     if (!results) {
         return CalculationError(calculation.outcome);
@@ -214,7 +214,7 @@ std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
         }
         return Make(family_, product_, steelGrade_, inputs_, price_, *unit, element_);
     }
-    T_Zpt(edited);
+    edited = NormalisedNumberText(edited);
     InputTexts inputs = inputs_;
     inputs[*ColumnInput(family_, column)] = std::move(edited);
     return Make(family_, product_, steelGrade_, std::move(inputs), price_, priceUnit_, element_);

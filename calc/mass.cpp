@@ -255,7 +255,7 @@ std::u16string WrongCatalogueMassText(std::u16string_view entry) {
     return u"В справочнике указана неверная масса: «" + QuotedEntry(entry) + u"»";
 }
 
-Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator) {
+Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator) {
     const FamilyRule& rule = Rules[FamilyIndex(family)];
     const auto done = [&](MassOutcome outcome) {
         return Calculation{family, std::move(inputs), std::move(outcome)};
@@ -273,7 +273,7 @@ Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator
         // The area has no leave check of its own: one typed with a point is
         // normalised here, where it first has to be a number.
         if (!value && input == Area) {
-            T_Zpt(inputs[input]);
+            inputs[input] = NormalisedNumberText(inputs[input]);
             value = TextToNumber(inputs[input], decimalSeparator);
         }
         if (input == UnitMass || input == SheetThickness) {

@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
-// Number texts: reading and writing doubles with a given decimal separator, and T_Zpt.
+// Number texts: reading and writing doubles with a given decimal separator, and
+// the normalisation of a typed number.
 #include "tarven/calc/number_text.h"
 
 #include "tarven/calc/significant_digits.h"
@@ -243,11 +244,10 @@ bool IsNumberText(std::u16string_view text, char16_t decimalSeparator) {
     return TextToNumber(text, decimalSeparator).has_value();
 }
 
-void T_Zpt(std::u16string& text) {
-    if (TrimSpaces(text).empty()) {
-        text.assign(1, u'0');
-        return;
-    }
+std::u16string NormalisedNumberText(std::u16string_view typed) {
+    if (TrimSpaces(typed).empty())
+        return u"0";
+    std::u16string text(typed);
     // A point that opens the number, after its spaces and sign and before
     // its first digit (".5", "-.5"), is the decimal point too.
     std::size_t opening = text.find_first_not_of(u' ');
@@ -264,6 +264,7 @@ void T_Zpt(std::u16string& text) {
             text[i] = u',';
         }
     }
+    return text;
 }
 
 } // namespace tarven

@@ -15,11 +15,11 @@ namespace {
 std::span<const SizeFiles> IndexTable(Family family) {
     switch (family) {
     case Family::Section:
-        return FasonFiles;
+        return SectionFiles;
     case Family::Bar:
-        return ArmFiles;
+        return BarFiles;
     case Family::CheckeredSheet:
-        return RifFiles;
+        return CheckeredSheetFiles;
     case Family::FlatSheet:
     case Family::ProfiledSheet:
         break;
@@ -27,11 +27,11 @@ std::span<const SizeFiles> IndexTable(Family family) {
     return {};
 }
 
-const SizeFiles* SelectedRow(Family family, std::int16_t p) {
+const SizeFiles* SelectedRow(Family family, std::optional<std::size_t> p) {
     const auto table = IndexTable(family);
-    if (p < 0 || static_cast<std::size_t>(p) >= table.size())
+    if (!p || *p >= table.size())
         return nullptr;
-    return &table[static_cast<std::size_t>(p)];
+    return &table[*p];
 }
 
 // Line k of a names file and line k of its mass file describe one size only
@@ -79,12 +79,12 @@ ListResult NamesInStep(const std::filesystem::path& programDir, const SizeFiles&
 ListResult HeadList(const std::filesystem::path& programDir, Family family) {
     // The profiled sheets' head list is the list their sizes are picked from.
     if (family == Family::ProfiledSheet)
-        return NamesInStep(programDir, ProfListFiles);
+        return NamesInStep(programDir, ProfiledSheetFiles);
     return PickList(DataPath(programDir, HeadFiles[FamilyIndex(family)]));
 }
 
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
-                                   std::int16_t p) {
+                                   std::optional<std::size_t> p) {
     const SizeFiles* row = SelectedRow(family, p);
     if (row == nullptr)
         return std::nullopt;
@@ -92,9 +92,9 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
 }
 
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
-                                   std::int16_t p, std::int16_t s) {
+                                   std::optional<std::size_t> p, std::size_t s) {
     const SizeFiles* row =
-        family == Family::ProfiledSheet ? &ProfListFiles : SelectedRow(family, p);
+        family == Family::ProfiledSheet ? &ProfiledSheetFiles : SelectedRow(family, p);
     if (row == nullptr)
         return std::nullopt;
 
@@ -112,13 +112,11 @@ std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Fami
     if (auto error = OutOfStep(namesPath, std::get<LineList>(names), path, entries))
         return MassResult{std::move(*error)};
 
-    // The size at list position s is line s + 1. In the window's 16-bit
-    // arithmetic s = 32767 wraps to a negative line, and no file has line
-    // 32768 either, so the plain sum gives the same answer.
-    const int line = s + 1;
-    if (line < 1 || line > static_cast<int>(entries.size()))
-        return MassResult{CatalogueError{CatalogueError::Kind::NoSuchLine, path, line}};
-    return MassResult{std::move(entries[static_cast<std::size_t>(line - 1)])};
+    // The size at list position s is line s + 1.
+    if (s >= entries.size())
+        return MassResult{
+            CatalogueError{CatalogueError::Kind::NoSuchLine, path, static_cast<int>(s + 1)}};
+    return MassResult{std::move(entries[s])};
 }
 
 std::variant<MaterialLists, CatalogueError> Materials(const std::filesystem::path& programDir) {

@@ -193,13 +193,13 @@ void WriteMaterials(const fs::path& sources, const fs::path& programDir) {
 
 void WriteTree(const fs::path& sources, const fs::path& programDir) {
     fs::remove_all(programDir / "DATA");
-    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], FasonFiles,
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], SectionFiles,
                 "mass_kg_m");
-    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Bar)], ArmFiles, "mass_kg_m");
-    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::CheckeredSheet)], RifFiles,
-                "mass_kg_m2");
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Bar)], BarFiles, "mass_kg_m");
+    WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::CheckeredSheet)],
+                CheckeredSheetFiles, "mass_kg_m2");
     WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));
-    WritePair(sources, programDir, ProfListFiles, "mass_kg_m2");
+    WritePair(sources, programDir, ProfiledSheetFiles, "mass_kg_m2");
     WriteLineList(programDir, SteelGradesFile, SteelGrades(sources));
     WriteMaterials(sources, programDir);
 }

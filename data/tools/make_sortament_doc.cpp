@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t PairsPerRow = 3;
 
 // A checkered-sheet kind with the standard that the narrow kind list leaves out.
-Text RifTitle(const Text& kind, const SizeFiles& files) {
+Text CheckeredSheetTitle(const Text& kind, const SizeFiles& files) {
     const RowSource* source = FindSource(files.NamesPath);
     if (source == nullptr || source->standard.empty()) {
         return kind;
@@ -36,7 +36,7 @@ Text RifTitle(const Text& kind, const SizeFiles& files) {
 }
 
 // The expanded sheet is listed by its designation, not by a thickness.
-std::u16string_view RifSizeHeader(const SizeFiles& files) {
+std::u16string_view CheckeredSheetSizeHeader(const SizeFiles& files) {
     const RowSource* source = FindSource(files.NamesPath);
     return source != nullptr && source->product == Product::ExpandedSheet ? u"Марка листа"
                                                                           : u"Толщина, мм";
@@ -111,7 +111,7 @@ RtfDocument Document(const fs::path& programDir) {
                   u"проход и толщина стенки.");
 
     doc.heading(u"1. Фасонный прокат");
-    FamilyTables(doc, programDir, HeadFile(Family::Section), FasonFiles, u"Размер",
+    FamilyTables(doc, programDir, HeadFile(Family::Section), SectionFiles, u"Размер",
                  u"Масса 1 м, кг");
 
     doc.heading(u"2. Плоский лист ГОСТ 19903-2015");
@@ -123,24 +123,24 @@ RtfDocument Document(const fs::path& programDir) {
     doc.paragraph(u"Для рифленого листа указана толщина основания, для просечно-вытяжного — "
                   u"марка листа; масса 1 м² с рифлением.");
     const LineList kinds = Read(programDir, HeadFile(Family::CheckeredSheet));
-    for (std::size_t p = 0; p < RifFiles.size() && p < kinds.size(); ++p) {
-        doc.subheading(RifTitle(kinds[p], RifFiles[p]));
-        SizeTable(doc, Read(programDir, RifFiles[p].NamesPath),
-                  Read(programDir, RifFiles[p].MassPath), RifSizeHeader(RifFiles[p]),
-                  u"Масса 1 м², кг");
+    for (std::size_t p = 0; p < CheckeredSheetFiles.size() && p < kinds.size(); ++p) {
+        doc.subheading(CheckeredSheetTitle(kinds[p], CheckeredSheetFiles[p]));
+        SizeTable(doc, Read(programDir, CheckeredSheetFiles[p].NamesPath),
+                  Read(programDir, CheckeredSheetFiles[p].MassPath),
+                  CheckeredSheetSizeHeader(CheckeredSheetFiles[p]), u"Масса 1 м², кг");
     }
 
     doc.heading(u"4. Арматура");
     doc.paragraph(u"Номинальный диаметр в миллиметрах.");
-    FamilyTables(doc, programDir, HeadFile(Family::Bar), ArmFiles, u"Диаметр, мм",
+    FamilyTables(doc, programDir, HeadFile(Family::Bar), BarFiles, u"Диаметр, мм",
                  u"Масса 1 м, кг");
 
     doc.heading(u"5. Профилированный лист ГОСТ 24045-2016");
     doc.paragraph(u"Марка: высота профиля, полезная ширина в миллиметрах, толщина. Масса отнесена "
                   u"к 1 м² покрываемой (полезной) площади. Лист С8-1150 выпускается по "
                   u"техническим условиям изготовителя.");
-    SizeTable(doc, Read(programDir, ProfListFiles.NamesPath),
-              Read(programDir, ProfListFiles.MassPath), u"Марка", u"Масса 1 м², кг");
+    SizeTable(doc, Read(programDir, ProfiledSheetFiles.NamesPath),
+              Read(programDir, ProfiledSheetFiles.MassPath), u"Марка", u"Масса 1 м², кг");
     return doc;
 }
 

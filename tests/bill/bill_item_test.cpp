@@ -41,7 +41,7 @@ TEST(BillItemFromCalculation, TakesExactlyTheCalculationsResultsAndOnlyItsFamily
                                 {Input::Count, u"5"},
                                 {Input::Length, u"6"},
                                 {Input::UnitMass, u"3,77"}});
-    const Calculation calculation = RasMassa(Family::FlatSheet, inputs, DecimalComma);
+    const Calculation calculation = CalculateMass(Family::FlatSheet, inputs, DecimalComma);
     const auto& results = std::get<MassResults>(calculation.outcome);
     const BillItem item =
         Made(BillItem::FromCalculation(calculation, std::u16string(FlatSheetProduct)));
@@ -73,7 +73,7 @@ TEST_P(BillItemFromCalculationRefuses, ACalculationWithoutResultsOrWithANegative
     Texts texts = AngleInputs;
     texts.insert(texts.end(), row.inputs.begin(), row.inputs.end());
     const auto made = BillItem::FromCalculation(
-        RasMassa(Family::Section, Inputs(texts), DecimalComma), std::u16string(Angle));
+        CalculateMass(Family::Section, Inputs(texts), DecimalComma), std::u16string(Angle));
     ASSERT_TRUE(std::holds_alternative<ItemError>(made));
     EXPECT_EQ(std::get<ItemError>(made), row.error);
 }
@@ -110,7 +110,7 @@ TEST_P(BillItemEdited, RecalculatesThroughTheCalculation) {
     const BillItem after = Made(before.Edited(row.column, row.text));
     EXPECT_EQ(after.Text(row.shown), row.expected);
     // The edited item agrees with a calculation of its own inputs.
-    const Calculation again = RasMassa(Family::Section, after.inputs(), DecimalComma);
+    const Calculation again = CalculateMass(Family::Section, after.inputs(), DecimalComma);
     EXPECT_EQ(std::get<MassResults>(again.outcome).totalText, after.totalMass());
 }
 

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // Tests of the calculation by mass: worked examples, whole pieces of exact masses, agreement
-// with RasMassa, the messages, and the mass of a square metre of flat sheet.
+// with CalculateMass, the messages, and the mass of a square metre of flat sheet.
 #include "tarven/calc/by_mass.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
@@ -76,11 +76,11 @@ TEST_P(ByMassResultsTable, ExtentPerTonneAndPieces) {
     EXPECT_EQ(results->pieces->perTonneText, row.pieces->perTonne);
 }
 
-// The list of items weighs the pieces with RasMassa: the count it is given
+// The list of items weighs the pieces with CalculateMass: the count it is given
 // and the piece size must weigh what the calculation by mass said.
-class PiecesAgreeWithRasMassa : public testing::TestWithParam<ResultRow> {};
+class PiecesAgreeWithCalculateMass : public testing::TestWithParam<ResultRow> {};
 
-TEST_P(PiecesAgreeWithRasMassa, WeighingTheCountOfPieces) {
+TEST_P(PiecesAgreeWithCalculateMass, WeighingTheCountOfPieces) {
     const ResultRow& row = GetParam();
     const ByMassOutcome outcome = Calculate(row);
     const auto& pieces = std::get<ByMassResults>(outcome).pieces;
@@ -92,7 +92,7 @@ TEST_P(PiecesAgreeWithRasMassa, WeighingTheCountOfPieces) {
         texts[input] = text;
     }
     texts[Input::Count] = pieces->countText;
-    const Calculation calculation = RasMassa(row.family, texts, DecimalComma);
+    const Calculation calculation = CalculateMass(row.family, texts, DecimalComma);
     const auto& mass = std::get<MassResults>(calculation.outcome);
     EXPECT_EQ(mass.totalText, pieces->massText);
 }
@@ -105,7 +105,7 @@ const Piece Bar11_7{{Input::Length, u"11,7"}};
 const Piece Sheet1500x6000{{Input::SheetWidth, u"1500"}, {Input::SheetLength, u"6000"}};
 
 // Worked by hand: the quotient to three decimals half away from zero; the
-// pieces M ÷ element mass rounded down, the element mass RasMassa's
+// pieces M ÷ element mass rounded down, the element mass CalculateMass's
 // (3,77 × 11,7 = 44,109 kg; 10 × 1500 × 6000 × 7850 / 10⁹ = 706,5 kg).
 const std::vector<ResultRow> WorkedExamples{
     ResultRow{"Angle50x5_2t_InBarsOf11_7m", Section, u"3,77", u"2", T, Bar11_7, u"530,504",
@@ -178,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, ByMassResultsTable, testing::ValuesIn(W
                          RowName{});
 INSTANTIATE_TEST_SUITE_P(ExactMultiples, ByMassResultsTable, testing::ValuesIn(ExactMultiples),
                          RowName{});
-INSTANTIATE_TEST_SUITE_P(WorkedExamples, PiecesAgreeWithRasMassa,
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, PiecesAgreeWithCalculateMass,
                          testing::ValuesIn(WithPieces(WorkedExamples)), RowName{});
-INSTANTIATE_TEST_SUITE_P(ExactMultiples, PiecesAgreeWithRasMassa,
+INSTANTIATE_TEST_SUITE_P(ExactMultiples, PiecesAgreeWithCalculateMass,
                          testing::ValuesIn(WithPieces(ExactMultiples)), RowName{});
 
 TEST(ByMassExactMultiples, TheDoubleQuotientsFallShortOfTheWholeNumber) {
@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FlatSheetSquareMetre,
 
 // The window shows this beside the thickness list: RoundMass of it must be
 // what «Вычислить» gives for a sheet of 1000 × 1000 mm.
-TEST(FlatSheetSquareMetre, AgreesWithRasMassaForEveryShippedThickness) {
+TEST(FlatSheetSquareMetre, AgreesWithCalculateMassForEveryShippedThickness) {
     for (const std::u16string_view thickness :
          {u"0,40", u"0,45", u"0,50", u"0,55", u"0,60", u"0,63", u"0,65", u"0,70", u"0,75",
           u"0,80", u"0,90", u"1,00", u"1,20", u"1,30", u"1,40", u"1,5",  u"1,6",  u"1,8",
@@ -392,7 +392,7 @@ TEST(FlatSheetSquareMetre, AgreesWithRasMassaForEveryShippedThickness) {
         texts[Input::SheetWidth] = u"1000";
         texts[Input::SheetLength] = u"1000";
         texts[Input::Count] = u"1";
-        const Calculation sheet = RasMassa(Family::FlatSheet, texts, DecimalComma);
+        const Calculation sheet = CalculateMass(Family::FlatSheet, texts, DecimalComma);
         const double element = std::get<MassResults>(sheet.outcome).element;
         const std::optional<double> perSquareMetre =
             FlatSheetMassPerSquareMetre(*TextToNumber(thickness, DecimalComma));

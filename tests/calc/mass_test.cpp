@@ -1,5 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
-// Tests of RasMassa and RoundMass: results, missing inputs, failures and what a calculation keeps.
+// Tests of CalculateMass and RoundMass: results, missing inputs, failures and what a calculation
+// keeps.
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
@@ -54,7 +55,7 @@ Inputs With(Inputs inputs, Input input, std::u16string_view text) {
 }
 
 MassOutcome Calculate(Family family, const Inputs& inputs) {
-    return RasMassa(family, Texts(inputs), DecimalComma).outcome;
+    return CalculateMass(family, Texts(inputs), DecimalComma).outcome;
 }
 
 struct ResultRow {
@@ -65,9 +66,9 @@ struct ResultRow {
     std::u16string_view total;
 };
 
-class RasMassaResults : public testing::TestWithParam<ResultRow> {};
+class CalculateMassResults : public testing::TestWithParam<ResultRow> {};
 
-TEST_P(RasMassaResults, ElementAndTotalTexts) {
+TEST_P(CalculateMassResults, ElementAndTotalTexts) {
     const ResultRow& row = GetParam();
     const MassOutcome outcome = Calculate(row.family, row.inputs);
     const auto* results = std::get_if<MassResults>(&outcome);
@@ -77,7 +78,7 @@ TEST_P(RasMassaResults, ElementAndTotalTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, RasMassaResults,
+    WorkedExamples, CalculateMassResults,
     testing::Values(
         ResultRow{"Fason_6m_at_12_3", Family::Section, Fason, u"73,8", u"147,6"},
         ResultRow{"Fason_2_5m_at_4_61",
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName{});
 
 INSTANTIATE_TEST_SUITE_P(
-    Edges, RasMassaResults,
+    Edges, CalculateMassResults,
     testing::Values(
         ResultRow{"TinyProductShowsZero", Family::Section,
                   With(With(Fason, Input::Length, u"0,0001"), Input::UnitMass, u"1"), u"0", u"0"},
@@ -162,9 +163,9 @@ struct MissingRow {
     Input missing;
 };
 
-class RasMassaMissingInput : public testing::TestWithParam<MissingRow> {};
+class CalculateMassMissingInput : public testing::TestWithParam<MissingRow> {};
 
-TEST_P(RasMassaMissingInput, NamesTheInputWithTheFamilyMessage) {
+TEST_P(CalculateMassMissingInput, NamesTheInputWithTheFamilyMessage) {
     const MissingRow& row = GetParam();
     const MassOutcome outcome = Calculate(row.family, row.inputs);
     const auto* missing = std::get_if<MissingInput>(&outcome);
@@ -183,7 +184,7 @@ constexpr std::u16string_view NoProfiledSheet = u"Введены не все д�
 constexpr std::u16string_view NoArea = u"Введены не все данные!\nВведите площадь";
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RasMassaMissingInput,
+    Table, CalculateMassMissingInput,
     testing::Values(
         MissingRow{"Fason_NoSize", Family::Section, With(Fason, Input::SizePicked, u""), NoSize,
                    Input::SizePicked},
@@ -265,9 +266,9 @@ struct RefusedRow {
     Input input;
 };
 
-class RasMassaRefuses : public testing::TestWithParam<RefusedRow> {};
+class CalculateMassRefuses : public testing::TestWithParam<RefusedRow> {};
 
-TEST_P(RasMassaRefuses, NamesTheFirstFailingInput) {
+TEST_P(CalculateMassRefuses, NamesTheFirstFailingInput) {
     const RefusedRow& row = GetParam();
     const MassOutcome outcome = Calculate(row.family, row.inputs);
     std::optional<Input> input;
@@ -292,7 +293,7 @@ TEST_P(RasMassaRefuses, NamesTheFirstFailingInput) {
 using enum Refusal;
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RasMassaRefuses,
+    Table, CalculateMassRefuses,
     testing::Values(
         RefusedRow{"Fason_LengthWithPoint", Family::Section, With(Fason, Input::Length, u"6.5"),
                    NotANumber, Input::Length},
@@ -362,16 +363,16 @@ struct OutOfRangeRow {
     Inputs inputs;
 };
 
-class RasMassaOutOfRange : public testing::TestWithParam<OutOfRangeRow> {};
+class CalculateMassOutOfRange : public testing::TestWithParam<OutOfRangeRow> {};
 
-TEST_P(RasMassaOutOfRange, ReportsOutOfRange) {
+TEST_P(CalculateMassOutOfRange, ReportsOutOfRange) {
     const OutOfRangeRow& row = GetParam();
     const MassOutcome outcome = Calculate(row.family, row.inputs);
     EXPECT_TRUE(std::holds_alternative<OutOfRange>(outcome)) << "outcome index " << outcome.index();
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RasMassaOutOfRange,
+    Table, CalculateMassOutOfRange,
     testing::Values(
         OutOfRangeRow{"ProductOverflows", Family::Section,
                       With(With(Fason, Input::Length, u"1E+200"), Input::UnitMass, u"1E+200")},
@@ -386,8 +387,8 @@ INSTANTIATE_TEST_SUITE_P(
                       With(With(Fason, Input::Length, u"1E+300"), Input::Count, u"1E+300")}),
     RowName{});
 
-TEST(RasMassa, KeepsTheOperandsItUsed) {
-    const Calculation section = RasMassa(Family::Section, Texts(Fason), DecimalComma);
+TEST(CalculateMass, KeepsTheOperandsItUsed) {
+    const Calculation section = CalculateMass(Family::Section, Texts(Fason), DecimalComma);
     const auto& results = std::get<MassResults>(section.outcome);
     EXPECT_EQ(results.values[Input::UnitMass], 12.3);
     EXPECT_EQ(results.values[Input::Length], 6.0);
@@ -396,7 +397,7 @@ TEST(RasMassa, KeepsTheOperandsItUsed) {
     EXPECT_EQ(results.total, 147.6);
     EXPECT_EQ(section.inputs[Input::Length], u"6");
 
-    const Calculation sheet = RasMassa(Family::FlatSheet, Texts(Sheet), DecimalComma);
+    const Calculation sheet = CalculateMass(Family::FlatSheet, Texts(Sheet), DecimalComma);
     const auto& sheetResults = std::get<MassResults>(sheet.outcome);
     EXPECT_EQ(sheetResults.values[Input::SheetThickness], 4.0);
     EXPECT_EQ(sheetResults.values[Input::SheetWidth], 1000.0);
@@ -412,20 +413,20 @@ struct AreaRow {
     bool calculated;
 };
 
-class RasMassaArea : public testing::TestWithParam<AreaRow> {};
+class CalculateMassArea : public testing::TestWithParam<AreaRow> {};
 
 // The area has no leave check: the calculation's own preparation turns a
 // point after a digit into a comma and reports the text it used.
-TEST_P(RasMassaArea, TypedWithAPointIsNormalised) {
+TEST_P(CalculateMassArea, TypedWithAPointIsNormalised) {
     const AreaRow& row = GetParam();
     const Calculation calculation =
-        RasMassa(Family::ProfiledSheet, Texts(row.inputs), DecimalComma);
+        CalculateMass(Family::ProfiledSheet, Texts(row.inputs), DecimalComma);
     EXPECT_EQ(calculation.inputs[Input::Area], row.areaAfter);
     EXPECT_EQ(std::holds_alternative<MassResults>(calculation.outcome), row.calculated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RasMassaArea,
+    Table, CalculateMassArea,
     testing::Values(
         AreaRow{"Point", With(ProfList, Input::Area, u"2.75"), u"2,75", true},
         AreaRow{"Comma", ProfList, u"2,75", true},

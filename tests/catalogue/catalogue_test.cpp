@@ -20,11 +20,11 @@ std::vector<std::string_view> AllPaths() {
             paths.push_back(row.MassPath);
         }
     };
-    addRows(FasonFiles);
-    addRows(ArmFiles);
-    addRows(RifFiles);
-    paths.push_back(ProfListFiles.NamesPath);
-    paths.push_back(ProfListFiles.MassPath);
+    addRows(SectionFiles);
+    addRows(BarFiles);
+    addRows(CheckeredSheetFiles);
+    paths.push_back(ProfiledSheetFiles.NamesPath);
+    paths.push_back(ProfiledSheetFiles.MassPath);
     return paths;
 }
 
@@ -34,7 +34,7 @@ TEST(IndexTables, NameNinetyEightDistinctFiles) {
     // The profiled sheets' names file is their head file, listed twice on purpose.
     EXPECT_EQ(paths.size(), 5u + 2 * 46u + 2u);
     EXPECT_EQ(distinct.size(), 98u);
-    EXPECT_EQ(ProfListFiles.NamesPath, HeadFiles[4]);
+    EXPECT_EQ(ProfiledSheetFiles.NamesPath, HeadFiles[4]);
 }
 
 TEST(IndexTables, EveryRowPairsTwoDistinctFiles) {
@@ -42,10 +42,10 @@ TEST(IndexTables, EveryRowPairsTwoDistinctFiles) {
         for (const SizeFiles& row : rows)
             EXPECT_NE(row.NamesPath, row.MassPath);
     };
-    check(FasonFiles);
-    check(ArmFiles);
-    check(RifFiles);
-    check(std::array{ProfListFiles});
+    check(SectionFiles);
+    check(BarFiles);
+    check(CheckeredSheetFiles);
+    check(std::array{ProfiledSheetFiles});
 }
 
 template <class T> T Value(const std::variant<T, CatalogueError>& result) {
@@ -79,10 +79,10 @@ TEST(HeadList, MissingHeadFileIsReported) {
 
 TEST(SizeList, HeadLineOneGoesWithKat0AndLineTwentyWithKat19) {
     test::TempTree tree;
-    tree.write(FasonFiles[0].NamesPath, "first\r\n");
-    tree.write(FasonFiles[19].NamesPath, "twentieth\r\n");
-    EXPECT_EQ(FasonFiles[0].NamesPath, "\\DATA\\01FASON\\KAT0\\prof_N.txt");
-    EXPECT_EQ(FasonFiles[19].MassPath, "\\DATA\\01FASON\\KAT19\\prof_M.txt");
+    tree.write(SectionFiles[0].NamesPath, "first\r\n");
+    tree.write(SectionFiles[19].NamesPath, "twentieth\r\n");
+    EXPECT_EQ(SectionFiles[0].NamesPath, "\\DATA\\01FASON\\KAT0\\prof_N.txt");
+    EXPECT_EQ(SectionFiles[19].MassPath, "\\DATA\\01FASON\\KAT19\\prof_M.txt");
     EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 0)), LineList{u"first"});
     EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, 19)), LineList{u"twentieth"});
 }
@@ -103,7 +103,7 @@ TEST(SizeList, ATreeOfTwentyCategoriesReadsAsBefore) {
     const auto ascii = [](const std::string& text) {
         return Text(text.begin(), text.end());
     };
-    for (std::int16_t p = 0; p < 20; ++p) {
+    for (std::size_t p = 0; p < 20; ++p) {
         EXPECT_EQ(Value(*SizeList(tree.root(), Family::Section, p)),
                   LineList{u"size " + ascii(std::to_string(p))});
         EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Section, p, 0)),
@@ -122,7 +122,7 @@ TEST(SizeList, ReadsTheRowOfEachTable) {
 struct Position {
     const char* name;
     Family family;
-    std::int16_t p;
+    std::optional<std::size_t> p;
 };
 
 class OutsideTable : public testing::TestWithParam<Position> {};
@@ -138,10 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Lookups, OutsideTable,
                          testing::Values(Position{"FasonPastEnd", Family::Section, 33},
                                          Position{"ArmPastEnd", Family::Bar, 10},
                                          Position{"RifPastEnd", Family::CheckeredSheet, 3},
-                                         Position{"FasonNegative", Family::Section, -1},
-                                         Position{"ArmNegative", Family::Bar, -1},
-                                         Position{"RifNegative", Family::CheckeredSheet, -1},
-                                         Position{"FasonLowest", Family::Section, -32768},
+                                         Position{"FasonNoHead", Family::Section, std::nullopt},
+                                         Position{"ArmNoHead", Family::Bar, std::nullopt},
+                                         Position{"RifNoHead", Family::CheckeredSheet,
+                                                  std::nullopt},
                                          Position{"RifHighest", Family::CheckeredSheet, 32767},
                                          Position{"ListHasNoSecondLevel", Family::FlatSheet, 0}),
                          RowName{});
@@ -177,8 +177,12 @@ TEST(UnitMass, ProfiledSheetIgnoresHeadPosition) {
     test::TempTree tree;
     WriteNames(tree, "\\DATA\\04PROF\\Nprof.txt", 2);
     tree.write("\\DATA\\04PROF\\prof_mass.txt", "8,3\r\n9,1\r\n");
-    for (const std::int16_t p : {0, 1, 20, -1, -32768, 32767})
-        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfiledSheet, p, 1)), u"9,1") << "p " << p;
+    for (const std::optional<std::size_t> p :
+         {std::optional<std::size_t>{0}, std::optional<std::size_t>{1},
+          std::optional<std::size_t>{20}, std::optional<std::size_t>{32767},
+          std::optional<std::size_t>{}})
+        EXPECT_EQ(Value(*UnitMass(tree.root(), Family::ProfiledSheet, p, 1)), u"9,1")
+            << "p " << p.value_or(SIZE_MAX);
 }
 
 TEST(UnitMass, ListHasNoUnitMass) {
@@ -189,7 +193,7 @@ TEST(UnitMass, ListHasNoUnitMass) {
 struct StepCase {
     const char* name;
     Family family;
-    std::int16_t p;
+    std::size_t p;
     SizeFiles files;
     int nameLines;
     int massLines;
@@ -222,17 +226,18 @@ TEST_P(OutOfStep, GivesNoListAndNoMass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, OutOfStep,
-    testing::Values(StepCase{"MassLineGone", Family::Section, 3, FasonFiles[3], 4, 3},
-                    StepCase{"ExtraMassLine", Family::Section, 0, FasonFiles[0], 2, 3},
-                    StepCase{"NameLineGone", Family::Bar, 9, ArmFiles[9], 1, 2},
-                    StepCase{"EmptyMassFile", Family::CheckeredSheet, 1, RifFiles[1], 2, 0},
-                    StepCase{"ProfiledSheets", Family::ProfiledSheet, 0, ProfListFiles, 5, 4}),
+    testing::Values(StepCase{"MassLineGone", Family::Section, 3, SectionFiles[3], 4, 3},
+                    StepCase{"ExtraMassLine", Family::Section, 0, SectionFiles[0], 2, 3},
+                    StepCase{"NameLineGone", Family::Bar, 9, BarFiles[9], 1, 2},
+                    StepCase{"EmptyMassFile", Family::CheckeredSheet, 1, CheckeredSheetFiles[1], 2,
+                             0},
+                    StepCase{"ProfiledSheets", Family::ProfiledSheet, 0, ProfiledSheetFiles, 5, 4}),
     RowName{});
 
 struct EmptyCase {
     const char* name;
     Family family;
-    std::int16_t p; // -1: the head list
+    std::optional<std::size_t> p; // none: the head list
     std::string_view path;
 };
 
@@ -244,10 +249,11 @@ TEST_P(EmptyList, IsReportedWithItsPath) {
     const EmptyCase& c = GetParam();
     test::TempTree tree;
     const auto path = tree.write(c.path, "");
-    for (const SizeFiles& row : {FasonFiles[2], ArmFiles[1], RifFiles[0], ProfListFiles})
+    for (const SizeFiles& row :
+         {SectionFiles[2], BarFiles[1], CheckeredSheetFiles[0], ProfiledSheetFiles})
         tree.write(row.MassPath, "1\r\n");
     const ListResult result =
-        c.p < 0 ? HeadList(tree.root(), c.family) : *SizeList(tree.root(), c.family, c.p);
+        c.p ? *SizeList(tree.root(), c.family, c.p) : HeadList(tree.root(), c.family);
     ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
     EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Empty);
     EXPECT_EQ(std::get<CatalogueError>(result).path, path);
@@ -255,14 +261,15 @@ TEST_P(EmptyList, IsReportedWithItsPath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, EmptyList,
-    testing::Values(EmptyCase{"SectionHead", Family::Section, -1, HeadFiles[0]},
-                    EmptyCase{"FlatSheetThicknesses", Family::FlatSheet, -1, HeadFiles[1]},
-                    EmptyCase{"CheckeredHead", Family::CheckeredSheet, -1, HeadFiles[2]},
-                    EmptyCase{"BarHead", Family::Bar, -1, HeadFiles[3]},
-                    EmptyCase{"ProfiledSheets", Family::ProfiledSheet, -1, HeadFiles[4]},
-                    EmptyCase{"SectionSizes", Family::Section, 2, FasonFiles[2].NamesPath},
-                    EmptyCase{"BarSizes", Family::Bar, 1, ArmFiles[1].NamesPath},
-                    EmptyCase{"CheckeredSizes", Family::CheckeredSheet, 0, RifFiles[0].NamesPath}),
+    testing::Values(
+        EmptyCase{"SectionHead", Family::Section, std::nullopt, HeadFiles[0]},
+        EmptyCase{"FlatSheetThicknesses", Family::FlatSheet, std::nullopt, HeadFiles[1]},
+        EmptyCase{"CheckeredHead", Family::CheckeredSheet, std::nullopt, HeadFiles[2]},
+        EmptyCase{"BarHead", Family::Bar, std::nullopt, HeadFiles[3]},
+        EmptyCase{"ProfiledSheets", Family::ProfiledSheet, std::nullopt, HeadFiles[4]},
+        EmptyCase{"SectionSizes", Family::Section, 2, SectionFiles[2].NamesPath},
+        EmptyCase{"BarSizes", Family::Bar, 1, BarFiles[1].NamesPath},
+        EmptyCase{"CheckeredSizes", Family::CheckeredSheet, 0, CheckeredSheetFiles[0].NamesPath}),
     RowName{});
 
 // One line end is one entry, an empty one: a list of one line, not an empty list.
@@ -317,7 +324,7 @@ struct MissingLine {
     const char* name;
     std::string bytes;
     int sizes; // lines of bytes, and of the names file beside it
-    std::int16_t s;
+    std::size_t s;
     int line;
 };
 
@@ -339,7 +346,6 @@ TEST_P(NoSuchLine, NamesTheFileAndTheLine) {
 INSTANTIATE_TEST_SUITE_P(UnitMass, NoSuchLine,
                          testing::Values(MissingLine{"PastLastLine", "1\r\n2\r\n", 2, 2, 3},
                                          MissingLine{"EmptyFile", "", 0, 0, 1},
-                                         MissingLine{"NegativeSize", "1\r\n", 1, -1, 0},
                                          MissingLine{"HighestSize", "1\r\n", 1, 32767, 32768}),
                          RowName{});
 

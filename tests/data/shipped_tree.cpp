@@ -21,17 +21,17 @@ void SetProgramDir(std::filesystem::path dir) {
 }
 
 std::vector<SizeFiles> AllPairs() {
-    std::vector<SizeFiles> pairs(FasonFiles.begin(), FasonFiles.end());
-    pairs.insert(pairs.end(), ArmFiles.begin(), ArmFiles.end());
-    pairs.insert(pairs.end(), RifFiles.begin(), RifFiles.end());
-    pairs.push_back(ProfListFiles);
+    std::vector<SizeFiles> pairs(SectionFiles.begin(), SectionFiles.end());
+    pairs.insert(pairs.end(), BarFiles.begin(), BarFiles.end());
+    pairs.insert(pairs.end(), CheckeredSheetFiles.begin(), CheckeredSheetFiles.end());
+    pairs.push_back(ProfiledSheetFiles);
     return pairs;
 }
 
 std::vector<std::string_view> AllCatalogueFiles() {
     std::vector<std::string_view> files;
     for (const std::string_view head : HeadFiles) {
-        if (head != ProfListFiles.NamesPath) {
+        if (head != ProfiledSheetFiles.NamesPath) {
             files.push_back(head);
         }
     }

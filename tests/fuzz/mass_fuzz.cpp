@@ -1,5 +1,5 @@
 // TARVEN: mass calculator of rolled steel products.
-// Fuzz target: RasMassa for every family on arbitrary input texts.
+// Fuzz target: CalculateMass for every family on arbitrary input texts.
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tests/fuzz/require.h"
@@ -134,13 +134,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto c = Parse(data, size);
     if (!c)
         return 0;
-    const Calculation calc = RasMassa(c->family, c->inputs, c->separator);
+    const Calculation calc = CalculateMass(c->family, c->inputs, c->separator);
     Require(calc.family == c->family, "the calculation is of the family asked for");
 
     for (std::size_t i = 0; i < InputCount; ++i) {
         const auto input = static_cast<Input>(i);
-        std::u16string normalised = c->inputs[input];
-        T_Zpt(normalised);
+        const std::u16string normalised = NormalisedNumberText(c->inputs[input]);
         Require(calc.inputs[input] == c->inputs[input] ||
                     (input == Area && calc.inputs[input] == normalised),
                 "the inputs come back as given, the area perhaps normalised");

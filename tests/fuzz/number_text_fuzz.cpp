@@ -54,13 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckText(text, u',');
     fuzz::CheckText(text, u'.');
 
-    std::u16string once = text;
-    T_Zpt(once);
-    std::u16string twice = once;
-    T_Zpt(twice);
-    Require(twice == once, "T_Zpt is idempotent");
+    const std::u16string once = NormalisedNumberText(text);
+    const std::u16string twice = NormalisedNumberText(once);
+    Require(twice == once, "NormalisedNumberText is idempotent");
     if (IsNumberText(text, DecimalComma))
-        Require(once == text, "T_Zpt leaves a number text alone");
+        Require(once == text, "NormalisedNumberText leaves a number text alone");
 
     double value = 0;
     if (size >= sizeof value) {

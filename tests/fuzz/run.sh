@@ -44,12 +44,12 @@ printf '\r%.0s' $(seq 32768) >"$seeds/line_list/one_line_too_many"
 # number tests, and the largest double's bytes.
 {
     find data/DATA -type f -exec cat {} + | tr '\r' '\n'
-    grep -oh 'u"[^"]*"' tests/calc/number_text_test.cpp tests/calc/t_zpt_test.cpp |
+    grep -oh 'u"[^"]*"' tests/calc/number_text_test.cpp tests/calc/normalised_number_text_test.cpp |
         sed 's/^u"//; s/"$//'
 } | sort -u | awk -v dir="$seeds/number_text" '{ f = dir "/" NR; printf "%s", $0 > f; close(f) }'
 printf '\xff\xff\xff\xff\xff\xff\xef\x7f' >"$seeds/number_text/largest_double"
 
-# RasMassa: the family digit, the separator, then the texts in the order of
+# CalculateMass: the family digit, the separator, then the texts in the order of
 # Input (size, unit mass, thickness, length, width, sheet length, area,
 # count): the first sizes of every shipped names and mass file.
 pairs() { # family names-file mass-file template

@@ -5,9 +5,9 @@
 // (unless the user has typed it and no input has changed since), memory stays flat.
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
-#include "tarven/ui/bill_window.h"
-#include "tarven/ui/control_text.h"
-#include "tarven/ui/frm_main.h"
+#include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/main_window/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
@@ -246,7 +246,7 @@ private:
     // fresh calculation on the fields as they stand gives.
     void checkResults() {
         const auto [family, inputs] = inputsNow();
-        const Calculation fresh = RasMassa(family, inputs, DecimalComma);
+        const Calculation fresh = CalculateMass(family, inputs, DecimalComma);
         const auto* results = std::get_if<MassResults>(&fresh.outcome);
         ASSERT_NE(results, nullptr) << "a calculation without a message has no results";
         EXPECT_EQ(find<QLineEdit>("TxtMassaEl")->text(), ToQString(results->elementText));
@@ -256,7 +256,7 @@ private:
 
     // The family shown and the texts of its inputs.
     std::pair<Family, InputTexts> inputsNow() const {
-        const auto family = static_cast<Family>(window_.tipProf());
+        const auto family = window_.family();
         InputTexts inputs;
         for (const InputPlace& place : InputPlaces) {
             if (place.family == family)
@@ -288,7 +288,7 @@ private:
             return;
         }
         if (resultsChanged_) {
-            const Calculation fresh = RasMassa(now.first, now.second, DecimalComma);
+            const Calculation fresh = CalculateMass(now.first, now.second, DecimalComma);
             const auto* results = std::get_if<MassResults>(&fresh.outcome);
             ASSERT_NE(results, nullptr) << "results written for inputs that give none";
             EXPECT_EQ(element, ToQString(results->elementText));

@@ -2,7 +2,7 @@
 // Desktop services that record what the windows ask of them and answer message boxes and dialogs.
 #pragma once
 
-#include "tarven/ui/desktop_services.h"
+#include "tarven/ui/common/desktop_services.h"
 #include "tests/support/temp_tree.h"
 
 #include <QApplication>

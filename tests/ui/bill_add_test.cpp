@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // «В ведомость», Insert and F9: a calculation goes into the list with exactly its results.
 #include "tarven/bill/bill_file.h"
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/bill_window_test.h"
 

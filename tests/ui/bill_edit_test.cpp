@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // The list's edits: in place, undone and redone, Удалить, Вверх / Вниз, Цена, Копировать; the
 // totals.
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/bill_window_test.h"
 

@@ -2,7 +2,7 @@
 // The list's files: Сохранить, Открыть, Новая and their question, the working list after
 // every change and at start-up, and nothing written into the program's directory.
 #include "tarven/bill/bill_file.h"
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/bill_window_test.h"
 

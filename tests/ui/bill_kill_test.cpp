@@ -2,7 +2,7 @@
 // A program killed in the middle of saving the working list, many times:
 // the file is complete every time, the list before the save or after it.
 #include "tarven/bill/bill_file.h"
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/temp_tree.h"
 #include "tests/ui/bill_kill_lists.h"
 #include "tests/ui/bill_window_test.h"

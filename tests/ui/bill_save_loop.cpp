@@ -2,7 +2,7 @@
 // The program that the kill test kills: it saves the working list in the
 // folder it is given, the two lists of bill_kill_lists.h by turns, until it
 // is killed; "ready" on its output once the first save is done.
-#include "tarven/ui/bill_working_file.h"
+#include "tarven/ui/bill_window/bill_working_file.h"
 #include "tests/ui/bill_kill_lists.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The list window's fixture.
 #include "tests/ui/bill_window_test.h"
 
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tarven/bill/bill_item.h"
-#include "tarven/ui/bill_window.h"
+#include "tarven/ui/bill_window/bill_window.h"
 #include "tests/ui/window_test.h"
 
 #include <QTableView>

@@ -2,8 +2,8 @@
 // «Расчёт по массе»: opened by F7 for the main window's pick, following later picks, the
 // kilograms and tonnes, the stock lengths, the checks of the mass, the copies and «В ведомость».
 #include "tarven/bill/bill_item.h"
-#include "tarven/ui/by_mass_dialog.h"
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/by_mass/by_mass_dialog.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 

@@ -171,7 +171,7 @@ TEST_F(FrmMainCascade, AnEmptyNameLinePicksTheSameMassLine) {
 // row: the size list is emptied, so no size of the category before can be
 // picked against it with a stale unit mass.
 TEST_F(FrmMainCascade, AHeadPickBeyondTheIndexTableEmptiesTheSizeList) {
-    const int beyond = static_cast<int>(FasonFiles.size());
+    const int beyond = static_cast<int>(SectionFiles.size());
     tree_.write("\\DATA\\01FASON\\KAT_FAS.TXT", [beyond] {
         std::string lines;
         for (int i = 0; i <= beyond; ++i)

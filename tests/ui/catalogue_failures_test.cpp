@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // What the window shows when the catalogue cannot give a list or a unit mass.
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 

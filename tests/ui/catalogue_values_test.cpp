@@ -2,7 +2,7 @@
 // What the window says of a catalogue value it cannot use: one that is no
 // positive number, an empty mass line, a mass that could not be read, and an
 // entry that holds a lone LF.
-#include "tarven/ui/control_text.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 

@@ -13,7 +13,7 @@ struct SwitchCase {
     const char* name;
     int key;
     const char* frame;
-    int tipProf;
+    int familyNumber;
     bool lengthShown;
     const char* item;      // of «Тип профиля»
     const char* firstList; // where typing goes after the switch
@@ -27,7 +27,7 @@ protected:
         for (const char* frame : {"FraFason", "FraList", "FraRif", "FraArm", "FraProfList"})
             EXPECT_EQ(find<QWidget>(frame)->isVisible(), std::string_view(frame) == c.frame)
                 << c.name << ": " << frame;
-        EXPECT_EQ(window().tipProf(), c.tipProf) << c.name;
+        EXPECT_EQ(static_cast<int>(window().family()), c.familyNumber) << c.name;
         for (const char* name : {"TxtDlinaFas", "Label6", "Label7"})
             EXPECT_EQ(find<QWidget>(name)->isVisible(), c.lengthShown) << c.name << ": " << name;
         for (const char* name : {"Frame1", "CmdFasRas", "Command3"})
@@ -116,9 +116,9 @@ TEST_F(FrmMainFamilySwitchEffects, TheMenuItemsSwitchLikeTheirKeys) {
     open();
     const std::pair<const char*, int> items[] = {
         {"mnuPlist", 2}, {"mnuRlist", 3}, {"mnuArm", 4}, {"mnuPrlist", 5}, {"mnuFason", 1}};
-    for (const auto& [item, tipProf] : items) {
+    for (const auto& [item, familyNumber] : items) {
         trigger(item);
-        EXPECT_EQ(window().tipProf(), tipProf) << item;
+        EXPECT_EQ(static_cast<int>(window().family()), familyNumber) << item;
         EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;
         trigger(item); // chosen again: shown, and checked, still
         EXPECT_TRUE(find<QAction>(item)->isChecked()) << item;

@@ -180,7 +180,7 @@ TEST_F(FrmMainFieldChecks, AFailingFieldStillInViewKeepsTheFocusAtASwitch) {
     edit("TxtKolvo")->setFocus();
     edit("TxtKolvo")->setText("abc");
     press(Qt::Key_F3);
-    EXPECT_EQ(window().tipProf(), 2);
+    EXPECT_EQ(static_cast<int>(window().family()), 2);
     EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
     EXPECT_EQ(focusName(), "TxtKolvo");
 }

@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
 // The form table binds what it creates; every input and list is named by its caption.
-#include "tarven/ui/form_table.h"
+#include "tarven/ui/main_window/form_table.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 

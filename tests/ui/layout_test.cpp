@@ -2,7 +2,7 @@
 // Nothing in view is clipped or overlaps, whatever the window's font, and the
 // window lies whole on the screen. Run at every scale of the desktop too
 // (tests/ui/CMakeLists.txt).
-#include "tarven/ui/form_table.h"
+#include "tarven/ui/main_window/form_table.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 

@@ -2,8 +2,8 @@
 // The real desktop services: a message box and the dialogs up on the screen, answered as a
 // user would; the opening of documents and sites through xdg-open, which may fail after it was
 // started.
-#include "tarven/ui/control_text.h"
-#include "tarven/ui/qt_desktop_services.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/qt_desktop_services.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 

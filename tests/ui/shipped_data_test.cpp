@@ -1,8 +1,8 @@
 // TARVEN: mass calculator of rolled steel products.
 // The window on the data tree that ships with the program.
 #include "tarven/calc/number_text.h"
-#include "tarven/ui/control_text.h"
-#include "tarven/ui/frm_main.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/main_window/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
@@ -50,7 +50,7 @@ public:
             list(head)->setFocus();
             list(head)->setCurrentRow(p);
             const std::optional<ListResult> expected =
-                SizeList(dir, family, static_cast<std::int16_t>(p));
+                SizeList(dir, family, static_cast<std::size_t>(p));
             ASSERT_TRUE(expected.has_value()) << head << " row " << p;
             ASSERT_EQ(items(sizes), texts(*expected)) << head << " row " << p;
             list(sizes)->setFocus();
@@ -192,7 +192,7 @@ TEST_F(FrmMainShippedData, TypingADesignationPicksItInTheLongestLists) {
         EXPECT_EQ(picked.front()->text(), latin);
         const int s = list("cmbFprofile")->row(picked.front());
         const std::optional<MassResult> mass = UnitMass(
-            dir, Family::Section, static_cast<std::int16_t>(p), static_cast<std::int16_t>(s));
+            dir, Family::Section, static_cast<std::size_t>(p), static_cast<std::size_t>(s));
         ASSERT_TRUE(mass && std::holds_alternative<Text>(*mass));
         EXPECT_EQ(edit("TxtMassaPM")->text(), ToQString(std::get<Text>(*mass))) << designation;
         EXPECT_EQ(window_.findChild<QLabel*>("LblMassaPM")->text(),

@@ -1,7 +1,7 @@
 // TARVEN: mass calculator of rolled steel products.
 // The window right after start-up: controls, texts, lists, menus, keyboard order.
 #include "tarven/config.h"
-#include "tarven/ui/form_table.h"
+#include "tarven/ui/main_window/form_table.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
@@ -60,7 +60,7 @@ TEST_F(FrmMainStartup, OnlyTheShapedSectionsAndTheCalculationAreInView) {
         EXPECT_FALSE(find<QWidget>(name)->isVisibleTo(&window())) << name;
         EXPECT_EQ(find<QWidget>(name)->focusPolicy(), Qt::NoFocus) << name;
     }
-    EXPECT_EQ(window().tipProf(), 1);
+    EXPECT_EQ(static_cast<int>(window().family()), 1);
     EXPECT_EQ(focusName(), "TxtMassaEl");
 }
 

@@ -2,7 +2,7 @@
 // The window tests' fixture: a small data tree, the window on it, and ways to drive it.
 #pragma once
 
-#include "tarven/ui/frm_main.h"
+#include "tarven/ui/main_window/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/temp_tree.h"
 

@@ -37,7 +37,7 @@ struct ItemError {
 };
 
 // Its masses are always those the calculation gives for its inputs: every
-// item is made, and every change of an input remade, through RasMassa.
+// item is made, and every change of an input remade, through CalculateMass.
 class BillItem {
 public:
     // The item of a calculation that gave its masses, with exactly those

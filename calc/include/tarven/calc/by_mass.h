@@ -56,7 +56,7 @@ struct ByMassInputs {
 // The whole pieces that the mass holds. Masses in kg, three decimals.
 struct PieceResults {
     double count = 0;     // whole pieces, rounded down
-    double mass = 0;      // count × the element mass RasMassa gives for one piece
+    double mass = 0;      // count × the element mass CalculateMass gives for one piece
     double remainder = 0; // the mass M less the mass of those pieces
     // Pieces in a tonne, three decimals: a rate like the length per tonne, so
     // that twice the mass holds twice as many.

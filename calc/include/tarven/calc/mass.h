@@ -128,6 +128,6 @@ inline constexpr std::u16string_view TooLargeResultText = u"Слишком бо�
 // an InvalidCatalogueValue like any other that is no positive number. The
 // element mass is RoundMass of the product; the total is count times element
 // mass, not rounded again.
-Calculation RasMassa(Family family, InputTexts inputs, char16_t decimalSeparator);
+Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator);
 
 } // namespace tarven

@@ -30,10 +30,10 @@ std::u16string NumberToText(double value, char16_t decimalSeparator);
 // True exactly when TextToNumber gives a value.
 bool IsNumberText(std::u16string_view text, char16_t decimalSeparator);
 
-// Normalises a typed number in place: a blank text (spaces only) becomes "0";
+// A typed number as the fields keep it: a blank text (spaces only) becomes "0";
 // every point directly after an ASCII digit becomes a comma, and so does a
 // point before the first digit, after the leading spaces and sign (".5",
 // "-.5", "+.5").
-void T_Zpt(std::u16string& text);
+std::u16string NormalisedNumberText(std::u16string_view typed);
 
 } // namespace tarven

@@ -7,7 +7,7 @@
 #include "tarven/family.h"
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -26,7 +26,7 @@ inline constexpr std::array<std::string_view, Families.size()> HeadFiles{
     "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
 };
 
-inline constexpr std::array<SizeFiles, 33> FasonFiles{{
+inline constexpr std::array<SizeFiles, 33> SectionFiles{{
     {"\\DATA\\01FASON\\KAT0\\prof_N.txt", "\\DATA\\01FASON\\KAT0\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT1\\prof_N.txt", "\\DATA\\01FASON\\KAT1\\prof_M.txt"},
     {"\\DATA\\01FASON\\KAT2\\prof_N.txt", "\\DATA\\01FASON\\KAT2\\prof_M.txt"},
@@ -62,7 +62,7 @@ inline constexpr std::array<SizeFiles, 33> FasonFiles{{
     {"\\DATA\\01FASON\\KAT32\\prof_N.txt", "\\DATA\\01FASON\\KAT32\\prof_M.txt"},
 }};
 
-inline constexpr std::array<SizeFiles, 10> ArmFiles{{
+inline constexpr std::array<SizeFiles, 10> BarFiles{{
     {"\\DATA\\06ARM\\AI.txt", "\\DATA\\06ARM\\AI_mass.txt"},
     {"\\DATA\\06ARM\\AII.txt", "\\DATA\\06ARM\\AII_mass.txt"},
     {"\\DATA\\06ARM\\AIII.txt", "\\DATA\\06ARM\\AIII_mass.txt"},
@@ -75,14 +75,14 @@ inline constexpr std::array<SizeFiles, 10> ArmFiles{{
     {"\\DATA\\06ARM\\ArPlast.txt", "\\DATA\\06ARM\\ArPlast_mass.txt"},
 }};
 
-inline constexpr std::array<SizeFiles, 3> RifFiles{{
+inline constexpr std::array<SizeFiles, 3> CheckeredSheetFiles{{
     {"\\DATA\\05RIF\\List_pros.txt", "\\DATA\\05RIF\\List_pros_mass.txt"},
     {"\\DATA\\05RIF\\List_romb.txt", "\\DATA\\05RIF\\List_romb_mass.txt"},
     {"\\DATA\\05RIF\\List_chich.txt", "\\DATA\\05RIF\\List_chich_mass.txt"},
 }};
 
-inline constexpr SizeFiles ProfListFiles{"\\DATA\\04PROF\\Nprof.txt",
-                                         "\\DATA\\04PROF\\prof_mass.txt"};
+inline constexpr SizeFiles ProfiledSheetFiles{"\\DATA\\04PROF\\Nprof.txt",
+                                              "\\DATA\\04PROF\\prof_mass.txt"};
 
 // The steel grades of the shipped steel table, one a line: what the list of
 // calculations offers as the grade of an item.
@@ -106,16 +106,17 @@ using MassResult = std::variant<Text, CatalogueError>;
 ListResult HeadList(const std::filesystem::path& programDir, Family family);
 
 // The sizes of the category, class or kind at head position p (from 0) of
-// shaped sections, bars or checkered sheet. No result, and nothing read, when p selects no row.
+// shaped sections, bars or checkered sheet. No result, and nothing read, when
+// p selects no row or no head is picked.
 std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Family family,
-                                   std::int16_t p);
+                                   std::optional<std::size_t> p);
 
 // Line s + 1 of the mass file of row p (shaped sections, bars, checkered
 // sheet), or of the profiled sheets' mass file whatever p is, provided the
 // row's names file can be read and has as many lines (else its error, or
 // OutOfStep). No result, and nothing read, when p selects no row.
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
-                                   std::int16_t p, std::int16_t s);
+                                   std::optional<std::size_t> p, std::size_t s);
 
 // The materials and their densities, line for line: a pair read like a size
 // list, so that a line gone from either file is an OutOfStep error, not a

@@ -1,0 +1,272 @@
+// TARVEN: mass calculator of rolled steel products.
+// BillModel: the bill's cells for the view, and its changes as steps of its history.
+#include "tarven/ui/bill_window/bill_model.h"
+
+#include "tarven/ui/common/control_text.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace tarven {
+
+namespace {
+
+std::vector<std::size_t> Sorted(std::vector<std::size_t> rows) {
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace
+
+// Rows that come or go: taking puts the items aside, putting brings them back
+// to the same rows. A step that adds puts on redo; one that removes takes.
+class BillModel::RowsStep final : public QUndoCommand {
+public:
+    RowsStep(BillModel& model, std::vector<std::size_t> rows, std::vector<BillItem> items,
+             bool adds, const QString& text)
+        : QUndoCommand(text), model_(model), rows_(Sorted(std::move(rows))),
+          items_(std::move(items)), adds_(adds) {}
+
+    void redo() override { adds_ ? put() : take(); }
+    void undo() override { adds_ ? take() : put(); }
+
+private:
+    // Ascending, so that each item lands in its own row.
+    void put() {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            model_.insertAt(rows_[i], std::move(items_[i]));
+        items_.clear();
+        emit model_.changed();
+    }
+    // Descending, so that the rows still to take keep their places.
+    void take() {
+        items_.clear();
+        for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
+            items_.push_back(model_.takeAt(*row));
+        std::reverse(items_.begin(), items_.end());
+        emit model_.changed();
+    }
+
+    BillModel& model_;
+    std::vector<std::size_t> rows_;
+    std::vector<BillItem> items_; // the items while they are out of the list
+    bool adds_;
+};
+
+// Items that take the place of others; doing and undoing both swap them.
+class BillModel::ReplaceStep final : public QUndoCommand {
+public:
+    ReplaceStep(BillModel& model, std::vector<std::size_t> rows, std::vector<BillItem> items,
+                const QString& text)
+        : QUndoCommand(text), model_(model), rows_(std::move(rows)), items_(std::move(items)) {}
+
+    void redo() override { swap(); }
+    void undo() override { swap(); }
+
+private:
+    void swap() {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            items_[i] = model_.replaceAt(rows_[i], std::move(items_[i]));
+        emit model_.changed();
+    }
+
+    BillModel& model_;
+    std::vector<std::size_t> rows_;
+    std::vector<BillItem> items_;
+};
+
+// Rows moved one place: up, the topmost first; down, the lowest first.
+class BillModel::MoveStep final : public QUndoCommand {
+public:
+    MoveStep(BillModel& model, std::vector<std::size_t> rows, int step)
+        : QUndoCommand(step < 0 ? QStringLiteral("Вверх") : QStringLiteral("Вниз")), model_(model),
+          rows_(Sorted(std::move(rows))), step_(step) {}
+
+    void redo() override { move(rows_, step_); }
+    void undo() override {
+        std::vector<std::size_t> moved;
+        for (const std::size_t row : rows_)
+            moved.push_back(row + static_cast<std::size_t>(step_));
+        move(moved, -step_);
+    }
+
+private:
+    void move(const std::vector<std::size_t>& rows, int step) {
+        if (step < 0) {
+            for (const std::size_t row : rows)
+                model_.moveTo(row, row - 1);
+        } else {
+            for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+                model_.moveTo(*row, *row + 1);
+        }
+        emit model_.changed();
+    }
+
+    BillModel& model_;
+    std::vector<std::size_t> rows_;
+    int step_;
+};
+
+BillModel::BillModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+BillModel::~BillModel() = default;
+
+int BillModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(bill_.size());
+}
+
+int BillModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(BillColumnCount);
+}
+
+QVariant BillModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const auto column = static_cast<BillColumn>(index.column());
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return ToQString(CellText(bill_, static_cast<std::size_t>(index.row()), column));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (HoldsNumber(column) ? Qt::AlignRight : Qt::AlignLeft));
+    default:
+        return {};
+    }
+}
+
+// A long title takes two lines, broken at the space nearest its middle, so
+// that the columns of numbers stay narrow and the masses and the cost come
+// into view.
+QVariant BillModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= static_cast<int>(BillColumnCount))
+        return QAbstractTableModel::headerData(section, orientation, role);
+    QString title = ToQString(BillColumnTitles[static_cast<std::size_t>(section)]);
+    constexpr qsizetype OneLine = 8;
+    if (title.size() <= OneLine)
+        return title;
+    qsizetype breakAt = -1;
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == u' ' &&
+            (breakAt < 0 || std::abs(i - title.size() / 2) < std::abs(breakAt - title.size() / 2)))
+            breakAt = i;
+    }
+    if (breakAt > 0)
+        title[breakAt] = u'\n';
+    return title;
+}
+
+Qt::ItemFlags BillModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (bill_[static_cast<std::size_t>(index.row())].IsEditable(
+            static_cast<BillColumn>(index.column())))
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool BillModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const auto row = static_cast<std::size_t>(index.row());
+    const auto column = static_cast<BillColumn>(index.column());
+    const std::u16string text = ToText(value.toString());
+    if (text == bill_[row].Text(column))
+        return true;
+    auto edited = bill_[row].Edited(column, text);
+    if (const auto* error = std::get_if<ItemError>(&edited)) {
+        // The editor commits as it closes; a message box shown before then
+        // would take its focus and have it commit again.
+        QMetaObject::invokeMethod(
+            this, [this, error = *error] { emit editRefused(error); }, Qt::QueuedConnection);
+        return false;
+    }
+    std::vector<BillItem> items;
+    items.push_back(std::get<BillItem>(std::move(edited)));
+    history_.push(new ReplaceStep(*this, {row}, std::move(items), QStringLiteral("Правка")));
+    return true;
+}
+
+void BillModel::append(BillItem item) {
+    std::vector<BillItem> items;
+    items.push_back(std::move(item));
+    history_.push(
+        new RowsStep(*this, {bill_.size()}, std::move(items), true, QStringLiteral("Добавление")));
+}
+
+void BillModel::removeItems(std::vector<std::size_t> rows) {
+    if (rows.empty())
+        return;
+    history_.push(new RowsStep(*this, std::move(rows), {}, false, QStringLiteral("Удаление")));
+}
+
+bool BillModel::moveItems(std::vector<std::size_t> rows, int step) {
+    if (rows.empty())
+        return false;
+    const auto [lowest, highest] = std::minmax_element(rows.begin(), rows.end());
+    if ((step < 0 && *lowest == 0) || (step > 0 && *highest + 1 >= bill_.size()))
+        return false;
+    history_.push(new MoveStep(*this, std::move(rows), step));
+    return true;
+}
+
+std::optional<ItemError> BillModel::setPrice(std::vector<std::size_t> rows,
+                                             std::u16string_view price) {
+    std::vector<BillItem> items;
+    for (const std::size_t row : rows) {
+        auto priced = bill_[row].Edited(BillColumn::Price, price);
+        if (const auto* error = std::get_if<ItemError>(&priced))
+            return *error;
+        items.push_back(std::get<BillItem>(std::move(priced)));
+    }
+    if (!items.empty())
+        history_.push(
+            new ReplaceStep(*this, std::move(rows), std::move(items), QStringLiteral("Цена")));
+    return std::nullopt;
+}
+
+void BillModel::replaceBill(Bill bill) {
+    beginResetModel();
+    history_.clear();
+    bill_ = std::move(bill);
+    endResetModel();
+    emit changed();
+}
+
+void BillModel::insertAt(std::size_t row, BillItem item) {
+    const int at = static_cast<int>(row);
+    beginInsertRows({}, at, at);
+    if (row == bill_.size())
+        bill_.Append(std::move(item)); // keeps the totals up to date at the cost of one item
+    else
+        bill_.Insert(row, std::move(item));
+    endInsertRows();
+}
+
+BillItem BillModel::takeAt(std::size_t row) {
+    const int at = static_cast<int>(row);
+    beginRemoveRows({}, at, at);
+    BillItem item = bill_.Remove(row);
+    endRemoveRows();
+    return item;
+}
+
+BillItem BillModel::replaceAt(std::size_t row, BillItem item) {
+    BillItem old = bill_.Replace(row, std::move(item));
+    emit dataChanged(index(static_cast<int>(row), 0),
+                     index(static_cast<int>(row), static_cast<int>(BillColumnCount) - 1));
+    return old;
+}
+
+void BillModel::moveTo(std::size_t from, std::size_t to) {
+    const int source = static_cast<int>(from);
+    const int destination = static_cast<int>(to > from ? to + 1 : to);
+    beginMoveRows({}, source, source, {}, destination);
+    bill_.Move(from, to);
+    endMoveRows();
+}
+
+} // namespace tarven

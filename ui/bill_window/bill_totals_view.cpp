@@ -1,0 +1,76 @@
+// TARVEN: mass calculator of rolled steel products.
+// The totals under the list: a tree of three parts, made anew on every change.
+#include "tarven/ui/bill_window/bill_totals_view.h"
+
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/common/control_text.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace tarven {
+
+QString KilogramsText(const MassSum& sum) {
+    return ToQString(sum.kilograms.Text(DecimalComma));
+}
+
+QString TonnesText(const MassSum& sum) {
+    return ToQString(sum.Tonnes().FixedText(3, DecimalComma));
+}
+
+QString CostText(const MassSum& sum) {
+    return sum.pricedCount == 0 ? QString() : ToQString(sum.cost.FixedText(2, DecimalComma));
+}
+
+namespace {
+
+enum TotalsColumn { Name, Kilograms, Tonnes, Cost, ColumnCount };
+
+void SetSum(QTreeWidgetItem* row, const MassSum& sum) {
+    row->setText(Kilograms, KilogramsText(sum));
+    row->setText(Tonnes, TonnesText(sum));
+    row->setText(Cost, CostText(sum));
+    for (const int column : {Kilograms, Tonnes, Cost})
+        row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void AddGroups(QTreeWidget& view, const QString& title, const std::vector<TotalGroup>& groups) {
+    auto* part = new QTreeWidgetItem(&view, {title});
+    for (const TotalGroup& group : groups)
+        SetSum(new QTreeWidgetItem(part, {ToQString(group.name)}), group.sum);
+    part->setExpanded(true);
+}
+
+} // namespace
+
+QTreeWidget* MakeTotalsView(QWidget* parent) {
+    auto* view = new QTreeWidget(parent);
+    view->setObjectName(QStringLiteral("BillTotals"));
+    view->setColumnCount(ColumnCount);
+    view->setHeaderLabels({QStringLiteral("Итоги"), QStringLiteral("Масса, кг"),
+                           QStringLiteral("Масса, т"), QStringLiteral("Стоимость, руб.")});
+    view->setRootIsDecorated(true);
+    view->setUniformRowHeights(true);
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
+    for (const int column : {Kilograms, Tonnes, Cost})
+        view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    return view;
+}
+
+void ShowTotals(QTreeWidget& view, const BillTotals& totals) {
+    view.setUpdatesEnabled(false);
+    view.clear();
+    AddGroups(view, QStringLiteral("По видам проката"), totals.byProduct);
+    AddGroups(view, QStringLiteral("По маркам стали"), totals.bySteelGrade);
+    auto* all = new QTreeWidgetItem(&view, {QStringLiteral("Всего")});
+    QFont bold = all->font(Name);
+    bold.setBold(true);
+    for (int column = 0; column < ColumnCount; ++column)
+        all->setFont(column, bold);
+    SetSum(all, totals.all);
+    view.setUpdatesEnabled(true);
+}
+
+} // namespace tarven

@@ -1,0 +1,236 @@
+// TARVEN: mass calculator of rolled steel products.
+// BillWindow: the table of items over the totals, the actions in menus and on the toolbar.
+#include "tarven/ui/bill_window/bill_window.h"
+
+#include "tarven/ui/bill_window/bill_grade_delegate.h"
+#include "tarven/ui/bill_window/bill_totals_view.h"
+#include "tarven/ui/common/pictures.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableView>
+#include <QToolBar>
+#include <QTreeWidget>
+
+namespace tarven {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Ведомость металлопроката");
+
+// The rows that column widths are measured over: enough to fit what is in
+// view, few enough that a list of many thousands opens at once.
+constexpr int FittedRows = 200;
+
+} // namespace
+
+BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), working_(services.userDataDirectory()) {
+    setObjectName(QStringLiteral("BillWindow"));
+    setWindowIcon(ProgramIcon());
+    // The main window is the program: closing it ends the program, this
+    // window or not, and the working list keeps what was in it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("BillTable"));
+    table_->setModel(&model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+    table_->setItemDelegateForColumn(
+        static_cast<int>(ColumnIndex(BillColumn::SteelGrade)),
+        new GradeDelegate(ReadSteelGrades(services.programDirectory()), table_));
+    table_->verticalHeader()->hide();
+    // Rows of one height: scrolling through thousands measures nothing.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    table_->horizontalHeader()->setResizeContentsPrecision(FittedRows);
+    table_->setWordWrap(false);
+
+    totals_ = MakeTotalsView(nullptr);
+
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(table_);
+    split->addWidget(totals_);
+    split->setStretchFactor(0, 2);
+    split->setStretchFactor(1, 1);
+    split->setChildrenCollapsible(false);
+    setCentralWidget(split);
+
+    buildActions();
+    buildMenusAndToolBar();
+    // What the working list holds is on disk already: it is not written again.
+    restoreWorkingList();
+    updateTitle();
+    showTotals();
+    updateActions();
+
+    connect(&model_, &BillModel::changed, this, &BillWindow::listChanged);
+    connect(&model_, &BillModel::editRefused, this, &BillWindow::refuseEdit);
+    connect(&model_.history(), &QUndoStack::cleanChanged, this, &BillWindow::updateTitle);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BillWindow::updateActions);
+
+    // Wide enough for every column at the usual font, never beyond the screen.
+    resize(QSize(1320, 720).boundedTo(screen()->availableGeometry().size() * 9 / 10));
+}
+
+// The history tells its end as a change of state, when the window's other
+// members are gone already.
+BillWindow::~BillWindow() {
+    QObject::disconnect(&model_.history(), nullptr, this, nullptr);
+}
+
+void BillWindow::buildActions() {
+    const auto make = [this](const char* name, const QString& text, QKeySequence key,
+                             QStyle::StandardPixmap fallback, const char* theme, auto handler) {
+        auto* action = new QAction(text, this);
+        action->setObjectName(QLatin1StringView(name));
+        action->setShortcut(key);
+        if (theme)
+            action->setIcon(
+                QIcon::fromTheme(QLatin1StringView(theme), style()->standardIcon(fallback)));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    using SP = QStyle::StandardPixmap;
+    newAction_ = make("actNew", QStringLiteral("Новая"), QKeySequence(Qt::CTRL | Qt::Key_N),
+                      SP::SP_FileIcon, "document-new", &BillWindow::newList);
+    openAction_ = make("actOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                       SP::SP_DialogOpenButton, "document-open", &BillWindow::openList);
+    saveAction_ = make("actSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                       SP::SP_DialogSaveButton, "document-save", &BillWindow::save);
+    saveAsAction_ = make("actSaveAs", QStringLiteral("Сохранить как…"),
+                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), SP::SP_DialogSaveButton,
+                         nullptr, &BillWindow::saveAs);
+    exportAction_ =
+        make("actExport", QStringLiteral("Экспорт в Excel…"), {}, SP::SP_FileDialogDetailedView,
+             "x-office-spreadsheet", &BillWindow::exportWorkbook);
+    printAction_ = make("actPrint", QStringLiteral("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+                        SP::SP_FileDialogContentsView, "document-print", &BillWindow::printList);
+    pdfAction_ = make("actPdf", QStringLiteral("Сохранить в PDF…"), {}, SP::SP_FileIcon, nullptr,
+                      &BillWindow::savePdf);
+    undoAction_ = make("actUndo", QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                       SP::SP_ArrowBack, "edit-undo", [this] { model_.history().undo(); });
+    redoAction_ = make("actRedo", QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                       SP::SP_ArrowForward, "edit-redo", [this] { model_.history().redo(); });
+    copyAction_ = make("actCopy", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                       SP::SP_FileIcon, nullptr, &BillWindow::copySelected);
+    copyAction_->setIcon(CopyIcon());
+    deleteAction_ = make("actDelete", QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete),
+                         SP::SP_TrashIcon, "edit-delete", &BillWindow::removeSelected);
+    upAction_ = make("actUp", QStringLiteral("Вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+                     SP::SP_ArrowUp, "go-up", [this] { moveSelected(-1); });
+    downAction_ = make("actDown", QStringLiteral("Вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+                       SP::SP_ArrowDown, "go-down", [this] { moveSelected(1); });
+    priceAction_ = make("actPrice", QStringLiteral("Цена для выделенных…"), {}, SP::SP_FileIcon,
+                        nullptr, &BillWindow::priceSelected);
+    connect(&model_.history(), &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
+    connect(&model_.history(), &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
+}
+
+void BillWindow::buildMenusAndToolBar() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->setObjectName(QStringLiteral("mnuBillFile"));
+    file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
+    file->addSeparator();
+    file->addAction(exportAction_);
+    file->addSeparator();
+    file->addActions({printAction_, pdfAction_});
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
+    edit->setObjectName(QStringLiteral("mnuBillEdit"));
+    edit->addActions({undoAction_, redoAction_});
+    edit->addSeparator();
+    edit->addActions({copyAction_, deleteAction_});
+    edit->addSeparator();
+    edit->addActions({upAction_, downAction_});
+    edit->addSeparator();
+    edit->addAction(priceAction_);
+
+    QToolBar* tools = addToolBar(QStringLiteral("Ведомость"));
+    tools->setObjectName(QStringLiteral("BillToolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Short words on the buttons; the menus say it in full.
+    exportAction_->setIconText(QStringLiteral("Excel"));
+    printAction_->setIconText(QStringLiteral("Печать"));
+    openAction_->setIconText(QStringLiteral("Открыть"));
+    priceAction_->setIconText(QStringLiteral("Цена"));
+    tools->addActions({newAction_, openAction_, saveAction_});
+    tools->addSeparator();
+    tools->addActions({exportAction_, printAction_});
+    tools->addSeparator();
+    tools->addActions({undoAction_, redoAction_});
+    tools->addSeparator();
+    tools->addActions({deleteAction_, upAction_, downAction_, priceAction_});
+}
+
+void BillWindow::addItem(BillItem item) {
+    const bool first = model_.bill().empty();
+    model_.append(std::move(item));
+    if (first)
+        table_->resizeColumnsToContents();
+    SelectRows({model_.bill().size() - 1});
+    showList(false);
+}
+
+void BillWindow::showList(bool activate) {
+    if (isMinimized())
+        showNormal();
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (activate) {
+        raise();
+        activateWindow();
+    }
+}
+
+void BillWindow::listChanged() {
+    writeWorkingList();
+    showTotals();
+    updateActions();
+}
+
+void BillWindow::updateTitle() {
+    const QString name =
+        fileName_.isEmpty() ? QStringLiteral("без имени") : QFileInfo(fileName_).fileName();
+    setWindowTitle(WindowTitle + QStringLiteral(" — ") + name + QStringLiteral("[*]"));
+    setWindowModified(!model_.history().isClean());
+}
+
+void BillWindow::updateActions() {
+    const bool any = !model_.bill().empty();
+    for (QAction* action : {exportAction_, printAction_, pdfAction_})
+        action->setEnabled(any);
+    const bool selected = table_->selectionModel()->hasSelection();
+    for (QAction* action : {copyAction_, deleteAction_, upAction_, downAction_, priceAction_})
+        action->setEnabled(selected);
+}
+
+void BillWindow::showTotals() {
+    ShowTotals(*totals_, model_.bill().totals());
+}
+
+void BillWindow::showError(const QString& text) {
+    services_.showMessage(text, QStringLiteral("Ошибка!"), DesktopServices::Icon::Critical,
+                          DesktopServices::Buttons::Ok);
+}
+
+void BillWindow::tell(const QString& text) {
+    services_.showMessage(text, WindowTitle, DesktopServices::Icon::Information,
+                          DesktopServices::Buttons::Ok);
+}
+
+} // namespace tarven

@@ -1,0 +1,137 @@
+// TARVEN: mass calculator of rolled steel products.
+// The list's edits: a refused edit in place, Удалить, Вверх, Вниз, Копировать, Цена для выделенных.
+#include "tarven/calc/mass.h"
+#include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/common/control_text.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace tarven {
+
+namespace {
+
+// The window's usual answers to a text that cannot be taken.
+QString RefusalText(const ItemError& error) {
+    switch (error.kind) {
+    case ItemError::Kind::NotANumber:
+        return QStringLiteral("Введите число");
+    case ItemError::Kind::Negative:
+        return QStringLiteral("Значение не может быть отрицательным");
+    case ItemError::Kind::OutOfRange:
+        return ToQString(TooLargeResultText);
+    case ItemError::Kind::MissingInput:
+        return QStringLiteral("Введены не все данные!");
+    case ItemError::Kind::NotAPriceUnit:
+        return QStringLiteral(
+            "Цена может быть только за т, м, м² или шт, как продаётся этот прокат");
+    case ItemError::Kind::InvalidCatalogueValue:
+    case ItemError::Kind::NotEditable:
+        break;
+    }
+    return QStringLiteral("Это значение изменить нельзя");
+}
+
+// A spreadsheet takes a tab or a line break inside a field as the next cell.
+QString CellForCopy(std::u16string_view text) {
+    QString cell = ToQString(text);
+    for (QChar& c : cell) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    return cell;
+}
+
+} // namespace
+
+void BillWindow::refuseEdit(const ItemError& error) {
+    showError(RefusalText(error));
+}
+
+std::vector<std::size_t> BillWindow::SelectedRows() const {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void BillWindow::SelectRows(const std::vector<std::size_t>& rows) {
+    QItemSelection selection;
+    for (const std::size_t row : rows) {
+        const int at = static_cast<int>(row);
+        selection.select(model_.index(at, 0),
+                         model_.index(at, static_cast<int>(BillColumnCount) - 1));
+    }
+    QItemSelectionModel* selected = table_->selectionModel();
+    selected->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (!rows.empty()) {
+        const int current = table_->currentIndex().isValid() ? table_->currentIndex().column() : 0;
+        const QModelIndex first = model_.index(static_cast<int>(rows.front()), current);
+        selected->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        table_->scrollTo(first);
+    }
+}
+
+void BillWindow::removeSelected() {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    model_.removeItems(rows);
+    // The row that took the place of the first one removed, or the last.
+    if (!model_.bill().empty())
+        SelectRows({std::min(rows.front(), model_.bill().size() - 1)});
+}
+
+void BillWindow::moveSelected(int step) {
+    std::vector<std::size_t> rows = SelectedRows();
+    if (!model_.moveItems(rows, step))
+        return;
+    for (std::size_t& row : rows)
+        row += static_cast<std::size_t>(step);
+    SelectRows(rows);
+}
+
+void BillWindow::copySelected() {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    QStringList lines;
+    QStringList header;
+    for (const std::u16string_view title : BillColumnTitles)
+        header.append(CellForCopy(title));
+    lines.append(header.join(u'\t'));
+    for (const std::size_t row : rows) {
+        QStringList cells;
+        for (std::size_t column = 0; column < BillColumnCount; ++column)
+            cells.append(
+                CellForCopy(CellText(model_.bill(), row, static_cast<BillColumn>(column))));
+        lines.append(cells.join(u'\t'));
+    }
+    services_.putClipboardText(lines.join(u'\n') + u'\n');
+}
+
+void BillWindow::priceSelected() {
+    const std::vector<std::size_t> rows = SelectedRows();
+    if (rows.empty())
+        return;
+    // The rows' price when they share one.
+    QString shared = ToQString(model_.bill()[rows.front()].price());
+    for (const std::size_t row : rows) {
+        if (ToQString(model_.bill()[row].price()) != shared)
+            shared.clear();
+    }
+    const std::optional<QString> price = services_.askText(
+        QStringLiteral("Цена для выделенных"),
+        QStringLiteral("Цена, руб./т, для выделенных строк (%1); пусто — без цены:")
+            .arg(rows.size()),
+        shared);
+    if (!price)
+        return;
+    if (const auto error = model_.setPrice(rows, ToText(*price)))
+        showError(RefusalText(*error));
+    else
+        SelectRows(rows);
+}
+
+} // namespace tarven

@@ -1,0 +1,233 @@
+// TARVEN: mass calculator of rolled steel products.
+// The list's files: the working list, Новая, Открыть, Сохранить, Excel, print and PDF.
+#include "tarven/bill/bill_file.h"
+#include "tarven/ui/bill_window/bill_print.h"
+#include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/bill_window/bill_workbook.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/save_file.h"
+
+#include <QBuffer>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTableView>
+
+namespace tarven {
+
+namespace {
+
+const QString ListFilter = QStringLiteral("Ведомость (*.csv)");
+
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// A name typed without its extension gets it.
+QString WithSuffix(QString path, const QString& suffix) {
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += suffix;
+    return path;
+}
+
+} // namespace
+
+void BillWindow::restoreWorkingList() {
+    auto restored = working_.restore();
+    if (const auto* aside = std::get_if<SetAsideList>(&restored)) {
+        const QString where =
+            aside->movedTo.isEmpty()
+                ? QStringLiteral("Файл оставлен на месте, и изменения ведомости в него не "
+                                 "записываются:\n") +
+                      working_.path()
+                : QStringLiteral("Файл сохранён под именем:\n") + aside->movedTo;
+        showError(QStringLiteral("Не удалось прочитать рабочую ведомость: %1\n%2\nВедомость "
+                                 "начата заново.")
+                      .arg(aside->reason, where));
+        workingFailed_ = aside->movedTo.isEmpty();
+        return;
+    }
+    auto& list = std::get<RestoredList>(restored);
+    const bool unsaved = list.fileName.isEmpty() ? !list.bill.empty() : !list.savedAsIs;
+    fileName_ = list.fileName;
+    model_.replaceBill(std::move(list.bill));
+    if (unsaved)
+        model_.history().resetClean();
+    table_->resizeColumnsToContents();
+    if (!list.recalculatedRows.empty()) {
+        TellRecalculated(list.recalculatedRows);
+        writeWorkingList();
+    }
+}
+
+void BillWindow::writeWorkingList() {
+    TellWorkingFailure(working_.save(model_.bill()));
+}
+
+// Told once, until the working list is written again.
+void BillWindow::TellWorkingFailure(const std::optional<QString>& error) {
+    if (!error) {
+        workingFailed_ = false;
+        return;
+    }
+    if (!workingFailed_)
+        showError(QStringLiteral("Не удалось записать рабочую копию ведомости:\n%1\n%2\n"
+                                 "Сохраните ведомость в файл, чтобы не потерять изменения.")
+                      .arg(working_.path(), *error));
+    workingFailed_ = true;
+}
+
+void BillWindow::SetFileName(const QString& path) {
+    fileName_ = path;
+    TellWorkingFailure(working_.saveFileName(path));
+    updateTitle();
+}
+
+bool BillWindow::ConfirmDiscard() {
+    if (model_.history().isClean())
+        return true;
+    switch (services_.showMessage(
+        QStringLiteral("Сохранить изменения?"), QStringLiteral("Ведомость металлопроката"),
+        DesktopServices::Icon::Question, DesktopServices::Buttons::YesNoCancel)) {
+    case DesktopServices::Answer::Yes:
+        return save();
+    case DesktopServices::Answer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BillWindow::newList() {
+    if (!ConfirmDiscard())
+        return;
+    model_.replaceBill({});
+    SetFileName({});
+}
+
+void BillWindow::openList() {
+    if (!ConfirmDiscard())
+        return;
+    const QString path =
+        services_.openFileName(QStringLiteral("Открыть ведомость"), fileName_, ListFilter);
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showError(QStringLiteral("Не удалось открыть файл:\n%1\n%2").arg(path, file.errorString()));
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    auto read = ReadBillFile(View(bytes));
+    if (const auto* error = std::get_if<BillFileError>(&read)) {
+        showError(QStringLiteral("Файл не открыт:\n%1\n%2")
+                      .arg(path, ToQString(BillFileErrorText(*error))));
+        return;
+    }
+    auto& loaded = std::get<LoadedBill>(read);
+    model_.replaceBill(std::move(loaded.bill));
+    SetFileName(path);
+    table_->resizeColumnsToContents();
+    if (!loaded.recalculatedRows.empty()) {
+        // The file holds other masses than the list now shows.
+        model_.history().resetClean();
+        TellRecalculated(loaded.recalculatedRows);
+    }
+}
+
+void BillWindow::TellRecalculated(const std::vector<std::size_t>& rows) {
+    constexpr std::size_t Named = 20;
+    QStringList numbers;
+    for (std::size_t i = 0; i < rows.size() && i < Named; ++i)
+        numbers.append(QString::number(rows[i] + 1));
+    QString list = numbers.join(QStringLiteral(", "));
+    if (rows.size() > Named)
+        list += QStringLiteral(" и ещё %1").arg(rows.size() - Named);
+    tell(QStringLiteral("Массы не совпадали с рассчитанными по размерам и пересчитаны в "
+                        "строках: %1.")
+             .arg(list));
+}
+
+bool BillWindow::save() {
+    if (fileName_.isEmpty())
+        return saveAs();
+    if (!WriteListFile(fileName_))
+        return false;
+    model_.history().setClean();
+    return true;
+}
+
+bool BillWindow::saveAs() {
+    const QString path = WithSuffix(services_.saveFileName(QStringLiteral("Сохранить ведомость"),
+                                                           SuggestedPath(".csv"), ListFilter),
+                                    QStringLiteral(".csv"));
+    if (path.isEmpty() || !WriteListFile(path))
+        return false;
+    SetFileName(path);
+    model_.history().setClean();
+    return true;
+}
+
+bool BillWindow::WriteListFile(const QString& path) {
+    const std::string bytes = WriteBillFile(model_.bill());
+    if (const auto error =
+            SaveFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+        showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
+        return false;
+    }
+    return true;
+}
+
+// Beside the list's file and named after it; a bare name, for the documents
+// folder, when the list has no file.
+QString BillWindow::SuggestedPath(const QString& suffix) const {
+    if (fileName_.isEmpty())
+        return QStringLiteral("Ведомость") + suffix;
+    const QFileInfo file(fileName_);
+    return file.dir().filePath(file.completeBaseName() + suffix);
+}
+
+void BillWindow::exportWorkbook() {
+    const QString path =
+        WithSuffix(services_.saveFileName(QStringLiteral("Экспорт в Excel"), SuggestedPath(".xlsx"),
+                                          QStringLiteral("Книга Excel (*.xlsx)")),
+                   QStringLiteral(".xlsx"));
+    if (path.isEmpty())
+        return;
+    if (const auto error = WriteBillWorkbook(model_.bill(), path))
+        showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
+}
+
+void BillWindow::printList() {
+    const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    const QDate today = QDate::currentDate();
+    services_.print(BillPageLayout(), [this, &name, &today](QPagedPaintDevice& device) {
+        PaintBill(device, model_.bill(), name, today);
+    });
+}
+
+void BillWindow::savePdf() {
+    const QString path =
+        WithSuffix(services_.saveFileName(QStringLiteral("Сохранить в PDF"), SuggestedPath(".pdf"),
+                                          QStringLiteral("Документ PDF (*.pdf)")),
+                   QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        return;
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(QStringLiteral("Ведомость металлопроката"));
+        writer.setCreator(QStringLiteral("TARVEN"));
+        writer.setPageLayout(BillPageLayout());
+        PaintBill(writer, model_.bill(),
+                  fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
+                  QDate::currentDate());
+    }
+    if (const auto error = SaveFile(path, pdf.data()))
+        showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
+}
+
+} // namespace tarven

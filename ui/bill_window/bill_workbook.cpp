@@ -1,0 +1,275 @@
+// TARVEN: mass calculator of rolled steel products.
+// WriteBillWorkbook with libxlsxwriter, into a temporary file first.
+#include "tarven/ui/bill_window/bill_workbook.h"
+
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/save_file.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <string>
+#include <xlsxwriter.h>
+
+namespace tarven {
+
+namespace {
+
+std::string Utf8(std::u16string_view text) {
+    return ToQString(text).toStdString();
+}
+
+// libxlsxwriter writes numbers with the C library's printf, which follows
+// the numeric locale: under a Russian one it would write 1,5 into the XML,
+// which no reader takes. The locale is C while the workbook is written.
+class ClassicNumbers {
+public:
+    ClassicNumbers() : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~ClassicNumbers() { std::setlocale(LC_NUMERIC, saved_.c_str()); }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+private:
+    std::string saved_;
+};
+
+// The cell's name, such as M12; rows count from 0 as libxlsxwriter's do.
+std::string Cell(lxw_row_t row, BillColumn column) {
+    std::string cell(1, static_cast<char>('A' + ColumnIndex(column)));
+    cell.append(std::to_string(row + 1));
+    return cell;
+}
+
+double Number(const Decimal& value) {
+    return TextToNumber(value.Text(DecimalComma), DecimalComma).value_or(0);
+}
+
+// A SUM of cells, nested where Excel's 255 arguments do not take them all;
+// nothing when the formula would pass Excel's 8,192 characters.
+std::string SumOf(const std::vector<std::string>& cells) {
+    constexpr std::size_t Arguments = 255;
+    constexpr std::size_t Characters = 8192;
+    std::vector<std::string> parts = cells;
+    do {
+        std::vector<std::string> sums;
+        for (std::size_t first = 0; first < parts.size(); first += Arguments) {
+            std::string sum = "SUM(";
+            for (std::size_t i = first; i < std::min(parts.size(), first + Arguments); ++i)
+                sum += (i == first ? "" : ",") + parts[i];
+            sums.push_back(sum + ")");
+        }
+        parts = std::move(sums);
+    } while (parts.size() > 1);
+    const std::string formula = "=" + parts.front();
+    return formula.size() < Characters ? formula : std::string();
+}
+
+struct Formats {
+    lxw_format* header;
+    lxw_format* bold;
+    lxw_format* mass;     // three decimals
+    lxw_format* unitMass; // three decimals, more when the catalogue gives more
+    lxw_format* money;    // two decimals
+    lxw_format* boldMass;
+    lxw_format* boldMoney;
+};
+
+Formats MakeFormats(lxw_workbook* book) {
+    const auto make = [book](const char* number, bool bold) {
+        lxw_format* format = workbook_add_format(book);
+        if (number)
+            format_set_num_format(format, number);
+        if (bold)
+            format_set_bold(format);
+        return format;
+    };
+    Formats formats{make(nullptr, true),    make(nullptr, true), make("0.000", false),
+                    make("0.000##", false), make("0.00", false), make("0.000", true),
+                    make("0.00", true)};
+    format_set_text_wrap(formats.header);
+    format_set_align(formats.header, LXW_ALIGN_VERTICAL_TOP);
+    return formats;
+}
+
+lxw_format* NumberFormat(const Formats& formats, BillColumn column) {
+    switch (column) {
+    case BillColumn::UnitMass:
+        return formats.unitMass;
+    case BillColumn::ElementMass:
+    case BillColumn::TotalMass:
+        return formats.mass;
+    case BillColumn::Price:
+    case BillColumn::Cost:
+        return formats.money;
+    default:
+        return nullptr;
+    }
+}
+
+// The widest text of each column, in characters, for its width.
+class ColumnWidths {
+public:
+    void fit(lxw_col_t column, std::size_t characters) {
+        widths_[column] = std::max(widths_[column], characters);
+    }
+    void apply(lxw_worksheet* sheet) const {
+        constexpr double Widest = 60;
+        for (lxw_col_t column = 0; column < widths_.size(); ++column)
+            worksheet_set_column(sheet, column, column,
+                                 std::min(Widest, static_cast<double>(widths_[column]) + 2),
+                                 nullptr);
+    }
+
+private:
+    std::array<std::size_t, BillColumnCount> widths_{};
+};
+
+std::size_t Characters(std::u16string_view text) {
+    return static_cast<std::size_t>(ToQString(text).size());
+}
+
+// The header's words may break: a column is as wide as its longest word.
+std::size_t LongestWord(std::u16string_view title) {
+    std::size_t longest = 0;
+    for (const QString& word : ToQString(title).split(u' '))
+        longest = std::max(longest, static_cast<std::size_t>(word.size()));
+    return longest;
+}
+
+// The row of an «Итого» or «Всего»: its words in the product's column, the
+// kilograms and, where there are prices, the roubles.
+void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
+                 const std::string& label, const MassSum& sum, const std::string& kilograms,
+                 const std::string& cost, ColumnWidths& widths) {
+    worksheet_write_string(sheet, row, ColumnIndex(BillColumn::Product), label.c_str(),
+                           formats.bold);
+    widths.fit(ColumnIndex(BillColumn::Product),
+               static_cast<std::size_t>(QString::fromStdString(label).size()));
+    const auto write = [&](BillColumn column, const std::string& formula, const Decimal& value,
+                           lxw_format* format) {
+        if (formula.empty())
+            worksheet_write_number(sheet, row, ColumnIndex(column), Number(value), format);
+        else
+            worksheet_write_formula_num(sheet, row, ColumnIndex(column), formula.c_str(), format,
+                                        Number(value));
+    };
+    write(BillColumn::TotalMass, kilograms, sum.kilograms, formats.boldMass);
+    if (sum.pricedCount > 0)
+        write(BillColumn::Cost, cost, sum.cost, formats.boldMoney);
+}
+
+void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
+    ColumnWidths widths;
+    for (std::size_t column = 0; column < BillColumnCount; ++column) {
+        const std::u16string_view title = BillColumnTitles[column];
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), Utf8(title).c_str(),
+                               formats.header);
+        widths.fit(static_cast<lxw_col_t>(column), LongestWord(title));
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+
+    lxw_row_t row = 1;
+    std::vector<std::string> massTotals;
+    std::vector<std::string> costTotals;
+    for (const TotalGroup& group : bill.totals().byProduct) {
+        const lxw_row_t first = row;
+        for (const std::size_t item : group.rows) {
+            for (std::size_t c = 0; c < BillColumnCount; ++c) {
+                const auto column = static_cast<BillColumn>(c);
+                const std::u16string text = CellText(bill, item, column);
+                if (text.empty())
+                    continue;
+                widths.fit(static_cast<lxw_col_t>(c), Characters(text));
+                if (HoldsNumber(column))
+                    worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c),
+                                           TextToNumber(text, DecimalComma).value_or(0),
+                                           NumberFormat(formats, column));
+                else
+                    worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c),
+                                           Utf8(text).c_str(), nullptr);
+            }
+            ++row;
+        }
+        const lxw_row_t last = row - 1;
+        const auto range = [first, last](BillColumn column) {
+            return "=SUM(" + Cell(first, column) + ":" + Cell(last, column) + ")";
+        };
+        WriteSumRow(sheet, formats, row, "Итого: " + Utf8(group.name), group.sum,
+                    range(BillColumn::TotalMass), range(BillColumn::Cost), widths);
+        massTotals.push_back(Cell(row, BillColumn::TotalMass));
+        if (group.sum.pricedCount > 0)
+            costTotals.push_back(Cell(row, BillColumn::Cost));
+        ++row;
+    }
+    if (!bill.empty()) {
+        const MassSum& all = bill.totals().all;
+        WriteSumRow(sheet, formats, row, "Всего", all, SumOf(massTotals),
+                    costTotals.empty() ? std::string() : SumOf(costTotals), widths);
+    }
+    widths.apply(sheet);
+}
+
+void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals& totals) {
+    const std::array<const char*, 4> titles{"Итоги", "Масса, кг", "Масса, т", "Стоимость, руб."};
+    for (lxw_col_t column = 0; column < titles.size(); ++column)
+        worksheet_write_string(sheet, 0, column, titles[column], formats.header);
+    worksheet_freeze_panes(sheet, 1, 0);
+    std::size_t nameWidth = 16;
+    lxw_row_t row = 1;
+    const auto writeSum = [&](const std::string& name, const MassSum& sum, bool bold) {
+        worksheet_write_string(sheet, row, 0, name.c_str(), bold ? formats.bold : nullptr);
+        nameWidth =
+            std::max(nameWidth, static_cast<std::size_t>(QString::fromStdString(name).size()));
+        worksheet_write_number(sheet, row, 1, Number(sum.kilograms),
+                               bold ? formats.boldMass : formats.mass);
+        worksheet_write_number(sheet, row, 2, Number(sum.Tonnes()),
+                               bold ? formats.boldMass : formats.mass);
+        if (sum.pricedCount > 0)
+            worksheet_write_number(sheet, row, 3, Number(sum.cost),
+                                   bold ? formats.boldMoney : formats.money);
+        ++row;
+    };
+    const auto writeGroups = [&](const char* title, const std::vector<TotalGroup>& groups) {
+        worksheet_write_string(sheet, row++, 0, title, formats.bold);
+        for (const TotalGroup& group : groups)
+            writeSum(Utf8(group.name), group.sum, false);
+        ++row;
+    };
+    writeGroups("По видам проката", totals.byProduct);
+    writeGroups("По маркам стали", totals.bySteelGrade);
+    writeSum("Всего", totals.all, true);
+    worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min<std::size_t>(nameWidth, 60) + 2),
+                         nullptr);
+    worksheet_set_column(sheet, 1, 3, 16, nullptr);
+}
+
+} // namespace
+
+std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path) {
+    const QTemporaryDir scratch;
+    if (!scratch.isValid())
+        return scratch.errorString();
+    const QString made = scratch.filePath(QStringLiteral("bill.xlsx"));
+    {
+        const ClassicNumbers classic;
+        lxw_workbook* book = workbook_new(QFile::encodeName(made).constData());
+        if (!book)
+            return QStringLiteral("не удалось начать книгу Excel");
+        const Formats formats = MakeFormats(book);
+        WriteList(workbook_add_worksheet(book, "Ведомость"), formats, bill);
+        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals());
+        if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
+            return QString::fromUtf8(lxw_strerror(error));
+    }
+    QFile file(made);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return SaveFile(path, file.readAll());
+}
+
+} // namespace tarven

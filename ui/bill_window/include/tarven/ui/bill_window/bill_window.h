@@ -1,0 +1,104 @@
+// TARVEN: mass calculator of rolled steel products.
+// BillWindow, «Ведомость металлопроката»: the list of calculations, its totals and its files.
+//
+//   bill_window.cpp         the window, its table, totals, actions, menus and toolbar
+//   bill_window_files.cpp   Новая, Открыть, Сохранить, the working list, Excel, print and PDF
+//   bill_window_edit.cpp    edits in place, Удалить, Вверх, Вниз, Копировать, Цена
+#pragma once
+
+#include "tarven/bill/bill_item.h"
+#include "tarven/ui/bill_window/bill_model.h"
+#include "tarven/ui/bill_window/bill_working_file.h"
+#include "tarven/ui/common/desktop_services.h"
+
+#include <QMainWindow>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class QAction;
+class QTableView;
+class QTreeWidget;
+
+namespace tarven {
+
+// A top-level window of its own. Every change of the list is written at once
+// to the working list in the user's data folder, which the window restores
+// when it is made.
+class BillWindow final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit BillWindow(DesktopServices& services, QWidget* parent = nullptr);
+    ~BillWindow() override;
+
+    // Adds the item at the end of the list and shows the window with the item
+    // selected and in view, leaving the focus where it is.
+    void addItem(BillItem item);
+    // Shows the window in front; `activate` gives it the focus as well.
+    void showList(bool activate);
+
+    const Bill& bill() const { return model_.bill(); }
+
+private:
+    // bill_window.cpp
+    void buildActions();
+    void buildMenusAndToolBar();
+    void listChanged();
+    void updateTitle();
+    void updateActions();
+    void showTotals();
+    void showError(const QString& text);
+    void tell(const QString& text);
+
+    // bill_window_files.cpp
+    void restoreWorkingList();
+    void writeWorkingList();
+    void TellWorkingFailure(const std::optional<QString>& error);
+    void newList();
+    void openList();
+    bool save();
+    bool saveAs();
+    void exportWorkbook();
+    void printList();
+    void savePdf();
+    bool WriteListFile(const QString& path);
+    void SetFileName(const QString& path);
+    bool ConfirmDiscard();
+    void TellRecalculated(const std::vector<std::size_t>& rows);
+    QString SuggestedPath(const QString& suffix) const;
+
+    // bill_window_edit.cpp
+    void refuseEdit(const ItemError& error);
+    void removeSelected();
+    void moveSelected(int step);
+    void copySelected();
+    void priceSelected();
+    std::vector<std::size_t> SelectedRows() const;
+    void SelectRows(const std::vector<std::size_t>& rows);
+
+    DesktopServices& services_;
+    BillModel model_;
+    WorkingFile working_;
+    QString fileName_;           // the file the list was opened from or saved to; empty if none
+    bool workingFailed_ = false; // the user has been told that the working list is not kept
+    QTableView* table_ = nullptr;
+    QTreeWidget* totals_ = nullptr;
+
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* exportAction_ = nullptr;
+    QAction* printAction_ = nullptr;
+    QAction* pdfAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    QAction* upAction_ = nullptr;
+    QAction* downAction_ = nullptr;
+    QAction* priceAction_ = nullptr;
+};
+
+} // namespace tarven

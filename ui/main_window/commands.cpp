@@ -1,0 +1,224 @@
+// TARVEN: mass calculator of rolled steel products.
+// The commands: calculate, copy the results, exit, the reference documents, the web site and
+// «О программе».
+#include "tarven/calc/mass.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/config.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/main_window/frm_main.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolTip>
+#include <QUrl>
+#include <QtGlobal>
+#include <system_error>
+
+namespace tarven {
+
+namespace {
+
+template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+
+} // namespace
+
+// The control that holds an input of the family shown; none for an input the
+// family does not read.
+QWidget* FrmMain::InputControl(Input input) const {
+    const bool checkered = family_ == Family::CheckeredSheet;
+    switch (input) {
+    case Input::SizePicked:
+        switch (family_) {
+        case Family::Section:
+            return form_.sectionSizeList;
+        case Family::CheckeredSheet:
+            return form_.checkeredThicknessList;
+        case Family::Bar:
+            return form_.barSizeList;
+        case Family::ProfiledSheet:
+            return form_.profiledSheetList;
+        case Family::FlatSheet:
+            return nullptr;
+        }
+        break;
+    case Input::UnitMass:
+        switch (family_) {
+        case Family::Section:
+            return form_.sectionUnitMassEdit;
+        case Family::CheckeredSheet:
+            return form_.checkeredUnitMassEdit;
+        case Family::Bar:
+            return form_.barUnitMassEdit;
+        case Family::ProfiledSheet:
+            return form_.profiledUnitMassEdit;
+        case Family::FlatSheet:
+            return nullptr;
+        }
+        break;
+    case Input::SheetThickness:
+        return form_.sheetThicknessList;
+    case Input::Length:
+        return form_.lengthEdit;
+    case Input::SheetWidth:
+        return checkered ? form_.checkeredWidthEdit : form_.sheetWidthEdit;
+    case Input::SheetLength:
+        return checkered ? form_.checkeredLengthEdit : form_.sheetLengthEdit;
+    case Input::Area:
+        return form_.areaEdit;
+    case Input::Count:
+        return form_.countEdit;
+    }
+    return nullptr;
+}
+
+// Where the user supplies a missing input: the list to pick it from (its head
+// list while that holds nothing to pick), or the field to type it in.
+QWidget* FrmMain::MissingControl(Input input) const {
+    if (input != Input::SizePicked)
+        return InputControl(input);
+    auto* sizes = static_cast<QListWidget*>(InputControl(Input::SizePicked));
+    QListWidget* head = HeadOf(sizes);
+    return head && sizes->count() == 0 ? head : sizes;
+}
+
+// A unit mass left empty because its file could not be read is no wrong
+// entry: there was none to read.
+QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const {
+    if (input == Input::UnitMass &&
+        unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(InputControl(input))))
+        return ToQString(UnreadCatalogueMassText);
+    return ToQString(WrongCatalogueMassText(inputs[input]));
+}
+
+InputTexts FrmMain::ReadInputs() const {
+    InputTexts inputs;
+    for (const Input input : FamilyInputs(family_))
+        inputs[input] = ToText(ControlText(InputControl(input)));
+    return inputs;
+}
+
+Calculation FrmMain::calculate() {
+    // Whatever comes of it, the results shown before are not for these inputs.
+    ClearResults();
+    const Calculation calculation = CalculateMass(family_, ReadInputs(), DecimalComma);
+    if (family_ == Family::ProfiledSheet) {
+        const QString area = ToQString(calculation.inputs[Input::Area]);
+        if (form_.areaEdit->text() != area)
+            form_.areaEdit->setText(area);
+    }
+    std::visit(Overloaded{
+                   [this](const MassResults& results) {
+                       form_.elementMassEdit->setText(ToQString(results.elementText));
+                       form_.totalMassEdit->setText(ToQString(results.totalText));
+                   },
+                   [this](const MissingInput& missing) {
+                       services_.showMessage(ToQString(missing.text), QStringLiteral("Ошибка!"),
+                                             DesktopServices::Icon::Question,
+                                             DesktopServices::Buttons::Ok);
+                       MissingControl(missing.input)->setFocus(Qt::OtherFocusReason);
+                   },
+                   [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
+                   [this](const NegativeInput& negative) {
+                       ShowError(QStringLiteral("Значение не может быть отрицательным"));
+                       InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
+                   },
+                   [this, &calculation](const InvalidCatalogueValue& invalid) {
+                       ShowError(CatalogueValueText(calculation.inputs, invalid.input));
+                   },
+                   [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
+               },
+               calculation.outcome);
+    return calculation;
+}
+
+void FrmMain::copyElementMass() {
+    form_.elementMassEdit->setText(
+        ToQString(NormalisedNumberText(ToText(form_.elementMassEdit->text()))));
+    services_.clearClipboard();
+    services_.putClipboardText(form_.elementMassEdit->text());
+    if (!IsNumberText(ToText(form_.elementMassEdit->text()), DecimalComma))
+        ReportNotANumber(form_.elementMassEdit);
+    else
+        ConfirmCopy(form_.copyElementMassButton);
+}
+
+void FrmMain::copyTotalMass() {
+    services_.clearClipboard();
+    services_.putClipboardText(form_.totalMassEdit->text());
+    ConfirmCopy(form_.copyTotalMassButton);
+}
+
+// A tip under the button says for a moment that the copy was made.
+void FrmMain::ConfirmCopy(QWidget* button) {
+    constexpr int ShownMs = 1500;
+    QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())),
+                       QStringLiteral("Скопировано"), button, {}, ShownMs);
+}
+
+void FrmMain::confirmExit() {
+    const auto answer = services_.showMessage(
+        QStringLiteral("Завершить работу?"), QStringLiteral("Завершение работы"),
+        DesktopServices::Icon::Question, DesktopServices::Buttons::YesNo);
+    if (answer == DesktopServices::Answer::Yes)
+        services_.endProgram();
+}
+
+// The items cross over: the first opens document 2, the second document 1.
+void FrmMain::openSteelStandard() {
+    OpenDocument("\\gost2.doc");
+}
+void FrmMain::openAssortment() {
+    OpenDocument("\\gost1.doc");
+}
+
+// The desktop may report the failure after the window has gone.
+void FrmMain::OpenDocument(std::string_view name) {
+    const std::filesystem::path path = DataPath(programDir_, name);
+    const QString failure = QStringLiteral("Не удалось открыть файл:\n") + PathText(path);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        ShowError(failure);
+        return;
+    }
+    services_.shellOpen(QUrl::fromLocalFile(PathText(path)),
+                        [window = QPointer<FrmMain>(this), failure] {
+                            if (window)
+                                window->ShowError(failure);
+                        });
+}
+
+void FrmMain::openAuthorSite() {
+    OpenSite(QStringLiteral(TARVEN_SITE_ADDRESS));
+}
+
+void FrmMain::OpenSite(QString address) {
+    services_.shellOpen(QUrl(address), [window = QPointer<FrmMain>(this), address] {
+        if (window)
+            window->ShowError(QStringLiteral("Не удалось открыть адрес:\n") + address);
+    });
+}
+
+void FrmMain::showAbout() {
+    QStringList lines{
+        QStringLiteral("TARVEN — калькулятор массы металлопроката"),
+        QStringLiteral("Версия ") + QStringLiteral(TARVEN_VERSION),
+        QStringLiteral("Справочные данные: ") + PathText(DataPath(programDir_, "\\DATA")),
+        QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+    };
+    if (const QString site = QStringLiteral(TARVEN_SITE_ADDRESS); !site.isEmpty())
+        lines.append(QStringLiteral("Сайт: ") + site);
+    if (const QString email = QStringLiteral(TARVEN_CONTACT_EMAIL); !email.isEmpty())
+        lines.append(QStringLiteral("Эл. почта: ") + email);
+    lines.append(QStringLiteral("Лицензия: ") + QStringLiteral(TARVEN_LICENSE));
+    services_.showMessage(lines.join(QLatin1Char('\n')), QStringLiteral("О программе"),
+                          DesktopServices::Icon::Information, DesktopServices::Buttons::Ok);
+}
+
+void FrmMain::ShowError(const QString& text) {
+    services_.showMessage(text, QStringLiteral("Ошибка!"), DesktopServices::Icon::Critical,
+                          DesktopServices::Buttons::Ok);
+}
+
+} // namespace tarven

@@ -1,0 +1,46 @@
+// TARVEN: mass calculator of rolled steel products.
+// The check of a numeric field that the focus leaves, and the answer to a text that is not a
+// number.
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/number_field.h"
+#include "tarven/ui/main_window/form_table.h"
+#include "tarven/ui/main_window/frm_main.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace tarven {
+
+std::array<QWidget*, 7> FrmMain::CheckedFields() const {
+    return {form_.lengthEdit,         form_.countEdit,       form_.sheetThicknessList,
+            form_.sheetWidthEdit,     form_.sheetLengthEdit, form_.checkeredWidthEdit,
+            form_.checkeredLengthEdit};
+}
+
+bool FrmMain::CheckNumberField(QWidget* control) {
+    // A thickness list with nothing picked holds nothing the user entered;
+    // Вычислить asks for the thickness. The focus comes to the list after F3,
+    // and the user may well type the sheet's size first. A list without
+    // entries has nothing to pick at all: its file was reported when it was filled.
+    if (const auto* list = qobject_cast<const QListWidget*>(control);
+        list && !SelectedPosition(list))
+        return true;
+    if (NormaliseNumberField(control))
+        return true;
+    ReportNotANumber(control);
+    return false;
+}
+
+void FrmMain::ReportNotANumber(QWidget* control) {
+    leaveCheck_.report([this, control] {
+        ShowNotANumber(services_);
+        // A family switch may just have hidden the field.
+        QWidget* target = control->isVisibleTo(this) ? control : FirstList();
+        target->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+} // namespace tarven

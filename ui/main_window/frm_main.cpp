@@ -1,0 +1,278 @@
+// TARVEN: mass calculator of rolled steel products.
+// FrmMain: builds the window from the form table, its menus, and binds the handlers.
+#include "tarven/ui/main_window/frm_main.h"
+
+#include "tarven/config.h"
+#include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/common/pictures.h"
+#include "tarven/ui/main_window/form_table.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFocusFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+#include <algorithm>
+#include <tuple>
+
+namespace tarven {
+
+FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), programDir_(services.programDirectory()) {
+    buildMenus();
+    buildWindow();
+    setUpControls();
+    connectHandlers();
+    startUp();
+    form_.elementMassEdit->setFocus();
+    restoreBill();
+}
+
+// The controls that go with the window move the focus as they go; the ring
+// must not follow it into a window that is no longer there.
+FrmMain::~FrmMain() {
+    disconnect(focusFollower_);
+}
+
+void FrmMain::buildWindow() {
+    setObjectName(QStringLiteral("FrmMain"));
+    const QString email = QStringLiteral(TARVEN_CONTACT_EMAIL);
+    setWindowTitle(email.isEmpty() ? QStringLiteral("TARVEN")
+                                   : QStringLiteral("TARVEN (%1)").arg(email));
+    setWindowIcon(ProgramIcon());
+    // A fixed-size window: no maximise button, and the size is set by start-up.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    pixelGrid_ = DevicePixelGrid(devicePixelRatioF());
+    fitFontToScreen();
+    auto* inner = new QWidget(this);
+    inner->setObjectName(QStringLiteral("FrmMainInner"));
+    setCentralWidget(inner);
+    form_ = BuildForm(inner, twipScale_, pixelGrid_);
+}
+
+// The form follows the font; where the screen is too small for the form in the
+// window's font, a smaller font makes the whole window fit. The desktop tells
+// its frame only once the window is shown: until then, the style's title bar
+// and borders of a few pixels stand for it.
+void FrmMain::fitFontToScreen() {
+    const QRect available = screen()->availableGeometry();
+    constexpr int Border = 4;
+    const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    QFont smaller = font();
+    for (int attempt = 0;; ++attempt) {
+        twipScale_ = MeasureTwipScale(font());
+        const QSize form = FormSizeToPixels(twipScale_, pixelGrid_);
+        const QSize outer(form.width() + 2 * Border,
+                          form.height() + menuBar()->sizeHint().height() + titleBar + 2 * Border);
+        const double shrink = std::min(double(available.width()) / outer.width(),
+                                       double(available.height()) / outer.height());
+        if (shrink >= 1.0 || attempt == 4)
+            return;
+        if (smaller.pointSizeF() > 0)
+            smaller.setPointSizeF(smaller.pointSizeF() * shrink);
+        else
+            smaller.setPixelSize(static_cast<int>(smaller.pixelSize() * shrink));
+        setFont(smaller);
+    }
+}
+
+void FrmMain::buildMenus() {
+    const auto addItem = [this](QMenu* menu, const char* name, const QString& caption,
+                                QKeySequence shortcut, auto handler) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QLatin1StringView(name));
+        item->setShortcut(shortcut);
+        connect(item, &QAction::triggered, this, handler);
+        return item;
+    };
+    QMenu* mnuTip = menuBar()->addMenu(QStringLiteral("Тип профиля"));
+    mnuTip->setObjectName(QStringLiteral("mnuTip"));
+    const std::tuple<Family, const char*, const char*, Qt::Key> families[] = {
+        {Family::Section, "mnuFason", "Фасонный прокат", Qt::Key_F2},
+        {Family::FlatSheet, "mnuPlist", "Плоский лист", Qt::Key_F3},
+        {Family::CheckeredSheet, "mnuRlist", "Рифленый лист", Qt::Key_F4},
+        {Family::Bar, "mnuArm", "Арматура", Qt::Key_F5},
+        {Family::ProfiledSheet, "mnuPrlist", "Профилированный лист", Qt::Key_F6},
+    };
+    // The family shown bears a check mark (an exclusive group would show a
+    // radio button's dot instead).
+    for (const auto& [family, name, caption, key] : families) {
+        QAction* item = addItem(mnuTip, name, QString::fromUtf8(caption), key,
+                                [this, family = family] { switchFamily(family); });
+        item->setCheckable(true);
+        familyItems_[FamilyIndex(family)] = item;
+    }
+    addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
+
+    buildCalculationMenu();
+
+    QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
+    helpTot->setObjectName(QStringLiteral("helpTot"));
+    QMenu* mnuNorma = helpTot->addMenu(QStringLiteral("Нормативы"));
+    mnuNorma->setObjectName(QStringLiteral("mnuNorma"));
+    addItem(
+        mnuNorma, "mnuGost1",
+        QStringLiteral("Механические свойства сталей для строительных конструкций (ГОСТ 27772)"),
+        {}, &FrmMain::openSteelStandard);
+    addItem(mnuNorma, "mnuGost2", QStringLiteral("Сортамент металлопроката: размеры и массы"), {},
+            &FrmMain::openAssortment);
+    addItem(helpTot, "mnuAbout", QStringLiteral("О программе"), {}, &FrmMain::showAbout);
+
+    if (QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty())
+        return;
+    QAction* mnuSite = menuBar()->addAction(QStringLiteral("Сайт автора"));
+    mnuSite->setObjectName(QStringLiteral("mnuSite"));
+    connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
+}
+
+// «Расчёт»: what the pick gives beyond the mass of its pieces, and the list
+// of calculations.
+void FrmMain::buildCalculationMenu() {
+    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по массе…"));
+    mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
+    mnuByMass->setShortcut(Qt::Key_F7);
+    connect(mnuByMass, &QAction::triggered, this, &FrmMain::openByMass);
+    QAction* mnuVedomAdd = mnuCalc->addAction(QStringLiteral("Добавить в ведомость"));
+    mnuVedomAdd->setObjectName(QStringLiteral("mnuVedomAdd"));
+    mnuVedomAdd->setShortcut(Qt::Key_Insert);
+    connect(mnuVedomAdd, &QAction::triggered, this, &FrmMain::addToBill);
+    QAction* mnuVedomShow = mnuCalc->addAction(QStringLiteral("Показать ведомость"));
+    mnuVedomShow->setObjectName(QStringLiteral("mnuVedomShow"));
+    mnuVedomShow->setShortcut(Qt::Key_F9);
+    connect(mnuVedomShow, &QAction::triggered, this, &FrmMain::showBill);
+}
+
+void FrmMain::setUpControls() {
+    for (QPushButton* copy : {form_.copyElementMassButton, form_.copyTotalMassButton}) {
+        copy->setIcon(CopyIcon());
+        copy->setIconSize(CopySymbolSize);
+    }
+    for (const auto& [copy, name] :
+         {std::pair{form_.copyElementMassButton, QStringLiteral("Копировать массу элемента")},
+          std::pair{form_.copyTotalMassButton, QStringLiteral("Копировать общую массу")}}) {
+        copy->setAccessibleName(name);
+        copy->setToolTip(name);
+    }
+
+    // The unit masses come from the catalogue only: no box of them is ever in
+    // view or reachable by Tab, where a keystroke would silently change one.
+    for (QLineEdit* unitMass : {form_.sectionUnitMassEdit, form_.barUnitMassEdit,
+                                form_.checkeredUnitMassEdit, form_.profiledUnitMassEdit})
+        unitMass->setFocusPolicy(Qt::NoFocus);
+    form_.sectionUnitMassEdit->hide();
+    form_.barUnitMassEdit->hide();
+    form_.profiledUnitMassEdit->hide();
+
+    QWidget* previous = nullptr;
+    for (const ControlSlot& member : KeyboardOrder) {
+        QWidget* next = ControlAt(form_, member);
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+
+    // Lists and buttons show their focus by a ring in the highlight colour:
+    // the default style marks them too faintly to be found at a glance.
+    focusFrame_ = new QFocusFrame(this);
+    focusFrame_->setObjectName(QStringLiteral("FocusFrame"));
+    QPalette ring = focusFrame_->palette();
+    ring.setBrush(QPalette::WindowText, ring.highlight());
+    focusFrame_->setPalette(ring);
+}
+
+void FrmMain::connectHandlers() {
+    const auto onPick = [this](QListWidget* list, void (FrmMain::*handler)()) {
+        connect(list, &QListWidget::itemSelectionChanged, this, handler);
+        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::reportSizePick);
+        pickHandlers_.insert(list->viewport(), handler);
+        list->viewport()->installEventFilter(this);
+    };
+    onPick(form_.sectionCategoryList, &FrmMain::pickSectionCategory);
+    onPick(form_.sectionSizeList, &FrmMain::pickSectionSize);
+    onPick(form_.checkeredKindList, &FrmMain::pickCheckeredKind);
+    onPick(form_.checkeredThicknessList, &FrmMain::pickCheckeredThickness);
+    onPick(form_.barClassList, &FrmMain::pickBarClass);
+    onPick(form_.barSizeList, &FrmMain::pickBarSize);
+    onPick(form_.profiledSheetList, &FrmMain::pickProfiledSheet);
+    // A thickness is picked without reading the catalogue.
+    connect(form_.sheetThicknessList, &QListWidget::itemSelectionChanged, this,
+            &FrmMain::reportSizePick);
+
+    // Every pick and every change of a typed input makes the results stale;
+    // connected after the pick handlers, so that the unit mass is read first.
+    for (QListWidget* list :
+         {form_.sectionCategoryList, form_.sectionSizeList, form_.sheetThicknessList,
+          form_.checkeredKindList, form_.checkeredThicknessList, form_.barClassList,
+          form_.barSizeList, form_.profiledSheetList}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::inputChanged);
+        list->installEventFilter(this); // Enter, the first Down, typed designations
+    }
+    for (QLineEdit* input :
+         {form_.lengthEdit, form_.countEdit, form_.sheetWidthEdit, form_.sheetLengthEdit,
+          form_.checkeredWidthEdit, form_.checkeredLengthEdit, form_.areaEdit}) {
+        connect(input, &QLineEdit::textChanged, this, &FrmMain::ClearResults);
+        input->installEventFilter(this); // Enter
+    }
+
+    // The seven numeric fields are checked when the focus leaves them.
+    for (QWidget* field : CheckedFields())
+        leaveCheck_.watch(field);
+
+    connect(form_.calculateButton, &QPushButton::clicked, this, &FrmMain::calculate);
+    connect(form_.copyElementMassButton, &QPushButton::clicked, this, &FrmMain::copyElementMass);
+    connect(form_.copyTotalMassButton, &QPushButton::clicked, this, &FrmMain::copyTotalMass);
+    connect(form_.exitButton, &QPushButton::clicked, this, &FrmMain::confirmExit);
+    focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
+                             [this](QWidget*, QWidget* now) { showFocus(now); });
+    connect(form_.billButton, &QPushButton::clicked, this, &FrmMain::addToBill);
+}
+
+bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress)
+        pressInList(watched, static_cast<QMouseEvent*>(event));
+    else if (event->type() == QEvent::KeyPress &&
+             keyInField(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The window is the form and the menu bar; it is centred on the screen with
+// the desktop's frame, whose size the window system may tell only once the
+// window is shown (moveEvent), and kept whole on the screen.
+void FrmMain::applyWindowSize() {
+    frameMargins_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // At a fractional device pixel ratio the form, too, starts on a whole device pixel.
+    menuBar()->setFixedHeight((menuBar()->sizeHint().height() + pixelGrid_ - 1) / pixelGrid_ *
+                              pixelGrid_);
+    const QSize form = FormSizeToPixels(twipScale_, pixelGrid_);
+    setFixedSize(form.width(), menuBar()->height() + form.height());
+    const QSize outer = size().grownBy(frameMargins_);
+    const QRect available = screen()->availableGeometry();
+    const QPoint centred = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    const QPoint topLeft(
+        std::max(available.left(), std::min(centred.x(), available.right() + 1 - outer.width())),
+        std::max(available.top(), std::min(centred.y(), available.bottom() + 1 - outer.height())));
+    move(topLeft);
+}
+
+void FrmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (windowHandle() && windowHandle()->frameMargins() != frameMargins_)
+        applyWindowSize();
+}
+
+} // namespace tarven

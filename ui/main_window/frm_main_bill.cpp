@@ -1,0 +1,62 @@
+// TARVEN: mass calculator of rolled steel products.
+// В ведомость: the calculation added to the list of calculations, and that list's window.
+#include "tarven/bill/bill_item.h"
+#include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/bill_window/bill_working_file.h"
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/main_window/frm_main.h"
+
+#include <QListWidget>
+
+namespace tarven {
+
+BillWindow& FrmMain::billWindow() {
+    if (!billWindow_)
+        billWindow_ = std::make_unique<BillWindow>(services_);
+    return *billWindow_;
+}
+
+// A list left from the last run comes back in view; without one, the window
+// is not made, and start-up does not pay for it.
+void FrmMain::restoreBill() {
+    if (WorkingFile(services_.userDataDirectory()).exists() && !billWindow().bill().empty())
+        billWindow().showList(false);
+}
+
+// The product and standard: the picked head entry where the family has one.
+std::u16string FrmMain::BillProduct() const {
+    switch (family_) {
+    case Family::Section:
+        return ToText(ControlText(form_.sectionCategoryList));
+    case Family::CheckeredSheet:
+        return ToText(ControlText(form_.checkeredKindList));
+    case Family::Bar:
+        return ToText(ControlText(form_.barClassList));
+    case Family::FlatSheet:
+        return std::u16string(FlatSheetProduct);
+    case Family::ProfiledSheet:
+        return std::u16string(ProfiledSheetProduct);
+    }
+    return {};
+}
+
+// Вычислить first, with its checks and messages; only its results are added.
+void FrmMain::addToBill() {
+    AddCalculationToBill(calculate(), BillProduct(), this);
+}
+
+// The user goes on with the next piece in the window that added this one.
+void FrmMain::AddCalculationToBill(const Calculation& calculation, std::u16string product,
+                                   QWidget* from) {
+    auto item = BillItem::FromCalculation(calculation, std::move(product));
+    if (!std::holds_alternative<BillItem>(item))
+        return; // the calculation ended in a message, which it has shown
+    billWindow().addItem(std::get<BillItem>(std::move(item)));
+    from->activateWindow();
+}
+
+void FrmMain::showBill() {
+    billWindow().showList(true);
+}
+
+} // namespace tarven

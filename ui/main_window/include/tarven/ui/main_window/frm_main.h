@@ -1,0 +1,177 @@
+// TARVEN: mass calculator of rolled steel products.
+// FrmMain, the program's main window.
+//
+// How the window is put together:
+//   main_form.h         the controls, one typed member each
+//   form_table.cpp      every control in twips, created and bound by one loop, scaled to the font
+//   frm_main.cpp        the window, its menus, and which handler answers which control
+//   family_switch.cpp   start-up and the switch between the five families, F2 to F6
+//   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
+//   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
+//   field_checks.cpp    that check in this window (number_field.cpp: what it does to the text)
+//   keyboard.cpp        Enter, the arrow keys and typing in the lists, where the focus goes
+//   results.cpp         the results emptied when an input changes; the unit mass in use
+//   commands.cpp        Вычислить, the copy buttons, exit, the documents, the site, О программе
+//   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
+//   frm_main_bill.cpp   В ведомость and the list window, which is made when first needed
+// Handlers only read texts, call catalogue/ and calc/, and write texts; what
+// leaves the window goes through DesktopServices.
+#pragma once
+
+#include "tarven/calc/mass.h"
+#include "tarven/catalogue/catalogue.h"
+#include "tarven/ui/common/desktop_services.h"
+#include "tarven/ui/common/leave_check.h"
+#include "tarven/ui/common/picked_size.h"
+#include "tarven/ui/main_window/main_form.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QMainWindow>
+#include <QMargins>
+#include <QSet>
+#include <array>
+#include <filesystem>
+#include <memory>
+
+class QAction;
+class QFocusFrame;
+class QKeyEvent;
+class QMouseEvent;
+
+namespace tarven {
+
+class ByMassDialog;
+class BillWindow;
+
+class FrmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit FrmMain(DesktopServices& services, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The family shown.
+    Family family() const { return family_; }
+
+    // The list of calculations «Ведомость металлопроката», made when first asked for.
+    BillWindow& billWindow();
+
+signals:
+    // The size picked in the family shown has changed: picked, re-read,
+    // cleared, or another family shown.
+    void sizePickChanged(const tarven::PickedSize& pick);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // frm_main.cpp: the window, its controls and menus, and the bindings.
+    void buildWindow();
+    void buildMenus();
+    void buildCalculationMenu();
+    void setUpControls();
+    void connectHandlers();
+    void fitFontToScreen();
+    void applyWindowSize();
+
+    // family_switch.cpp
+    void startUp();
+    void switchFamily(Family family);
+    void CheckFamilyItem();
+
+    // selection_cascade.cpp
+    void pickSectionCategory();
+    void pickSectionSize();
+    void pickCheckeredKind();
+    void pickCheckeredThickness();
+    void pickBarClass();
+    void pickBarSize();
+    void pickProfiledSheet();
+    void pressInList(QObject* viewport, const QMouseEvent* press);
+    static void ClearList(QListWidget* list);
+    void LoadHeadList(Family family, QListWidget* list);
+    void HeadPick(Family family, QListWidget* head, QListWidget* sizes);
+    void SizePick(Family family, QListWidget* head, QListWidget* sizes, QLineEdit* unitMass);
+    void ReportCatalogueError(const CatalogueError& error);
+
+    // field_checks.cpp
+    bool CheckNumberField(QWidget* control);
+    void ReportNotANumber(QWidget* control);
+    std::array<QWidget*, 7> CheckedFields() const;
+
+    // keyboard.cpp
+    bool keyInField(QWidget* field, const QKeyEvent* key);
+    bool findTyped(QListWidget* list, const QKeyEvent* key);
+    void calculateFrom(QWidget* field);
+    QListWidget* FirstList() const;
+    QListWidget* HeadOf(QListWidget* sizes) const;
+    void showFocus(QWidget* now);
+
+    // results.cpp
+    void inputChanged();
+    void ClearResults();
+    void ShowUnitMass();
+    QLabel* UnitMassLabel() const;
+
+    // commands.cpp
+    Calculation calculate();
+    void copyElementMass();
+    void copyTotalMass();
+    void confirmExit();
+    void openSteelStandard();
+    void openAssortment();
+    void openAuthorSite();
+    void showAbout();
+    void OpenDocument(std::string_view name);
+    void OpenSite(QString address);
+    void ConfirmCopy(QWidget* button);
+    QWidget* InputControl(Input input) const;
+    QWidget* MissingControl(Input input) const;
+    InputTexts ReadInputs() const;
+    // The message for a catalogue value that CalculateMass could not use.
+    QString CatalogueValueText(const InputTexts& inputs, Input input) const;
+    void ShowError(const QString& text);
+
+    // by_mass_link.cpp
+    PickedSize CurrentPick() const;
+    void reportSizePick();
+    void openByMass();
+
+    // frm_main_bill.cpp
+    void addToBill();
+    void showBill();
+    void restoreBill();
+    std::u16string BillProduct() const;
+    void AddCalculationToBill(const Calculation& calculation, std::u16string product,
+                              QWidget* from);
+
+    DesktopServices& services_;
+    const std::filesystem::path programDir_;
+    MainForm form_{};
+    LeaveCheck leaveCheck_{[this](QWidget* field) {
+        return CheckNumberField(field);
+    }};
+    double twipScale_ = 1.0;
+    int pixelGrid_ = 1;
+    QMargins frameMargins_;
+    QFocusFrame* focusFrame_ = nullptr;
+    QMetaObject::Connection focusFollower_; // the application's focus changes to the ring
+    // What has been typed into a size list to find a size, and when.
+    QString typed_;
+    const QListWidget* typedIn_ = nullptr;
+    QElapsedTimer typedAt_;
+    // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
+    std::array<QAction*, Families.size()> familyItems_{};
+    Family family_ = Family::Section;
+    // The pick handler of each list, by the list's viewport.
+    QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
+    // The unit-mass boxes left empty because the picked size's mass could not
+    // be read, as against a mass line that is empty.
+    QSet<const QLineEdit*> unreadUnitMasses_;
+    ByMassDialog* byMassDialog_ = nullptr; // made on first use
+    std::unique_ptr<BillWindow> billWindow_;
+};
+
+} // namespace tarven

@@ -1,0 +1,147 @@
+// TARVEN: mass calculator of rolled steel products.
+// The selection cascade: head lists, size lists and unit masses from the catalogue.
+#include "tarven/ui/common/control_text.h"
+#include "tarven/ui/main_window/frm_main.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+
+namespace tarven {
+
+// Clearing and filling are not picks: the list's pick handler must not run.
+void FrmMain::ClearList(QListWidget* list) {
+    const QSignalBlocker noPick(list);
+    list->clear();
+}
+
+namespace {
+
+void FillList(QListWidget* list, const LineList& lines) {
+    const QSignalBlocker noPick(list);
+    AddEntries(list, lines);
+    // A refilled list starts at its first entries, not where the old ones were scrolled to.
+    list->scrollToTop();
+}
+
+} // namespace
+
+void FrmMain::LoadHeadList(Family family, QListWidget* list) {
+    ListResult lines = HeadList(programDir_, family);
+    if (const auto* error = std::get_if<CatalogueError>(&lines)) {
+        ReportCatalogueError(*error);
+        return;
+    }
+    FillList(list, std::get<LineList>(lines));
+}
+
+void FrmMain::pickSectionCategory() {
+    HeadPick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList);
+}
+void FrmMain::pickSectionSize() {
+    SizePick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList,
+             form_.sectionUnitMassEdit);
+}
+void FrmMain::pickCheckeredKind() {
+    HeadPick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList);
+}
+void FrmMain::pickCheckeredThickness() {
+    SizePick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList,
+             form_.checkeredUnitMassEdit);
+}
+void FrmMain::pickBarClass() {
+    HeadPick(Family::Bar, form_.barClassList, form_.barSizeList);
+}
+void FrmMain::pickBarSize() {
+    SizePick(Family::Bar, form_.barClassList, form_.barSizeList, form_.barUnitMassEdit);
+}
+void FrmMain::pickProfiledSheet() {
+    SizePick(Family::ProfiledSheet, nullptr, form_.profiledSheetList, form_.profiledUnitMassEdit);
+}
+
+// A click on the item already picked changes no selection, so the list
+// reports nothing; it is a pick all the same and reads the catalogue again,
+// as after the user has mended or edited a file. Run before the list sees the
+// press, which then changes nothing.
+void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
+    const auto handler = pickHandlers_.find(viewport);
+    if (handler == pickHandlers_.end() || press->button() != Qt::LeftButton ||
+        press->modifiers() != Qt::NoModifier)
+        return;
+    const auto* list = static_cast<const QListWidget*>(viewport->parent());
+    const QListWidgetItem* item = list->itemAt(press->position().toPoint());
+    if (item && item->isSelected()) {
+        (this->*handler.value())();
+        inputChanged();
+        reportSizePick();
+    }
+}
+
+// The size list is emptied whatever the outcome, so that no size of another
+// category stays pickable against it: a head position beyond the index table,
+// a head deselected, or a names file that could not be read.
+void FrmMain::HeadPick(Family family, QListWidget* head, QListWidget* sizes) {
+    std::optional<ListResult> names = SizeList(programDir_, family, SelectedPosition(head));
+    ClearList(sizes);
+    if (!head->selectedItems().isEmpty())
+        head->scrollToItem(head->selectedItems().front());
+    if (!names)
+        return;
+    if (const auto* error = std::get_if<CatalogueError>(&*names)) {
+        ReportCatalogueError(*error);
+        return;
+    }
+    FillList(sizes, std::get<LineList>(*names));
+}
+
+void FrmMain::SizePick(Family family, QListWidget* head, QListWidget* sizes, QLineEdit* unitMass) {
+    const std::optional<std::size_t> s = SelectedPosition(sizes);
+    if (!s)
+        return; // a deselection picks nothing
+    const std::optional<std::size_t> p = head ? SelectedPosition(head) : std::nullopt;
+    std::optional<MassResult> mass = UnitMass(programDir_, family, p, *s);
+    if (!mass)
+        return;
+    if (const auto* error = std::get_if<CatalogueError>(&*mass)) {
+        // No earlier unit mass may be used for the size now picked.
+        unitMass->clear();
+        unreadUnitMasses_.insert(unitMass);
+        ReportCatalogueError(*error);
+        return;
+    }
+    unreadUnitMasses_.remove(unitMass);
+    unitMass->setText(ToQString(std::get<Text>(*mass)));
+}
+
+void FrmMain::ReportCatalogueError(const CatalogueError& error) {
+    QString text;
+    switch (error.kind) {
+    case CatalogueError::Kind::Missing:
+    case CatalogueError::Kind::Unreadable:
+        text = QStringLiteral("Не удалось прочитать файл справочника:");
+        break;
+    case CatalogueError::Kind::TooLarge:
+        text = QStringLiteral("Файл справочника слишком велик:");
+        break;
+    case CatalogueError::Kind::TooManyLines:
+        text = QStringLiteral("Файл справочника содержит больше %1 строк:").arg(MaxLines);
+        break;
+    case CatalogueError::Kind::NoSuchLine:
+        text = QStringLiteral("В файле справочника нет строки %1:").arg(error.line);
+        break;
+    case CatalogueError::Kind::Empty:
+        text = QStringLiteral("Файл справочника пуст:");
+        break;
+    case CatalogueError::Kind::OutOfStep:
+        // One pass, so that a path holding "%2" is not taken for a marker.
+        ShowError(
+            QStringLiteral("Файлы справочника не согласованы:\n%1 (строк: %2)\n%3 (строк: %4)")
+                .arg(PathText(error.path), QString::number(error.nameLines),
+                     PathText(error.massPath), QString::number(error.massLines)));
+        return;
+    }
+    ShowError(text + QLatin1Char('\n') + PathText(error.path));
+}
+
+} // namespace tarven
