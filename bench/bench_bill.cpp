@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Benchmarks of a bill of 10,000 items: adding one, the totals, saving and loading.
 #include "tarven/bill/bill.h"
 #include "tarven/bill/bill_file.h"

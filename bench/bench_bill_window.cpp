@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list window with 10,000 items: opening it, scrolling it, adding to it; and the
 // Excel export and the PDF of those items.
 #include "tarven/bill/bill_file.h"

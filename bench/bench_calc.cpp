@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Benchmarks of one mass calculation, one calculation by mass and of writing a number text.
 #include "tarven/calc/by_mass.h"
 #include "tarven/calc/mass.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Cost of reading the largest data files, against a bare read of their bytes.
 #include "tarven/catalogue/line_list.h"
 #include "tests/support/temp_tree.h"

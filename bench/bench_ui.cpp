@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Cost of the window's start-up and of one size pick, against their bare parts.
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/ui/main_window/frm_main.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The entry of the window benchmarks: one application, offscreen unless the
 // caller chose a platform, and Qt's test paths so no real user data is touched.
 #include <QApplication>

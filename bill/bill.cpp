@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list of a bill and its totals.
 #include "tarven/bill/bill.h"
 

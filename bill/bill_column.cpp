@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Which input each column holds, and the family names.
 #include "tarven/bill/bill_column.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Reading a bill's file through the calculation, and the messages of bad files.
 #include "csv_records.h"
 #include "tarven/bill/bill_file.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Writing a bill as the bytes of its file.
 #include "item_file_fields.h"
 #include "tarven/bill/bill_file.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Bill items: made and remade through the calculation, priced exactly.
 #include "tarven/bill/bill_item.h"
 

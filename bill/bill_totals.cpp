@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Grouping the items of a bill and summing them exactly.
 #include "tarven/bill/bill_totals.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Splitting CSV bytes into records and fields, with the line of each field.
 #include "csv_records.h"
 

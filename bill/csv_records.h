@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The records of ';'-separated UTF-8 text quoted as RFC 4180 has it.
 #pragma once
 

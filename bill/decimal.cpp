@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Exact decimals: reading number texts, sums, products, rounding and writing.
 #include "tarven/bill/decimal.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // An item's part of the line of the bill's file.
 #pragma once
 

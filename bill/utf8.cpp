@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // UTF-8 encoding and strict decoding, with surrogate pairs beyond the BMP.
 #include "utf8.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // UTF-8, the encoding of the bill's file, to and from the texts of the core.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The calculation by mass: the checks of its inputs, the quotients and the whole pieces.
 #include "tarven/calc/by_mass.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A catalogue entry as a list and a message show it.
 #include "tarven/calc/entry_text.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The five family formulas, the required inputs, the rounding of the element mass
 // and the mass of a square metre of flat sheet.
 #include "tarven/calc/mass.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Number texts: reading and writing doubles with a given decimal separator, and
 // the normalisation of a typed number.
 #include "tarven/calc/number_text.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The 15-significant-digit and the shortest decimal forms of a double, from std::to_chars.
 #include "tarven/calc/significant_digits.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The catalogue lookups: one table step, then one whole-file read.
 #include "tarven/catalogue/catalogue.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Locating a data file below the program directory, whatever letter case the
 // data tree was written with.
 #include "tarven/catalogue/line_list.h"

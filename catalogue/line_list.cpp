@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Reading a whole line-list file: one read into memory, then the split into entries.
 #include "tarven/catalogue/line_list.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Decoding of the Windows-1251 code page that the data files are written in.
 #include "tarven/catalogue/windows1251.h"
 

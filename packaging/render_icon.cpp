@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Build tool: renders the application's SVG icon to a square PNG of one size.
 
 #include <QImage>

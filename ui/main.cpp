@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The program: the application, the desktop services and the window.
 #include "tarven/ui/common/qt_desktop_services.h"
 #include "tarven/ui/main_window/frm_main.h"

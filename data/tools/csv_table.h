@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The reference tables of data/sources: UTF-8, comma-separated, one header line.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Writes the shipped DATA tree from the reference tables in data/sources.
 //
 //   tarven_make_data_tree <sources dir> <program dir>

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Writes gost1.doc, the abridged sortament, from the data tree the program ships.
 //
 //   tarven_make_sortament_doc <program dir> <output file>

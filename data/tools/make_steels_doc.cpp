@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Writes gost2.doc, the summary of steels for building structures.
 //
 //   tarven_make_steels_doc <steel grades table> <output file>

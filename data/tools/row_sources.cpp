@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Where each row of the catalogue's index tables comes from.
 #include "row_sources.h"
 

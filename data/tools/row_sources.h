@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Where each row of the catalogue's index tables comes from: its line of the
 // head list and the reference tables of data/sources behind its sizes. Rows
 // are found by their names file, so the tree generator, the printed sortament

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A small RTF writer for the two reference documents beside the program.
 #pragma once
 

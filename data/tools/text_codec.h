@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Text conversions of the data tools: UTF-8 sources to and from UTF-16 texts.
 #pragma once
 

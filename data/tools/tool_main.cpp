@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The one entry of the data tools: arguments checked, failures reported.
 #include "tool_main.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Windows-1251 bytes for the files the tree generator writes.
 #include "windows1251_encoder.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of the bill's file: its exact bytes, the round trip, recalculation on reading, bad files.
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"

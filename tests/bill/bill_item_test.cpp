@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of BillItem: made from a calculation, recalculated on edit, refused edits, cost.
 #include "tarven/bill/bill_item.h"
 #include "tarven/calc/number_text.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of Bill: the order of its items, and the totals by product, by steel grade and in all.
 #include "tarven/bill/bill.h"
 #include "tarven/calc/number_text.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of Decimal: reading the calculation's texts, exact sums, products and rounding.
 #include "tarven/bill/decimal.h"
 #include "tarven/calc/number_text.h"

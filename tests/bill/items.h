@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Items for the bill tests, made through the calculation as the window makes them.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // LibreOffice opens the bill's file as a table with numbers in their columns,
 // and saves it back as a file the program reads. Skipped where it is not installed.
 #include "tarven/bill/bill_file.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of the calculation by mass: worked examples, whole pieces of exact masses, agreement
 // with CalculateMass, the messages, and the mass of a square metre of flat sheet.
 #include "tarven/calc/by_mass.h"

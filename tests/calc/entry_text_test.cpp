@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of how a catalogue entry is shown in lists and quoted in the catalogue-mass message.
 #include "tarven/calc/entry_text.h"
 #include "tarven/calc/mass.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of CalculateMass and RoundMass: results, missing inputs, failures and what a calculation
 // keeps.
 #include "tarven/calc/mass.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of TextToNumber, IsNumberText and NumberToText.
 #include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of the index tables and of the lookups that read them.
 #include "tarven/catalogue/catalogue.h"
 #include "tests/support/row_name.h"

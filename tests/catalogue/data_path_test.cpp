@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of locating data files: separators and letter case of the data tree.
 #include "tarven/catalogue/line_list.h"
 #include "tests/support/row_name.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of the line-list format: line ends, decoding, size limits and failures.
 #include "tarven/catalogue/line_list.h"
 #include "tests/support/row_name.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Runs the data checks over a program directory:
 //
 //   tarven_data_check [program dir]

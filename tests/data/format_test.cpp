@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The data tree is complete and every file is well formed: names as spelled,
 // CR LF line ends, no empty entries, no blanks, names and masses in pairs.
 #include "shipped_tree.h"

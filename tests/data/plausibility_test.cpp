@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Every unit mass agrees with what its size designation gives at 7850 kg/m³,
 // and every size list ascends as the standards order it.
 #include "row_sources.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // What the data checks share: the program directory under test and the catalogue's file lists.
 #include "shipped_tree.h"
 

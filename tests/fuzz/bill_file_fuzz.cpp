@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Fuzz target: the bill's file reader on arbitrary bytes, and the round trip of what it reads.
 #include "tarven/bill/bill_file.h"
 #include "tests/fuzz/require.h"

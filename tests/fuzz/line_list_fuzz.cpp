@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Fuzz target: the line-list reader on arbitrary file contents.
 #include "tarven/catalogue/line_list_file.h"
 #include "tests/fuzz/require.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Fuzz target: CalculateMass for every family on arbitrary input texts.
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"

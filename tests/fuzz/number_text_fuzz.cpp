@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Fuzz target: the number texts, read, written and normalised.
 #include "tarven/calc/number_text.h"
 #include "tests/fuzz/require.h"

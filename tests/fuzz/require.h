@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A property a fuzz target asserts: a broken one is a finding, like a crash.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A storm of random keys, clicks, picks and typed texts on the window over the
 // shipped data: nothing crashes, every message is answered, a result shown is
 // either empty or what the calculation gives for the fields as they stand

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A bill of many items of every family, for the benchmarks of the bill and its window.
 #pragma once
 

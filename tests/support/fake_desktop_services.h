@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Desktop services that record what the windows ask of them and answer message boxes and dialogs.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The program directory under test: the environment's choice or the running program's own.
 #include "tests/support/program_dir.h"
 

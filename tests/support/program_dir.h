@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The program directory whose shipped data the window tests and benchmarks run on.
 #pragma once
 

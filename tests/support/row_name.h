@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Names the rows of a table-driven test after their own name field.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A throw-away program directory: a fresh random name, files written by catalogue path.
 #include "tests/support/temp_tree.h"
 

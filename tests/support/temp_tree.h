@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A throw-away program directory for tests that need data files.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // «В ведомость», Insert and F9: a calculation goes into the list with exactly its results.
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/common/control_text.h"

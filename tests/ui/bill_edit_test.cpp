@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list's edits: in place, undone and redone, Удалить, Вверх / Вниз, Цена, Копировать; the
 // totals.
 #include "tarven/ui/common/control_text.h"

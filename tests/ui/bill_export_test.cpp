@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Export to Excel read back with openpyxl; print and PDF read back with pdftotext.
 #include "tarven/ui/common/control_text.h"
 #include "tests/ui/bill_window_test.h"

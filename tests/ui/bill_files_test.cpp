@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list's files: Сохранить, Открыть, Новая and their question, the working list after
 // every change and at start-up, and nothing written into the program's directory.
 #include "tarven/bill/bill_file.h"

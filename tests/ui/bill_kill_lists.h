@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The two lists that the kill test's saver writes by turns.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A program killed in the middle of saving the working list, many times:
 // the file is complete every time, the list before the save or after it.
 #include "tarven/bill/bill_file.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The program that the kill test kills: it saves the working list in the
 // folder it is given, the two lists of bill_kill_lists.h by turns, until it
 // is killed; "ready" on its output once the first save is done.

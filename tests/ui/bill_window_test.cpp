@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list window's fixture.
 #include "tests/ui/bill_window_test.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list window's tests: the main window's fixture, the list window beside it, items to fill it.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // «Расчёт по массе»: opened by F7 for the main window's pick, following later picks, the
 // kilograms and tonnes, the stock lengths, the checks of the mass, the copies and «В ведомость».
 #include "tarven/bill/bill_item.h"

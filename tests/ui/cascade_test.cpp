@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Picks in the lists: size lists and unit masses, by mouse and by keyboard.
 #include "tarven/catalogue/catalogue.h"
 #include "tests/ui/window_test.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // What the window shows when the catalogue cannot give a list or a unit mass.
 #include "tarven/ui/common/control_text.h"
 #include "tests/support/row_name.h"

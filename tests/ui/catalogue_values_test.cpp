@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // What the window says of a catalogue value it cannot use: one that is no
 // positive number, an empty mass line, a mass that could not be read, and an
 // entry that holds a lone LF.

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Вычислить, the copy buttons, the exit question, the documents and the web site.
 #include "tarven/config.h"
 #include "tests/support/row_name.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The five family items and their keys F2 to F6.
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The leave check of the numeric fields.
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The form table binds what it creates; every input and list is named by its caption.
 #include "tarven/ui/main_window/form_table.h"
 #include "tests/support/row_name.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The keyboard: Enter calculates, the first Down picks the first entry, designations typed with
 // either x, refilled lists at their start, and a focus that shows.
 #include "tests/support/row_name.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Nothing in view is clipped or overlaps, whatever the window's font, and the
 // window lies whole on the screen. Run at every scale of the desktop too
 // (tests/ui/CMakeLists.txt).

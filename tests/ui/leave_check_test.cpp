@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The leave check on bare text boxes: its order, its re-entrancy and the dropped click.
 #include "tarven/ui/common/leave_check.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Runs the window tests in one application, offscreen unless the caller chose a platform.
 #include <QApplication>
 #include <QStandardPaths>

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The real desktop services: a message box and the dialogs up on the screen, answered as a
 // user would; the opening of documents and sites through xdg-open, which may fail after it was
 // started.

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The results stand only beside the inputs they came from; the unit mass in use is shown.
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"

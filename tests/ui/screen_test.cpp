@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Sharp at any scale: every list keeps its frame, the icons are drawn for their pixels. Run at
 // every scale of the desktop too (tests/ui/CMakeLists.txt).
 #include "tests/ui/window_test.h"

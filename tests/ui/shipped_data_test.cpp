@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The window on the data tree that ships with the program.
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The window right after start-up: controls, texts, lists, menus, keyboard order.
 #include "tarven/config.h"
 #include "tarven/ui/main_window/form_table.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The window tests' fixture.
 #include "tests/ui/window_test.h"
 

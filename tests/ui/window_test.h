@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The window tests' fixture: a small data tree, the window on it, and ways to drive it.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The steel grade's editor: a line edit whose completer offers the grades that begin as typed.
 #include "tarven/ui/bill_window/bill_grade_delegate.h"
 

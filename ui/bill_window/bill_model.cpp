@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // BillModel: the bill's cells for the view, and its changes as steps of its history.
 #include "tarven/ui/bill_window/bill_model.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The printed list: a QTextDocument of one table a page, each with the header row, and the
 // page number at the foot.
 //

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The totals under the list: a tree of three parts, made anew on every change.
 #include "tarven/ui/bill_window/bill_totals_view.h"
 

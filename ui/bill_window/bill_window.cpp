@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // BillWindow: the table of items over the totals, the actions in menus and on the toolbar.
 #include "tarven/ui/bill_window/bill_window.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list's edits: a refused edit in place, Удалить, Вверх, Вниз, Копировать, Цена для выделенных.
 #include "tarven/calc/mass.h"
 #include "tarven/ui/bill_window/bill_window.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The list's files: the working list, Новая, Открыть, Сохранить, Excel, print and PDF.
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/bill_window/bill_print.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // WriteBillWorkbook with libxlsxwriter, into a temporary file first.
 #include "tarven/ui/bill_window/bill_workbook.h"
 

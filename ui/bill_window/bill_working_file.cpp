@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The working list's two files: the list in the format of the bill's file,
 // and the name of the file the user last opened or saved it as.
 #include "tarven/ui/bill_window/bill_working_file.h"

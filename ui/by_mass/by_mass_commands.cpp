@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The commands of «Расчёт по массе»: Вычислить, the copy buttons and «В ведомость».
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/by_mass/by_mass_dialog.h"

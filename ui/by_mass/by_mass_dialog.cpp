@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The window «Расчёт по массе» and its controls: the pick, the inputs and the results in one
 // grid, so that their captions and fields line up.
 #include "tarven/ui/by_mass/by_mass_dialog.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // «Расчёт по массе» following the main window: the pick it shows, the piece size it takes from
 // there, and its place beside it.
 #include "tarven/calc/entry_text.h"

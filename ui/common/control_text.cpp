@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Text access to text boxes and list boxes.
 #include "tarven/ui/common/control_text.h"
 

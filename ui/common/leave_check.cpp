@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The leave check: the focus-out filter, the re-sent focus-out and the dropped click.
 #include "tarven/ui/common/leave_check.h"
 

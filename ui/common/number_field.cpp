@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The normalisation of a numeric field and the answer to a text that is not a number.
 #include "tarven/ui/common/number_field.h"
 

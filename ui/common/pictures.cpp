@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The copy symbol drawn on the device pixel grid, and the program icon from its SVG drawings.
 #include "tarven/ui/common/pictures.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // QMessageBox, QFileDialog, QInputDialog, the print preview, the system
 // clipboard, QDesktopServices, QStandardPaths and the application object.
 #include "tarven/ui/common/qt_desktop_services.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // SaveFile through QSaveFile.
 #include "tarven/ui/common/save_file.h"
 

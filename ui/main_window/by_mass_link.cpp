@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The command «Расчёт по массе…»: the size pick the main window reports, and the window of the
 // calculation by mass, made on first use.
 #include "tarven/bill/bill_item.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The commands: calculate, copy the results, exit, the reference documents, the web site and
 // «О программе».
 #include "tarven/calc/mass.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Start-up of the window and the switch between the five product families.
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The check of a numeric field that the focus leaves, and the answer to a text that is not a
 // number.
 #include "tarven/ui/common/control_text.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The main window's controls in twips, and the loop that builds them.
 #include "tarven/ui/main_window/form_table.h"
 

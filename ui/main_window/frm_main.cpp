@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // FrmMain: builds the window from the form table, its menus, and binds the handlers.
 #include "tarven/ui/main_window/frm_main.h"
 

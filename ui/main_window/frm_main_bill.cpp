@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // В ведомость: the calculation added to the list of calculations, and that list's window.
 #include "tarven/bill/bill_item.h"
 #include "tarven/ui/bill_window/bill_window.h"

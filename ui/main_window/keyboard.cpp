@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The keyboard in the inputs and lists: Enter calculates, the first Down picks, a designation is
 // typed with either x; where the focus goes after a family switch, and how it shows.
 #include "tarven/ui/common/control_text.h"

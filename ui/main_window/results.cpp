@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // What the window shows of a calculation: results only for the inputs they came from, and the
 // mass of a metre or square metre the next calculation will use.
 #include "tarven/calc/mass.h"

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The selection cascade: head lists, size lists and unit masses from the catalogue.
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"

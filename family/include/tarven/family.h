@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The five product families and the inputs each family's calculation reads.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A bill: the items in the user's order, and their totals.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The columns of a bill, as its file and its table show them.
 #pragma once
 

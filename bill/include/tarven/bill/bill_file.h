@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The bill's file: CSV that Excel and LibreOffice open as a table.
 //
 // UTF-8 with a byte order mark, fields separated by ';', lines ended by CR LF,

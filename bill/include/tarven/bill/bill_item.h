@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // One item of a bill: a calculation with what names the piece, its price and its cost.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The totals of a bill: per product and standard, per steel grade, and of all items.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Exact non-negative decimal numbers, for the sums and costs of a bill.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The calculation by mass: the length or area, and the whole pieces, that a given mass makes.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // How a catalogue entry is written where the user reads it: in a list and quoted in a message.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The mass of one element and of all elements, for the five product families.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Conversions between texts and numbers, and the normalisation of typed numbers.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // A double rounded to 15 significant digits, for the number texts and the mass
 // rounding, and its shortest digits that read back, for the few doubles whose
 // 15-digit value lies beyond the range.

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The reference catalogue: where each family's lists live, and the lookups
 // that turn a picked list position into a list or a unit mass.
 #pragma once

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Line-list files: the one format of the reference data tree.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Reading a line-list file by its full path, for lookups that need the path too.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Windows-1251 decoding into a buffer the caller has already sized.
 #pragma once
 

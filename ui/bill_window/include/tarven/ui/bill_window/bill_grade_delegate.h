@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The editor of the steel grade in the list: any text, with the shipped grades offered.
 #pragma once
 

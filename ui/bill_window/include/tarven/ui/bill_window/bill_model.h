@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The bill as a table for its view, and every change of it as a step of its history.
 #pragma once
 

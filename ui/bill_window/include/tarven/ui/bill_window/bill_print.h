@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The bill printed, or made a PDF, grouped by product and standard as rolled metal is listed.
 #pragma once
 

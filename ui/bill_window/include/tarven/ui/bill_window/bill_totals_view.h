@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The totals of a bill as the window, the printed list and the workbook write them.
 #pragma once
 

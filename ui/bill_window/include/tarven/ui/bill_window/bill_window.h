@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // BillWindow, «Ведомость металлопроката»: the list of calculations, its totals and its files.
 //
 //   bill_window.cpp         the window, its table, totals, actions, menus and toolbar

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The bill as an Excel workbook, for Excel and LibreOffice.
 #pragma once
 

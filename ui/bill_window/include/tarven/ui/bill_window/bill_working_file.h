@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The working list: the list as it stands, kept in the user's data folder
 // after every change, so that nothing is lost when the program ends in any way.
 #pragma once

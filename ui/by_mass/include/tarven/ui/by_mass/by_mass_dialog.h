@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // «Расчёт по массе»: how long a length, how large an area and how many whole pieces a mass of
 // the size picked in the main window makes, and how much of it a tonne is.
 //

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The text and picked position of a control, as the handlers read and write them.
 #pragma once
 

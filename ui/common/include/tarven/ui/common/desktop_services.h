@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // What the windows need from the desktop beyond their own widgets.
 #pragma once
 

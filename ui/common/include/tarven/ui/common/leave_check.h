@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The check a field gets when the focus leaves it for another control.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // What the leave check does to a numeric field, shared by every window that has one.
 #pragma once
 

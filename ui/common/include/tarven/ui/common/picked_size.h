@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The size picked in the main window, as the calculation by mass reads it.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The window's own drawings: the copy symbol and the program icon.
 #pragma once
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The desktop services of a running program, through Qt.
 #pragma once
 

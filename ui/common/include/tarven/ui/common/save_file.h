@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Writing a whole file so that a crash leaves the old one or the new one, never a torn one.
 #pragma once
 

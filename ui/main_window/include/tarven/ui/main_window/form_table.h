@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The controls of the main window, as drawn in twips, and how they become widgets.
 #pragma once
 

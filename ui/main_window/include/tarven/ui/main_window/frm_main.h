@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // FrmMain, the program's main window.
 //
 // How the window is put together:

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The controls of the main window, one typed member each, as the form table binds them.
 #pragma once
 
