@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Price units, money texts and the VAT of a total.
 #include "tarven/bill/price.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Reading the dimensions, the density, the length and the count, and the masses they give.
 #include "tarven/calc/by_dimensions.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The shapes' fields and their cross-sections.
 #include "tarven/calc/shape.h"
 

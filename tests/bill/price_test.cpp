@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of prices in every unit, money as typed and shown, and the VAT line,
 // against values worked out by hand to the kopeck.
 #include "tarven/bill/bill_item.h"

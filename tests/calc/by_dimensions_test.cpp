@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of the calculation by dimensions: every shape in every class of
 // material, worked by hand; the messages of sizes no piece has; the unit mass as shown.
 #include "tarven/calc/by_dimensions.h"

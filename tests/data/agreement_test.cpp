@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The weighing by dimensions agrees with the shipped tables whose standards
 // work their masses out from the nominal dimensions at 7850 kg/m³: every row
 // within the table's own rounding.

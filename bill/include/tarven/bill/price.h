@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Prices as suppliers quote them: per tonne, metre, square metre or piece;
 // money as users type and read it; the VAT held in a total.
 #pragma once

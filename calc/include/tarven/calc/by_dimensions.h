@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The mass of a piece weighed by its dimensions and its material's density.
 #pragma once
 

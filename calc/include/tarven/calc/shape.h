@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The shapes weighed by their dimensions: what each is given by, and its
 // cross-section from those dimensions.
 #pragma once
