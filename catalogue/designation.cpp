@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The designation grammar: keys of listed designations, typed texts taken apart, and the
 // comparison of the two.
 #include "tarven/catalogue/designation.h"

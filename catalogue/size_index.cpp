@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The index over every size of the tree, and the search in it.
 #include "tarven/catalogue/size_index.h"
 
@@ -24,7 +23,7 @@ constexpr std::u16string_view FlatSheetName = u"Лист горячекатан�
 constexpr std::u16string_view ProfiledSheetName = u"Профилированный лист ГОСТ 24045-2016";
 // The checkered kinds' standards, by head position: the kind list is too
 // narrow for them, so the names there stop before the standard.
-constexpr std::array<std::u16string_view, RifFiles.size()> CheckeredStandards{
+constexpr std::array<std::u16string_view, CheckeredSheetFiles.size()> CheckeredStandards{
     u"ТУ 36.26.11-5-89", u"ГОСТ 8568-77", u"ГОСТ 8568-77"};
 
 template <typename T> const T* Get(const std::variant<T, CatalogueError>& result) {
@@ -82,21 +81,21 @@ SizeIndex SizeIndex::Build(const std::filesystem::path& programDir) {
             Text name = names[p];
             if (p < standards.size())
                 name.append(u" ").append(standards[p]);
-            const auto sizes = SizeList(programDir, family, static_cast<std::int16_t>(p));
+            const auto sizes = SizeList(programDir, family, p);
             addList(family, p, std::move(name), *sizes, table[p]);
         }
     };
 
-    addHeads(Family::Section, FasonFiles, {});
+    addHeads(Family::Section, SectionFiles, {});
     const ListResult thicknesses = HeadList(programDir, Family::FlatSheet);
     if (const auto* list = Get(thicknesses))
         index.addCategory(Family::FlatSheet, 0, Text(FlatSheetName), *list, *list);
     else
         index.errors_.push_back(std::get<CatalogueError>(thicknesses));
-    addHeads(Family::CheckeredSheet, RifFiles, CheckeredStandards);
-    addHeads(Family::Bar, ArmFiles, {});
+    addHeads(Family::CheckeredSheet, CheckeredSheetFiles, CheckeredStandards);
+    addHeads(Family::Bar, BarFiles, {});
     addList(Family::ProfiledSheet, 0, Text(ProfiledSheetName),
-            HeadList(programDir, Family::ProfiledSheet), ProfListFiles);
+            HeadList(programDir, Family::ProfiledSheet), ProfiledSheetFiles);
 
     index.orderCategories();
     std::vector<CategoryTerms> terms;

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // The designation grammar on small lists: keys, and the entry a typed text designates.
 #include "tarven/catalogue/designation.h"
 

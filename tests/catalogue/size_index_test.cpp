@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Finding sizes in the index over the shipped tree, by the designations estimators write.
 #include "tarven/catalogue/size_index.h"
 

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Size designations as estimators and drawings write them («63x5», «20Ш1», «Ø12 А500С»),
 // compared with the designations of the lists: one grammar for typing in a size list and
 // for finding a size anywhere in the catalogue.

@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Every size of the catalogue in one index, to find a size by its designation whatever list
 // holds it.
 #pragma once
