@@ -111,8 +111,7 @@ std::optional<std::vector<Pattern>> PatternsWithin(const Model& model, const Dua
                                                    const Stop& stop) {
     // The table of reachable values holds one row per type over the longest bar.
     constexpr std::size_t LargestTable = 8'000'000;
-    if ((model.types() + 1) * (static_cast<std::size_t>(model.maxCapacity()) + 1) >
-        LargestTable) {
+    if ((model.types() + 1) * (static_cast<std::size_t>(model.maxCapacity()) + 1) > LargestTable) {
         return std::nullopt;
     }
     Enumeration enumeration(model, dual, slack, limit, stop);

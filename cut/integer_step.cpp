@@ -29,7 +29,9 @@ private:
 };
 
 // The driver asks back at points of its run; nothing is done there.
-int NoCallBack(CbcModel*, int) { return 0; }
+int NoCallBack(CbcModel*, int) {
+    return 0;
+}
 
 } // namespace
 
@@ -93,7 +95,7 @@ IntegerOutcome SolveOverPatterns(const Model& model, const std::vector<Pattern>&
     // Values are whole numbers, so a plan of value ≤ atMost is below atMost + ½.
     const std::string seconds = std::to_string(std::max(0.01, stop.secondsLeft()));
     const std::string cutoff = std::to_string(static_cast<double>(atMost) + 0.5);
-    const char* argv[] = {"tarven-cut", "-log",   "0",      "-sec",  seconds.c_str(),
+    const char* argv[] = {"tarven-cut", "-log",         "0",      "-sec", seconds.c_str(),
                           "-cutoff",    cutoff.c_str(), "-solve", "-quit"};
     CbcMain1(static_cast<int>(std::size(argv)), argv, cbc, NoCallBack, data);
 

@@ -25,9 +25,8 @@ MasterLp::MasterLp(const Model& model) : model_(model), lp_(std::make_unique<Clp
     // A dear stand-in for each piece keeps the LP feasible whatever patterns
     // it has; it is dearer than a bar of its own for the piece, and the bound
     // is proved on the real patterns only.
-    const double dear = 2.0 * static_cast<double>(*std::max_element(model.cost.begin(),
-                                                                    model.cost.end())) +
-                        1.0;
+    const double dear =
+        2.0 * static_cast<double>(*std::max_element(model.cost.begin(), model.cost.end())) + 1.0;
     for (int type = 0; type < static_cast<int>(model.types()); ++type) {
         const double one = 1.0;
         lp_->addColumn(1, &type, &one, 0.0, COIN_DBL_MAX, dear);
@@ -38,7 +37,7 @@ MasterLp::MasterLp(const Model& model) : model_(model), lp_(std::make_unique<Clp
 MasterLp::~MasterLp() = default;
 
 bool MasterLp::add(const Pattern& pattern) {
-    if (std::find(patterns_.begin(), patterns_.end(), pattern) != patterns_.end()) {
+    if (!known_.insert(pattern).second) {
         return false;
     }
     std::vector<int> rows;
@@ -53,8 +52,8 @@ bool MasterLp::add(const Pattern& pattern) {
         rows.push_back(limitRow_[pattern.stock]);
         elements.push_back(1.0);
     }
-    lp_->addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0,
-                   COIN_DBL_MAX, static_cast<double>(model_.cost[pattern.stock]));
+    lp_->addColumn(static_cast<int>(rows.size()), rows.data(), elements.data(), 0.0, COIN_DBL_MAX,
+                   static_cast<double>(model_.cost[pattern.stock]));
     patterns_.push_back(pattern);
     return true;
 }
@@ -84,7 +83,9 @@ std::vector<double> MasterLp::stockCharges() const {
     return charges;
 }
 
-double MasterLp::value() const { return lp_->objectiveValue(); }
+double MasterLp::value() const {
+    return lp_->objectiveValue();
+}
 
 bool MasterLp::needsStandIns() const {
     const double* primal = lp_->primalColumnSolution();

@@ -6,6 +6,7 @@
 #include "model.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 class ClpSimplex;
@@ -39,6 +40,7 @@ private:
     const Model& model_;
     std::unique_ptr<ClpSimplex> lp_;
     std::vector<Pattern> patterns_;
+    std::set<Pattern> known_;
     std::vector<int> limitRow_; // per stock: the row of its availability, −1 when unlimited
     int artificials_ = 0;
 };

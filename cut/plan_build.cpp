@@ -96,9 +96,9 @@ Plan BuildPlan(const Problem& problem, const Model& model, const std::vector<Pat
         plan.bars.push_back(std::move(bar));
     }
     plan.scrap = plan.bought - plan.net - plan.usableOffcut;
-    plan.scrapPercent = plan.bought > 0 ? 100.0 * static_cast<double>(plan.scrap) /
-                                              static_cast<double>(plan.bought)
-                                        : 0.0;
+    plan.scrapPercent =
+        plan.bought > 0 ? 100.0 * static_cast<double>(plan.scrap) / static_cast<double>(plan.bought)
+                        : 0.0;
     return plan;
 }
 

@@ -39,7 +39,9 @@ std::optional<CutError> Check(const Problem& problem) {
         return CutError{CutErrorKind::BadInput, {}, {}, "Нет деталей"};
     }
     if (problem.kerf < 0 || problem.shortestOffcut < 0) {
-        return CutError{CutErrorKind::BadInput, {}, {},
+        return CutError{CutErrorKind::BadInput,
+                        {},
+                        {},
                         "Ширина реза и наименьший деловой остаток не могут быть отрицательными"};
     }
     Length longest = 0;
@@ -47,7 +49,9 @@ std::optional<CutError> Check(const Problem& problem) {
         const Stock& stock = problem.stocks[s];
         if (stock.length <= 0 || (stock.available && *stock.available < 0) ||
             (stock.price && *stock.price <= 0)) {
-            return CutError{CutErrorKind::BadInput, {}, s,
+            return CutError{CutErrorKind::BadInput,
+                            {},
+                            s,
                             "Длина и цена прутка должны быть больше нуля, а число прутков не "
                             "может быть отрицательным"};
         }
@@ -57,18 +61,22 @@ std::optional<CutError> Check(const Problem& problem) {
     for (std::size_t i = 0; i < problem.pieces.size(); ++i) {
         const Piece& piece = problem.pieces[i];
         if (piece.length <= 0 || piece.count <= 0) {
-            return CutError{CutErrorKind::BadInput, i, {},
+            return CutError{CutErrorKind::BadInput,
+                            i,
+                            {},
                             Named(piece.name, "Деталь") +
                                 ": длина и количество должны быть больше нуля"};
         }
         if (piece.length > longest) {
-            return CutError{CutErrorKind::PieceTooLong, i, {},
+            return CutError{CutErrorKind::PieceTooLong,
+                            i,
+                            {},
                             Named(piece.name, "Деталь") + " длиннее любого прутка"};
         }
         total += piece.count;
         if (total > MostPieces) {
-            return CutError{CutErrorKind::BadInput, i, {},
-                            "Больше миллиона деталей: проверьте количество"};
+            return CutError{
+                CutErrorKind::BadInput, i, {}, "Больше миллиона деталей: проверьте количество"};
         }
     }
     return std::nullopt;
@@ -113,8 +121,8 @@ bool GeneratePatterns(const Model& model, MasterLp& lp, const Stop& stop, Round&
 class Search {
 public:
     Search(const Problem& problem, const Settings& settings)
-        : model_(BuildModel(problem)), settings_(settings),
-          stop_{Clock::now() + settings.timeLimit, settings.cancel} {}
+        : model_(BuildModel(problem)),
+          settings_(settings), stop_{Clock::now() + settings.timeLimit, settings.cancel} {}
 
     const Model& model() const { return model_; }
     const std::optional<std::vector<PatternUse>>& best() const { return best_; }
@@ -155,8 +163,8 @@ private:
 
     void Report() const {
         if (settings_.progress) {
-            settings_.progress(Progress{best_ ? bestValue_ * model_.costUnit : 0,
-                                        bound_ * model_.costUnit});
+            settings_.progress(
+                Progress{best_ ? bestValue_ * model_.costUnit : 0, bound_ * model_.costUnit});
         }
     }
 
@@ -237,7 +245,7 @@ private:
     // one it uses most) are cut and the LP of the pieces left is solved again.
     // Later dives fix one pattern a time, drawn by its share in the LP, so
     // that they go down other ways; the draws are seeded, so plans repeat.
-    void Dive(std::vector<Pattern>& pool, std::mt19937* draw) {
+    void Dive(std::set<Pattern>& pool, std::mt19937* draw) {
         Model rest = model_;
         std::vector<PatternUse> fixed;
         std::int64_t fixedValue = 0;
@@ -246,14 +254,22 @@ private:
                                [](std::int64_t n) { return n == 0; });
         };
         while (!done()) {
+            // Pieces beyond what is left would only widen the LP.
             MasterLp residual(rest);
-            for (const Pattern& pattern : pool) {
-                residual.add(pattern);
+            for (Pattern pattern : pool) {
+                bool cuts = false;
+                for (std::size_t type = 0; type < rest.types(); ++type) {
+                    pattern.counts[type] = std::min(pattern.counts[type], rest.demand[type]);
+                    cuts = cuts || pattern.counts[type] > 0;
+                }
+                if (cuts) {
+                    residual.add(pattern);
+                }
             }
-            const bool solved = GeneratePatterns(rest, residual, stop_, [](const auto&, const auto&) {
-                return true;
-            });
-            pool = residual.patterns();
+            const auto seeded = static_cast<std::ptrdiff_t>(residual.patterns().size());
+            const bool solved = GeneratePatterns(rest, residual, stop_,
+                                                 [](const auto&, const auto&) { return true; });
+            pool.insert(residual.patterns().begin() + seeded, residual.patterns().end());
             if (!solved || residual.needsStandIns() ||
                 (best_ && fixedValue + RoundUp(residual.value()) >= bestValue_)) {
                 return;
@@ -275,8 +291,8 @@ private:
                     std::discrete_distribution<std::size_t> share(usage.begin(), usage.end());
                     p = share(*draw);
                 }
-                cuts.emplace_back(p, std::max<std::int64_t>(
-                                         1, static_cast<std::int64_t>(std::floor(usage[p] + 1e-6))));
+                cuts.emplace_back(p, std::max<std::int64_t>(1, static_cast<std::int64_t>(
+                                                                   std::floor(usage[p] + 1e-6))));
             }
             bool progressed = false;
             for (auto [p, times] : cuts) {
@@ -305,7 +321,7 @@ private:
     // Dives while they have time left and the plan is not proved optimal, but
     // leave the exact step at least half of the time.
     void Dives(const MasterLp& lp) {
-        std::vector<Pattern> pool = lp.patterns();
+        std::set<Pattern> pool(lp.patterns().begin(), lp.patterns().end());
         Dive(pool, nullptr);
         std::mt19937 draw(2024);
         const auto share = stop_.deadline - (stop_.deadline - Clock::now()) / 2;
@@ -356,7 +372,7 @@ private:
     std::int64_t bestValue_ = 0;
     std::int64_t bound_ = 0; // in model cost units
     std::optional<DualBound> dual_;
-    std::vector<Pattern> pool_; // every pattern the dives priced
+    std::set<Pattern> pool_; // every pattern the dives priced
     bool infeasible_ = false;
 };
 

@@ -45,8 +45,9 @@ std::string Summary(const Problem& problem, const Plan& plan, const PlanUnits& u
             mm(plan.usableOffcut) + "; отход " + PercentText(plan.scrapPercent) + "; " +
             GapText(plan, units) + "; нижняя граница ";
     // With one stock length the bound is a bare number of bars.
-    text += plan.objective == Objective::Bars ? std::to_string(plan.lowerBound)
-                                              : ObjectiveText(plan.objective, plan.lowerBound, units);
+    text += plan.objective == Objective::Bars
+                ? std::to_string(plan.lowerBound)
+                : ObjectiveText(plan.objective, plan.lowerBound, units);
     return text;
 }
 
@@ -88,11 +89,13 @@ int main(int argc, char** argv) {
     problem.kerf = cli::InUnits(arguments.kerf, decimals);
     problem.shortestOffcut = cli::InUnits(arguments.offcut, decimals);
     for (const auto& stock : arguments.stocks) {
-        problem.stocks.push_back({cli::InUnits(stock.length, decimals), stock.available, stock.price});
+        problem.stocks.push_back(
+            {cli::InUnits(stock.length, decimals), stock.available, stock.price});
     }
     for (const auto& line : lines) {
         const Length length = cli::InUnits(line.length, decimals);
-        problem.pieces.push_back({length, line.count, "деталь " + LengthText(length, decimals) + " мм"});
+        problem.pieces.push_back(
+            {length, line.count, "деталь " + LengthText(length, decimals) + " мм"});
     }
 
     Settings settings;

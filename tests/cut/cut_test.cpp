@@ -35,34 +35,50 @@ const OptimumCase OptimumCases[] = {
     // 3 × 333 + 2 × 2 = 1003 > 1000: two bars.
     {"KerfPushesPastTheEnd", {{{333, 3, ""}}, {Bars(1000)}, 2, 0}, 2, Objective::Bars},
     // Sizes 60 50 40 30 20 make 200: {60, 40} and {50, 30, 20} fill two bars of 100.
-    {"TwoFullBars", {{{60, 1, ""}, {50, 1, ""}, {40, 1, ""}, {30, 1, ""}, {20, 1, ""}},
-                     {Bars(100)}, 0, 0}, 2, Objective::Bars},
+    {"TwoFullBars",
+     {{{60, 1, ""}, {50, 1, ""}, {40, 1, ""}, {30, 1, ""}, {20, 1, ""}}, {Bars(100)}, 0, 0},
+     2,
+     Objective::Bars},
     // Every pair of 51 exceeds 100: one bar each, though the pieces make 1,53 bars.
     {"NoTwoFit", {{{51, 3, ""}}, {Bars(100)}, 0, 0}, 3, Objective::Bars},
     // Triplets 45+30+25 fill each bar exactly; the 9 pieces make exactly 3 bars.
-    {"ExactTriplets", {{{45, 3, ""}, {30, 3, ""}, {25, 3, ""}}, {Bars(100)}, 0, 0}, 3,
+    {"ExactTriplets",
+     {{{45, 3, ""}, {30, 3, ""}, {25, 3, ""}}, {Bars(100)}, 0, 0},
+     3,
      Objective::Bars},
     // 3 × 5000 = 15000 needs at least 15000 mm in bars of 6000 and 12000; bought
     // lengths are multiples of 6000, so 18000 (12000 with two pieces and a 6000).
-    {"TwoStockLengths", {{{5000, 3, ""}}, {Bars(6000), Bars(12000)}, 0, 0}, 18000,
+    {"TwoStockLengths",
+     {{{5000, 3, ""}}, {Bars(6000), Bars(12000)}, 0, 0},
+     18000,
      Objective::Length},
     // One 5000 fits the 6000 bar: nothing longer is bought.
-    {"ShortStockSuffices", {{{5000, 1, ""}}, {Bars(12000), Bars(6000)}, 0, 0}, 6000,
+    {"ShortStockSuffices",
+     {{{5000, 1, ""}}, {Bars(12000), Bars(6000)}, 0, 0},
+     6000,
      Objective::Length},
     // Only one 12000 (3 pieces of 4000); the other two go into 6000 bars each:
     // 24000. Less than 24000 is no multiple of 6000 that holds 20000 of pieces.
-    {"LimitedLongStock", {{{4000, 5, ""}}, {Bars(12000, 1), Bars(6000)}, 0, 0}, 24000,
+    {"LimitedLongStock",
+     {{{4000, 5, ""}}, {Bars(12000, 1), Bars(6000)}, 0, 0},
+     24000,
      Objective::Length},
     // Priced: a 12000 bar for 1000 holds both 5000s, two 6000 bars cost 1200.
-    {"CheapestByPrice", {{{5000, 2, ""}}, {Bars(12000, {}, 1000), Bars(6000, {}, 600)}, 0, 0},
-     1000, Objective::Price},
+    {"CheapestByPrice",
+     {{{5000, 2, ""}}, {Bars(12000, {}, 1000), Bars(6000, {}, 600)}, 0, 0},
+     1000,
+     Objective::Price},
     // One piece: the 6000 bar for 600 is cheaper than the 12000 for 1000.
-    {"CheapestOneBar", {{{5000, 1, ""}}, {Bars(12000, {}, 1000), Bars(6000, {}, 600)}, 0, 0},
-     600, Objective::Price},
+    {"CheapestOneBar",
+     {{{5000, 1, ""}}, {Bars(12000, {}, 1000), Bars(6000, {}, 600)}, 0, 0},
+     600,
+     Objective::Price},
     // The angles of the list example, kerf 3: 24 × 1200 + 8 × 2700 = 50400 is
     // more than four bars of 12000; five do: twice 3 × 2700 + 3 × 1200, once
     // 2 × 2700 + 5 × 1200, then 9 and 4 of 1200 (ten would need 12027).
-    {"AnglesOfTheExample", {{{1200, 24, ""}, {2700, 8, ""}}, {Bars(12000)}, 3, 500}, 5,
+    {"AnglesOfTheExample",
+     {{{1200, 24, ""}, {2700, 8, ""}}, {Bars(12000)}, 3, 500},
+     5,
      Objective::Bars},
 };
 
@@ -129,13 +145,21 @@ struct ErrorCase {
 const ErrorCase ErrorCases[] = {
     {"PieceTooLong",
      {{{6000, 1, "a"}, {12001, 2, "деталь 12001 мм"}}, {Bars(6000), Bars(12000)}, 3, 0},
-     CutErrorKind::PieceTooLong, 1, "деталь 12001 мм длиннее любого прутка"},
-    {"ZeroLength", {{{0, 1, "деталь 0 мм"}}, {Bars(6000)}, 0, 0}, CutErrorKind::BadInput, 0,
+     CutErrorKind::PieceTooLong,
+     1,
+     "деталь 12001 мм длиннее любого прутка"},
+    {"ZeroLength",
+     {{{0, 1, "деталь 0 мм"}}, {Bars(6000)}, 0, 0},
+     CutErrorKind::BadInput,
+     0,
      "деталь 0 мм: длина и количество должны быть больше нуля"},
     {"NoStock", {{{100, 1, ""}}, {}, 0, 0}, CutErrorKind::BadInput, {}, "Не задана длина прутка"},
     // Two bars of 12000 hold two of the 11000; the third fits no 6000.
-    {"StockRunsOut", {{{11000, 3, ""}}, {Bars(12000, 2), Bars(6000)}, 0, 0},
-     CutErrorKind::NotEnoughStock, {}, "Прутков на складе не хватает на все детали"},
+    {"StockRunsOut",
+     {{{11000, 3, ""}}, {Bars(12000, 2), Bars(6000)}, 0, 0},
+     CutErrorKind::NotEnoughStock,
+     {},
+     "Прутков на складе не хватает на все детали"},
 };
 
 class Refusal : public testing::TestWithParam<ErrorCase> {};
@@ -157,8 +181,8 @@ TEST(Cancel, StopsTheSolve) {
     std::atomic<bool> cancel = true;
     Settings settings;
     settings.cancel = &cancel;
-    const CutOutcome outcome = Solve({{{45, 3, ""}, {30, 3, ""}, {25, 3, ""}}, {Bars(100)}, 0, 0},
-                                     settings);
+    const CutOutcome outcome =
+        Solve({{{45, 3, ""}, {30, 3, ""}, {25, 3, ""}}, {Bars(100)}, 0, 0}, settings);
     ASSERT_TRUE(std::holds_alternative<CutError>(outcome));
     EXPECT_EQ(std::get<CutError>(outcome).kind, CutErrorKind::Cancelled);
 }

@@ -74,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(CutTool, ToolPlan, testing::ValuesIn(PlanCases),
 
 TEST(ToolPlan, WritesLengthsAsTyped) {
     const TempTree scratch;
-    const ToolRun run = RunCutTool({"--stock", "100", scratch.write("p.csv", "36,6;1\n").string()},
-                                   scratch.root());
+    const ToolRun run =
+        RunCutTool({"--stock", "100", scratch.write("p.csv", "36,6;1\n").string()}, scratch.root());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, testing::StartsWith("100;36,6\n"));
 }
@@ -88,9 +88,13 @@ struct RefusalCase {
 };
 
 const RefusalCase RefusalCases[] = {
-    {"PieceTooLong", {"--stock", "12000", "--stock", "6000"}, "1200;2\n13000;1\n",
+    {"PieceTooLong",
+     {"--stock", "12000", "--stock", "6000"},
+     "1200;2\n13000;1\n",
      "pieces.csv, строка 2: деталь 13000 мм длиннее любого прутка"},
-    {"BadLength", {"--stock", "12000"}, "длина;количество\n1200;2\n12o0;1\n",
+    {"BadLength",
+     {"--stock", "12000"},
+     "длина;количество\n1200;2\n12o0;1\n",
      "pieces.csv, строка 3: длина «12o0» не число миллиметров"},
     {"BadCount", {"--stock", "12000"}, "1200;два\n", "pieces.csv, строка 1: количество «два»"},
     {"NoCount", {"--stock", "12000"}, "1200\n", "pieces.csv, строка 1: нет количества"},

@@ -17,9 +17,8 @@ using testing::IsEmpty;
 long BarsOfPlan(const CuttingInstance& instance) {
     const TempTree scratch;
     const auto pieces = scratch.write("pieces.csv", AsPiecesFile(instance));
-    const ToolRun run =
-        RunCutTool({"--stock", instance.capacity, "--time", TARVEN_CUT_TIME, pieces.string()},
-                   scratch.root());
+    const ToolRun run = RunCutTool(
+        {"--stock", instance.capacity, "--time", TARVEN_CUT_TIME, pieces.string()}, scratch.root());
     EXPECT_EQ(run.status, 0) << instance.name << ": " << run.err;
     const PrintedPlan plan = ReadPrintedPlan(run.out);
     std::map<std::string, long> wanted;

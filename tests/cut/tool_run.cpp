@@ -41,7 +41,8 @@ double Number(std::string text) {
 
 } // namespace
 
-ToolRun RunCutTool(const std::vector<std::string>& arguments, const std::filesystem::path& scratch) {
+ToolRun RunCutTool(const std::vector<std::string>& arguments,
+                   const std::filesystem::path& scratch) {
     std::string command = Quoted(TARVEN_CUT_TOOL);
     for (const std::string& argument : arguments) {
         command += " " + Quoted(argument);
@@ -71,8 +72,7 @@ PrintedPlan ReadPrintedPlan(const std::string& out) {
 }
 
 std::vector<std::string> PrintedPlanFaults(const PrintedPlan& plan,
-                                           const std::map<std::string, long>& pieces,
-                                           double kerf) {
+                                           const std::map<std::string, long>& pieces, double kerf) {
     std::vector<std::string> faults;
     std::map<double, long> wanted;
     for (const auto& [length, count] : pieces) {

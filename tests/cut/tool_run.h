@@ -27,7 +27,6 @@ PrintedPlan ReadPrintedPlan(const std::string& out);
 // What is wrong with a printed plan for these pieces (length as printed → count):
 // every piece printed its count of times, no bar over its length with the kerfs.
 std::vector<std::string> PrintedPlanFaults(const PrintedPlan& plan,
-                                           const std::map<std::string, long>& pieces,
-                                           double kerf);
+                                           const std::map<std::string, long>& pieces, double kerf);
 
 } // namespace tarven::test

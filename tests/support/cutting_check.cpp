@@ -7,7 +7,9 @@ namespace tarven::test {
 
 namespace {
 
-std::string Bar(std::size_t index) { return "bar " + std::to_string(index) + ": "; }
+std::string Bar(std::size_t index) {
+    return "bar " + std::to_string(index) + ": ";
+}
 
 } // namespace
 
@@ -44,7 +46,8 @@ std::vector<std::string> PlanFaults(const cut::Problem& problem, const cut::Plan
             faults.push_back(Bar(b) + "holds " + std::to_string(pieces) + " with " +
                              std::to_string(n - 1) + " kerfs in " + std::to_string(stock.length));
         }
-        const cut::Length offcut = std::max<cut::Length>(0, stock.length - pieces - problem.kerf * n);
+        const cut::Length offcut =
+            std::max<cut::Length>(0, stock.length - pieces - problem.kerf * n);
         if (bar.offcut != offcut) {
             faults.push_back(Bar(b) + "offcut " + std::to_string(bar.offcut) + ", should be " +
                              std::to_string(offcut));
@@ -77,16 +80,16 @@ std::vector<std::string> PlanFaults(const cut::Problem& problem, const cut::Plan
         plan.scrap != bought - net - usable) {
         faults.push_back("totals do not add up");
     }
-    const double percent =
-        bought > 0 ? 100.0 * static_cast<double>(bought - net - usable) / static_cast<double>(bought)
-                   : 0.0;
+    const double percent = bought > 0 ? 100.0 * static_cast<double>(bought - net - usable) /
+                                            static_cast<double>(bought)
+                                      : 0.0;
     if (std::abs(plan.scrapPercent - percent) > 1e-9) {
         faults.push_back("scrap percent is wrong");
     }
-    const std::int64_t value = plan.objective == cut::Objective::Price    ? price
-                               : plan.objective == cut::Objective::Length ? bought
-                                                                          : static_cast<std::int64_t>(
-                                                                                plan.bars.size());
+    const std::int64_t value = plan.objective == cut::Objective::Price ? price
+                               : plan.objective == cut::Objective::Length
+                                   ? bought
+                                   : static_cast<std::int64_t>(plan.bars.size());
     if (plan.value != value) {
         faults.push_back("value " + std::to_string(plan.value) + ", counted " +
                          std::to_string(value));

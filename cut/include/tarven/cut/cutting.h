@@ -55,7 +55,7 @@ struct Progress {
 
 struct Settings {
     std::chrono::milliseconds timeLimit{2000};
-    const std::atomic<bool>* cancel = nullptr;  // set by another thread to stop early
+    const std::atomic<bool>* cancel = nullptr;     // set by another thread to stop early
     std::function<void(const Progress&)> progress; // called from the solving thread
 };
 
@@ -66,18 +66,18 @@ enum class Objective : std::uint8_t {
 };
 
 struct Bar {
-    std::size_t stock = 0;            // index into Problem::stocks
-    std::vector<std::size_t> pieces;  // indices into Problem::pieces, in cutting order
-    Length offcut = 0;                // what is left after the last cut; 0 when nothing is
+    std::size_t stock = 0;           // index into Problem::stocks
+    std::vector<std::size_t> pieces; // indices into Problem::pieces, in cutting order
+    Length offcut = 0;               // what is left after the last cut; 0 when nothing is
     bool offcutUsable = false;
 };
 
 struct Plan {
     std::vector<Bar> bars;
     std::vector<std::int64_t> barsPerStock; // parallel to Problem::stocks
-    Length bought = 0;       // the stock length of every bar
-    Length net = 0;          // the pieces
-    Length usableOffcut = 0; // the usable offcuts
+    Length bought = 0;                      // the stock length of every bar
+    Length net = 0;                         // the pieces
+    Length usableOffcut = 0;                // the usable offcuts
     Length scrap = 0;        // bought − net − usable offcuts: kerfs and short rests
     double scrapPercent = 0; // scrap / bought × 100
     Objective objective = Objective::Bars;
@@ -88,8 +88,8 @@ struct Plan {
 };
 
 enum class CutErrorKind : std::uint8_t {
-    BadInput,      // a length or count that is not positive; `piece` or `stock` names it
-    PieceTooLong,  // `piece` is longer than every stock length
+    BadInput,       // a length or count that is not positive; `piece` or `stock` names it
+    PieceTooLong,   // `piece` is longer than every stock length
     NotEnoughStock, // the limited stock cannot hold all pieces
     Cancelled,
 };
