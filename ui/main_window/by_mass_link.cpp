@@ -1,6 +1,5 @@
 // The command «Расчёт по массе…»: the size pick the main window reports, and the window of the
 // calculation by mass, made on first use.
-#include "tarven/bill/bill_item.h"
 #include "tarven/ui/by_mass/by_mass_dialog.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"
@@ -15,30 +14,13 @@ namespace tarven {
 // catalogue's, which the calculation names as «Вычислить» does.
 PickedSize FrmMain::CurrentPick() const {
     PickedSize pick{family_, {}, {}, {}};
+    const FamilyPanel& panel = Shown();
     const InputTexts inputs = ReadInputs();
-    const bool flat = family_ == Family::FlatSheet;
-    const std::u16string& size = inputs[flat ? Input::SheetThickness : Input::SizePicked];
-    const std::u16string& unitMass = inputs[flat ? Input::SheetThickness : Input::UnitMass];
-    if (size.empty() || (!flat && unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(
-                                      InputControl(Input::UnitMass)))))
+    const std::u16string& size = inputs[panel.pickedSize];
+    const std::u16string& unitMass = inputs[panel.pickedUnitMass];
+    if (size.empty() || panel.unitMassUnread)
         return pick;
-    switch (family_) {
-    case Family::Section:
-        pick.product = ControlText(form_.sectionCategoryList);
-        break;
-    case Family::FlatSheet:
-        pick.product = ToQString(FlatSheetProduct);
-        break;
-    case Family::CheckeredSheet:
-        pick.product = ControlText(form_.checkeredKindList);
-        break;
-    case Family::Bar:
-        pick.product = ControlText(form_.barClassList);
-        break;
-    case Family::ProfiledSheet:
-        pick.product = ToQString(ProfiledSheetProduct);
-        break;
-    }
+    pick.product = ToQString(BillProduct());
     pick.size = ToQString(size);
     pick.unitMass = ToQString(unitMass);
     return pick;

@@ -23,70 +23,34 @@ template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
 
 } // namespace
 
-// The control that holds an input of the family shown; none for an input the
-// family does not read.
+// The control that holds an input of the family shown: the panel's, or the
+// calculation frame's; none for an input the family does not read.
 QWidget* FrmMain::InputControl(Input input) const {
-    const bool checkered = family_ == Family::CheckeredSheet;
+    if (QWidget* field = Shown().field(input))
+        return field;
     switch (input) {
-    case Input::SizePicked:
-        switch (family_) {
-        case Family::Section:
-            return form_.sectionSizeList;
-        case Family::CheckeredSheet:
-            return form_.checkeredThicknessList;
-        case Family::Bar:
-            return form_.barSizeList;
-        case Family::ProfiledSheet:
-            return form_.profiledSheetList;
-        case Family::FlatSheet:
-            return nullptr;
-        }
-        break;
-    case Input::UnitMass:
-        switch (family_) {
-        case Family::Section:
-            return form_.sectionUnitMassEdit;
-        case Family::CheckeredSheet:
-            return form_.checkeredUnitMassEdit;
-        case Family::Bar:
-            return form_.barUnitMassEdit;
-        case Family::ProfiledSheet:
-            return form_.profiledUnitMassEdit;
-        case Family::FlatSheet:
-            return nullptr;
-        }
-        break;
-    case Input::SheetThickness:
-        return form_.sheetThicknessList;
     case Input::Length:
         return form_.lengthEdit;
-    case Input::SheetWidth:
-        return checkered ? form_.checkeredWidthEdit : form_.sheetWidthEdit;
-    case Input::SheetLength:
-        return checkered ? form_.checkeredLengthEdit : form_.sheetLengthEdit;
-    case Input::Area:
-        return form_.areaEdit;
     case Input::Count:
         return form_.countEdit;
+    default:
+        return nullptr;
     }
-    return nullptr;
 }
 
 // Where the user supplies a missing input: the list to pick it from (its head
 // list while that holds nothing to pick), or the field to type it in.
 QWidget* FrmMain::MissingControl(Input input) const {
-    if (input != Input::SizePicked)
-        return InputControl(input);
-    auto* sizes = static_cast<QListWidget*>(InputControl(Input::SizePicked));
-    QListWidget* head = HeadOf(sizes);
-    return head && sizes->count() == 0 ? head : sizes;
+    const FamilyPanel& panel = Shown();
+    if (input == Input::SizePicked && panel.head && panel.sizes->count() == 0)
+        return panel.head;
+    return InputControl(input);
 }
 
 // A unit mass left empty because its file could not be read is no wrong
 // entry: there was none to read.
 QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const {
-    if (input == Input::UnitMass &&
-        unreadUnitMasses_.contains(qobject_cast<const QLineEdit*>(InputControl(input))))
+    if (input == Input::UnitMass && Shown().unitMassUnread)
         return ToQString(UnreadCatalogueMassText);
     return ToQString(WrongCatalogueMassText(inputs[input]));
 }
@@ -102,10 +66,11 @@ Calculation FrmMain::calculate() {
     // Whatever comes of it, the results shown before are not for these inputs.
     ClearResults();
     const Calculation calculation = CalculateMass(family_, ReadInputs(), DecimalComma);
-    if (family_ == Family::ProfiledSheet) {
-        const QString area = ToQString(calculation.inputs[Input::Area]);
-        if (form_.areaEdit->text() != area)
-            form_.areaEdit->setText(area);
+    // The area is normalised by the calculation; the field shows it as used.
+    if (auto* area = qobject_cast<QLineEdit*>(Shown().field(Input::Area))) {
+        const QString used = ToQString(calculation.inputs[Input::Area]);
+        if (area->text() != used)
+            area->setText(used);
     }
     std::visit(Overloaded{
                    [this](const MassResults& results) {

@@ -15,33 +15,28 @@ namespace tarven {
 void FrmMain::startUp() {
     applyWindowSize();
 
-    form_.sectionFrame->show();
-    form_.barFrame->hide();
-    form_.checkeredFrame->hide();
-    form_.sheetFrame->hide();
-    form_.profiledFrame->hide();
-
     family_ = Family::Section;
+    for (const FamilyPanel& panel : panels_)
+        panel.frame->setVisible(panel.family == family_);
     CheckFamilyItem();
 
     form_.countEdit->setText(QStringLiteral("1"));
     form_.lengthEdit->clear();
     form_.elementMassEdit->clear();
-    form_.checkeredUnitMassEdit->hide();
-    for (QLineEdit* box : {form_.totalMassEdit, form_.sheetLengthEdit, form_.sheetWidthEdit,
-                           form_.checkeredWidthEdit, form_.checkeredLengthEdit})
-        box->clear();
-    SetControlText(form_.barSizeList, QString());
-    SetControlText(form_.checkeredThicknessList, QString());
-
-    ClearList(form_.sectionCategoryList);
-    ClearList(form_.sectionSizeList);
-    LoadHeadList(Family::Section, form_.sectionCategoryList);
-    ClearList(form_.barClassList);
-    ClearList(form_.checkeredKindList);
-    LoadHeadList(Family::CheckeredSheet, form_.checkeredKindList);
-    ClearList(form_.sheetThicknessList);
-    LoadHeadList(Family::FlatSheet, form_.sheetThicknessList);
+    form_.totalMassEdit->clear();
+    for (const FamilyPanel& panel : panels_) {
+        for (QWidget* field : panel.fields) {
+            if (auto* box = qobject_cast<QLineEdit*>(field); box && box != panel.unitMass)
+                box->clear();
+        }
+    }
+    for (const Family family : StartUpFills) {
+        const FamilyPanel& panel = panels_[FamilyIndex(family)];
+        if (panel.head)
+            ClearList(panel.sizes);
+        ClearList(panel.firstList());
+        LoadHeadList(panel);
+    }
 }
 
 void FrmMain::CheckFamilyItem() {
@@ -57,24 +52,19 @@ void FrmMain::switchFamily(Family family) {
     // Hiding the frame that holds the focus moves the focus on by itself: that
     // is no leaving of the field, nor of the one it lands in.
     leaveCheck_.hold([&] {
-        for (const auto& [frame, shows] : {std::pair{form_.sectionFrame, Family::Section},
-                                           std::pair{form_.sheetFrame, Family::FlatSheet},
-                                           std::pair{form_.checkeredFrame, Family::CheckeredSheet},
-                                           std::pair{form_.barFrame, Family::Bar},
-                                           std::pair{form_.profiledFrame, Family::ProfiledSheet}})
-            frame->setVisible(shows == family);
+        for (const FamilyPanel& panel : panels_)
+            panel.frame->setVisible(panel.family == family);
         form_.lengthEdit->setVisible(byLength);
         form_.lengthLabel->setVisible(byLength);
         form_.lengthUnitLabel->setVisible(byLength);
     });
 
-    if (family == Family::Bar) {
-        ClearList(form_.barClassList);
-        ClearList(form_.barSizeList);
-        LoadHeadList(Family::Bar, form_.barClassList);
-    } else if (family == Family::ProfiledSheet) {
-        ClearList(form_.profiledSheetList);
-        LoadHeadList(Family::ProfiledSheet, form_.profiledSheetList);
+    if (std::ranges::find(StartUpFills, family) == StartUpFills.end()) {
+        const FamilyPanel& panel = Shown();
+        ClearList(panel.firstList());
+        if (panel.head)
+            ClearList(panel.sizes);
+        LoadHeadList(panel);
     }
     inputChanged();
     reportSizePick();
@@ -82,13 +72,13 @@ void FrmMain::switchFamily(Family family) {
     // Typing goes to the family just shown. The field left is checked first,
     // as when the user leaves it: one still in view that fails keeps the focus;
     // one the switch has hidden is checked all the same, and the focus goes on.
-    const std::array<QWidget*, 7> checked = CheckedFields();
+    QListWidget* first = Shown().firstList();
     if (left && !left->isVisibleTo(this)) {
-        if (std::find(checked.begin(), checked.end(), left) != checked.end())
+        if (IsCheckedField(left))
             CheckNumberField(left);
-        leaveCheck_.hold([this] { FirstList()->setFocus(Qt::OtherFocusReason); });
+        leaveCheck_.hold([first] { first->setFocus(Qt::OtherFocusReason); });
     } else {
-        FirstList()->setFocus(Qt::OtherFocusReason);
+        first->setFocus(Qt::OtherFocusReason);
     }
 }
 

@@ -10,13 +10,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tarven {
 
-std::array<QWidget*, 7> FrmMain::CheckedFields() const {
-    return {form_.lengthEdit,         form_.countEdit,       form_.sheetThicknessList,
-            form_.sheetWidthEdit,     form_.sheetLengthEdit, form_.checkeredWidthEdit,
-            form_.checkeredLengthEdit};
+bool FrmMain::IsCheckedField(const QWidget* control) const {
+    return std::ranges::find(checkedFields_, control) != checkedFields_.end();
 }
 
 bool FrmMain::CheckNumberField(QWidget* control) {
@@ -37,7 +36,7 @@ void FrmMain::ReportNotANumber(QWidget* control) {
     leaveCheck_.report([this, control] {
         ShowNotANumber(services_);
         // A family switch may just have hidden the field.
-        QWidget* target = control->isVisibleTo(this) ? control : FirstList();
+        QWidget* target = control->isVisibleTo(this) ? control : Shown().firstList();
         target->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -1,8 +1,10 @@
 // FrmMain: builds the window from the form table, its menus, and binds the handlers.
 #include "tarven/ui/main_window/frm_main.h"
 
+#include "tarven/bill/bill_column.h"
 #include "tarven/config.h"
 #include "tarven/ui/bill_window/bill_window.h"
+#include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/pictures.h"
 #include "tarven/ui/main_window/form_table.h"
 
@@ -22,7 +24,7 @@
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace tarven {
 
@@ -59,6 +61,7 @@ void FrmMain::buildWindow() {
     inner->setObjectName(QStringLiteral("FrmMainInner"));
     setCentralWidget(inner);
     form_ = BuildForm(inner, twipScale_, pixelGrid_);
+    panels_ = MakeFamilyPanels(form_);
 }
 
 // The form follows the font; where the screen is too small for the form in the
@@ -98,17 +101,10 @@ void FrmMain::buildMenus() {
     };
     QMenu* mnuTip = menuBar()->addMenu(QStringLiteral("Тип профиля"));
     mnuTip->setObjectName(QStringLiteral("mnuTip"));
-    const std::tuple<Family, const char*, const char*, Qt::Key> families[] = {
-        {Family::Section, "mnuFason", "Фасонный прокат", Qt::Key_F2},
-        {Family::FlatSheet, "mnuPlist", "Плоский лист", Qt::Key_F3},
-        {Family::CheckeredSheet, "mnuRlist", "Рифленый лист", Qt::Key_F4},
-        {Family::Bar, "mnuArm", "Арматура", Qt::Key_F5},
-        {Family::ProfiledSheet, "mnuPrlist", "Профилированный лист", Qt::Key_F6},
-    };
     // The family shown bears a check mark (an exclusive group would show a
     // radio button's dot instead).
-    for (const auto& [family, name, caption, key] : families) {
-        QAction* item = addItem(mnuTip, name, QString::fromUtf8(caption), key,
+    for (const auto& [family, name, key] : FamilyMenuItems) {
+        QAction* item = addItem(mnuTip, name, ToQString(FamilyName(family)), key,
                                 [this, family = family] { switchFamily(family); });
         item->setCheckable(true);
         familyItems_[FamilyIndex(family)] = item;
@@ -169,12 +165,12 @@ void FrmMain::setUpControls() {
 
     // The unit masses come from the catalogue only: no box of them is ever in
     // view or reachable by Tab, where a keystroke would silently change one.
-    for (QLineEdit* unitMass : {form_.sectionUnitMassEdit, form_.barUnitMassEdit,
-                                form_.checkeredUnitMassEdit, form_.profiledUnitMassEdit})
-        unitMass->setFocusPolicy(Qt::NoFocus);
-    form_.sectionUnitMassEdit->hide();
-    form_.barUnitMassEdit->hide();
-    form_.profiledUnitMassEdit->hide();
+    for (const FamilyPanel& panel : panels_) {
+        if (panel.unitMass) {
+            panel.unitMass->setFocusPolicy(Qt::NoFocus);
+            panel.unitMass->hide();
+        }
+    }
 
     QWidget* previous = nullptr;
     for (const ControlSlot& member : KeyboardOrder) {
@@ -194,41 +190,46 @@ void FrmMain::setUpControls() {
 }
 
 void FrmMain::connectHandlers() {
-    const auto onPick = [this](QListWidget* list, void (FrmMain::*handler)()) {
-        connect(list, &QListWidget::itemSelectionChanged, this, handler);
+    // A pick reads the catalogue, then is reported to the calculation by mass.
+    const auto onPick = [this](QListWidget* list, auto pick) {
+        connect(list, &QListWidget::itemSelectionChanged, this, pick);
         connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::reportSizePick);
-        pickHandlers_.insert(list->viewport(), handler);
         list->viewport()->installEventFilter(this);
     };
-    onPick(form_.sectionCategoryList, &FrmMain::pickSectionCategory);
-    onPick(form_.sectionSizeList, &FrmMain::pickSectionSize);
-    onPick(form_.checkeredKindList, &FrmMain::pickCheckeredKind);
-    onPick(form_.checkeredThicknessList, &FrmMain::pickCheckeredThickness);
-    onPick(form_.barClassList, &FrmMain::pickBarClass);
-    onPick(form_.barSizeList, &FrmMain::pickBarSize);
-    onPick(form_.profiledSheetList, &FrmMain::pickProfiledSheet);
-    // A thickness is picked without reading the catalogue.
-    connect(form_.sheetThicknessList, &QListWidget::itemSelectionChanged, this,
-            &FrmMain::reportSizePick);
+    std::vector<QLineEdit*> typed{form_.lengthEdit, form_.countEdit};
+    checkedFields_ = {form_.lengthEdit, form_.countEdit};
+    for (FamilyPanel& panel : panels_) {
+        if (panel.head)
+            onPick(panel.head, [this, &panel] { pickHead(panel); });
+        if (panel.unitMass)
+            onPick(panel.sizes, [this, &panel] { pickSize(panel); });
+        else // a thickness is picked without reading the catalogue
+            connect(panel.sizes, &QListWidget::itemSelectionChanged, this,
+                    &FrmMain::reportSizePick);
+        for (QWidget* field : panel.fields) {
+            if (auto* box = qobject_cast<QLineEdit*>(field); box && box != panel.unitMass)
+                typed.push_back(box);
+        }
+        checkedFields_.insert(checkedFields_.end(), panel.checkedFields.begin(),
+                              panel.checkedFields.end());
+    }
 
     // Every pick and every change of a typed input makes the results stale;
     // connected after the pick handlers, so that the unit mass is read first.
-    for (QListWidget* list :
-         {form_.sectionCategoryList, form_.sectionSizeList, form_.sheetThicknessList,
-          form_.checkeredKindList, form_.checkeredThicknessList, form_.barClassList,
-          form_.barSizeList, form_.profiledSheetList}) {
-        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::inputChanged);
-        list->installEventFilter(this); // Enter, the first Down, typed designations
+    for (const FamilyPanel& panel : panels_) {
+        for (QListWidget* list : {panel.head, panel.sizes}) {
+            if (!list)
+                continue;
+            connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::inputChanged);
+            list->installEventFilter(this); // Enter, the first Down, typed designations
+        }
     }
-    for (QLineEdit* input :
-         {form_.lengthEdit, form_.countEdit, form_.sheetWidthEdit, form_.sheetLengthEdit,
-          form_.checkeredWidthEdit, form_.checkeredLengthEdit, form_.areaEdit}) {
+    for (QLineEdit* input : typed) {
         connect(input, &QLineEdit::textChanged, this, &FrmMain::ClearResults);
         input->installEventFilter(this); // Enter
     }
 
-    // The seven numeric fields are checked when the focus leaves them.
-    for (QWidget* field : CheckedFields())
+    for (QWidget* field : checkedFields_)
         leaveCheck_.watch(field);
 
     connect(form_.calculateButton, &QPushButton::clicked, this, &FrmMain::calculate);

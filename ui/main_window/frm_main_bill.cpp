@@ -24,19 +24,8 @@ void FrmMain::restoreBill() {
 
 // The product and standard: the picked head entry where the family has one.
 std::u16string FrmMain::BillProduct() const {
-    switch (family_) {
-    case Family::Section:
-        return ToText(ControlText(form_.sectionCategoryList));
-    case Family::CheckeredSheet:
-        return ToText(ControlText(form_.checkeredKindList));
-    case Family::Bar:
-        return ToText(ControlText(form_.barClassList));
-    case Family::FlatSheet:
-        return std::u16string(FlatSheetProduct);
-    case Family::ProfiledSheet:
-        return std::u16string(ProfiledSheetProduct);
-    }
-    return {};
+    const FamilyPanel& panel = Shown();
+    return panel.head ? ToText(ControlText(panel.head)) : std::u16string(panel.product);
 }
 
 // Вычислить first, with its checks and messages; only its results are added.

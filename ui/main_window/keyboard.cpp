@@ -39,8 +39,8 @@ bool FrmMain::keyInField(QWidget* field, const QKeyEvent* key) {
         list->setCurrentRow(0);
         return true;
     }
-    const bool sizeList = list == form_.sectionSizeList || list == form_.checkeredThicknessList ||
-                          list == form_.barSizeList;
+    const bool sizeList = std::ranges::any_of(
+        panels_, [list](const FamilyPanel& panel) { return panel.findsTypedSize(list); });
     return sizeList && findTyped(list, key);
 }
 
@@ -96,38 +96,9 @@ bool FrmMain::findTyped(QListWidget* list, const QKeyEvent* key) {
 // Enter runs Вычислить after the check that leaving the field would run; a
 // field that fails it keeps the focus with its message, and nothing is calculated.
 void FrmMain::calculateFrom(QWidget* field) {
-    const std::array<QWidget*, 7> checked = CheckedFields();
-    if (std::find(checked.begin(), checked.end(), field) != checked.end() &&
-        !CheckNumberField(field))
+    if (IsCheckedField(field) && !CheckNumberField(field))
         return;
     calculate();
-}
-
-QListWidget* FrmMain::FirstList() const {
-    switch (family_) {
-    case Family::FlatSheet:
-        return form_.sheetThicknessList;
-    case Family::CheckeredSheet:
-        return form_.checkeredKindList;
-    case Family::Bar:
-        return form_.barClassList;
-    case Family::ProfiledSheet:
-        return form_.profiledSheetList;
-    case Family::Section:
-        break;
-    }
-    return form_.sectionCategoryList;
-}
-
-// The head list that fills a size list, or null for a list without one.
-QListWidget* FrmMain::HeadOf(QListWidget* sizes) const {
-    if (sizes == form_.sectionSizeList)
-        return form_.sectionCategoryList;
-    if (sizes == form_.checkeredThicknessList)
-        return form_.checkeredKindList;
-    if (sizes == form_.barSizeList)
-        return form_.barClassList;
-    return nullptr;
 }
 
 void FrmMain::showFocus(QWidget* now) {

@@ -27,24 +27,8 @@ void FrmMain::ShowUnitMass() {
     const std::optional<double> mass = UnitMassInUse(family_, ReadInputs(), DecimalComma);
     const QString unit =
         WeighedByMetre(family_) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²");
-    UnitMassLabel()->setText(mass ? ToQString(NumberToText(*mass, DecimalComma)) + unit
-                                  : QString());
-}
-
-QLabel* FrmMain::UnitMassLabel() const {
-    switch (family_) {
-    case Family::FlatSheet:
-        return form_.sheetUnitMassLabel;
-    case Family::CheckeredSheet:
-        return form_.checkeredUnitMassLabel;
-    case Family::Bar:
-        return form_.barUnitMassLabel;
-    case Family::ProfiledSheet:
-        return form_.profiledUnitMassLabel;
-    case Family::Section:
-        break;
-    }
-    return form_.sectionUnitMassLabel;
+    Shown().unitMassLabel->setText(mass ? ToQString(NumberToText(*mass, DecimalComma)) + unit
+                                        : QString());
 }
 
 } // namespace tarven

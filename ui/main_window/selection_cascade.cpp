@@ -26,37 +26,15 @@ void FillList(QListWidget* list, const LineList& lines) {
 
 } // namespace
 
-void FrmMain::LoadHeadList(Family family, QListWidget* list) {
-    ListResult lines = HeadList(programDir_, family);
+// The list the family's first pick is made in: its head list, or the sizes
+// themselves where it has none.
+void FrmMain::LoadHeadList(const FamilyPanel& panel) {
+    ListResult lines = HeadList(programDir_, panel.family);
     if (const auto* error = std::get_if<CatalogueError>(&lines)) {
         ReportCatalogueError(*error);
         return;
     }
-    FillList(list, std::get<LineList>(lines));
-}
-
-void FrmMain::pickSectionCategory() {
-    HeadPick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList);
-}
-void FrmMain::pickSectionSize() {
-    SizePick(Family::Section, form_.sectionCategoryList, form_.sectionSizeList,
-             form_.sectionUnitMassEdit);
-}
-void FrmMain::pickCheckeredKind() {
-    HeadPick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList);
-}
-void FrmMain::pickCheckeredThickness() {
-    SizePick(Family::CheckeredSheet, form_.checkeredKindList, form_.checkeredThicknessList,
-             form_.checkeredUnitMassEdit);
-}
-void FrmMain::pickBarClass() {
-    HeadPick(Family::Bar, form_.barClassList, form_.barSizeList);
-}
-void FrmMain::pickBarSize() {
-    SizePick(Family::Bar, form_.barClassList, form_.barSizeList, form_.barUnitMassEdit);
-}
-void FrmMain::pickProfiledSheet() {
-    SizePick(Family::ProfiledSheet, nullptr, form_.profiledSheetList, form_.profiledUnitMassEdit);
+    FillList(panel.firstList(), std::get<LineList>(lines));
 }
 
 // A click on the item already picked changes no selection, so the list
@@ -64,25 +42,34 @@ void FrmMain::pickProfiledSheet() {
 // as after the user has mended or edited a file. Run before the list sees the
 // press, which then changes nothing.
 void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
-    const auto handler = pickHandlers_.find(viewport);
-    if (handler == pickHandlers_.end() || press->button() != Qt::LeftButton ||
-        press->modifiers() != Qt::NoModifier)
+    if (press->button() != Qt::LeftButton || press->modifiers() != Qt::NoModifier)
         return;
-    const auto* list = static_cast<const QListWidget*>(viewport->parent());
-    const QListWidgetItem* item = list->itemAt(press->position().toPoint());
-    if (item && item->isSelected()) {
-        (this->*handler.value())();
+    for (FamilyPanel& panel : panels_) {
+        const bool inHead = panel.head && viewport == panel.head->viewport();
+        const bool inSizes = panel.unitMass && viewport == panel.sizes->viewport();
+        if (!inHead && !inSizes)
+            continue;
+        const auto* list = static_cast<const QListWidget*>(viewport->parent());
+        const QListWidgetItem* item = list->itemAt(press->position().toPoint());
+        if (!item || !item->isSelected())
+            return;
+        if (inHead)
+            pickHead(panel);
+        else
+            pickSize(panel);
         inputChanged();
         reportSizePick();
+        return;
     }
 }
 
 // The size list is emptied whatever the outcome, so that no size of another
 // category stays pickable against it: a head position beyond the index table,
 // a head deselected, or a names file that could not be read.
-void FrmMain::HeadPick(Family family, QListWidget* head, QListWidget* sizes) {
-    std::optional<ListResult> names = SizeList(programDir_, family, SelectedPosition(head));
-    ClearList(sizes);
+void FrmMain::pickHead(const FamilyPanel& panel) {
+    QListWidget* head = panel.head;
+    std::optional<ListResult> names = SizeList(programDir_, panel.family, SelectedPosition(head));
+    ClearList(panel.sizes);
     if (!head->selectedItems().isEmpty())
         head->scrollToItem(head->selectedItems().front());
     if (!names)
@@ -91,26 +78,27 @@ void FrmMain::HeadPick(Family family, QListWidget* head, QListWidget* sizes) {
         ReportCatalogueError(*error);
         return;
     }
-    FillList(sizes, std::get<LineList>(*names));
+    FillList(panel.sizes, std::get<LineList>(*names));
 }
 
-void FrmMain::SizePick(Family family, QListWidget* head, QListWidget* sizes, QLineEdit* unitMass) {
-    const std::optional<std::size_t> s = SelectedPosition(sizes);
+// The picked size's unit mass, read from the catalogue into the panel's box.
+void FrmMain::pickSize(FamilyPanel& panel) {
+    const std::optional<std::size_t> s = SelectedPosition(panel.sizes);
     if (!s)
         return; // a deselection picks nothing
-    const std::optional<std::size_t> p = head ? SelectedPosition(head) : std::nullopt;
-    std::optional<MassResult> mass = UnitMass(programDir_, family, p, *s);
+    const std::optional<std::size_t> p = panel.head ? SelectedPosition(panel.head) : std::nullopt;
+    std::optional<MassResult> mass = UnitMass(programDir_, panel.family, p, *s);
     if (!mass)
         return;
     if (const auto* error = std::get_if<CatalogueError>(&*mass)) {
         // No earlier unit mass may be used for the size now picked.
-        unitMass->clear();
-        unreadUnitMasses_.insert(unitMass);
+        panel.unitMass->clear();
+        panel.unitMassUnread = true;
         ReportCatalogueError(*error);
         return;
     }
-    unreadUnitMasses_.remove(unitMass);
-    unitMass->setText(ToQString(std::get<Text>(*mass)));
+    panel.unitMassUnread = false;
+    panel.unitMass->setText(ToQString(std::get<Text>(*mass)));
 }
 
 void FrmMain::ReportCatalogueError(const CatalogueError& error) {

@@ -4,7 +4,8 @@
 //   main_form.h         the controls, one typed member each
 //   form_table.cpp      every control in twips, created and bound by one loop, scaled to the font
 //   frm_main.cpp        the window, its menus, and which handler answers which control
-//   family_switch.cpp   start-up and the switch between the five families, F2 to F6
+//   family_panel.cpp    which controls make each family's panel (family_panel.h)
+//   family_switch.cpp   start-up and the switch between the families, F2 to F6
 //   selection_cascade.cpp  list fills, head picks and size picks against the catalogue
 //   leave_check.cpp     the check when the focus leaves a numeric field, and its re-entrancy
 //   field_checks.cpp    that check in this window (number_field.cpp: what it does to the text)
@@ -22,13 +23,12 @@
 #include "tarven/ui/common/desktop_services.h"
 #include "tarven/ui/common/leave_check.h"
 #include "tarven/ui/common/picked_size.h"
+#include "tarven/ui/main_window/family_panel.h"
 #include "tarven/ui/main_window/main_form.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMainWindow>
 #include <QMargins>
-#include <QSet>
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -81,38 +81,30 @@ private:
     void CheckFamilyItem();
 
     // selection_cascade.cpp
-    void pickSectionCategory();
-    void pickSectionSize();
-    void pickCheckeredKind();
-    void pickCheckeredThickness();
-    void pickBarClass();
-    void pickBarSize();
-    void pickProfiledSheet();
+    void pickHead(const FamilyPanel& panel);
+    void pickSize(FamilyPanel& panel);
     void pressInList(QObject* viewport, const QMouseEvent* press);
     static void ClearList(QListWidget* list);
-    void LoadHeadList(Family family, QListWidget* list);
-    void HeadPick(Family family, QListWidget* head, QListWidget* sizes);
-    void SizePick(Family family, QListWidget* head, QListWidget* sizes, QLineEdit* unitMass);
+    void LoadHeadList(const FamilyPanel& panel);
     void ReportCatalogueError(const CatalogueError& error);
+    FamilyPanel& Shown() { return panels_[FamilyIndex(family_)]; }
+    const FamilyPanel& Shown() const { return panels_[FamilyIndex(family_)]; }
 
     // field_checks.cpp
     bool CheckNumberField(QWidget* control);
     void ReportNotANumber(QWidget* control);
-    std::array<QWidget*, 7> CheckedFields() const;
+    bool IsCheckedField(const QWidget* control) const;
 
     // keyboard.cpp
     bool keyInField(QWidget* field, const QKeyEvent* key);
     bool findTyped(QListWidget* list, const QKeyEvent* key);
     void calculateFrom(QWidget* field);
-    QListWidget* FirstList() const;
-    QListWidget* HeadOf(QListWidget* sizes) const;
     void showFocus(QWidget* now);
 
     // results.cpp
     void inputChanged();
     void ClearResults();
     void ShowUnitMass();
-    QLabel* UnitMassLabel() const;
 
     // commands.cpp
     Calculation calculate();
@@ -149,6 +141,10 @@ private:
     DesktopServices& services_;
     const std::filesystem::path programDir_;
     MainForm form_{};
+    FamilyPanels panels_{};
+    // The numeric fields checked when the focus leaves them: the calculation
+    // frame's and every panel's.
+    std::vector<QWidget*> checkedFields_;
     LeaveCheck leaveCheck_{[this](QWidget* field) {
         return CheckNumberField(field);
     }};
@@ -164,11 +160,6 @@ private:
     // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
     std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
-    // The pick handler of each list, by the list's viewport.
-    QHash<const QObject*, void (FrmMain::*)()> pickHandlers_;
-    // The unit-mass boxes left empty because the picked size's mass could not
-    // be read, as against a mass line that is empty.
-    QSet<const QLineEdit*> unreadUnitMasses_;
     ByMassDialog* byMassDialog_ = nullptr; // made on first use
     std::unique_ptr<BillWindow> billWindow_;
 };
