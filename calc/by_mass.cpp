@@ -2,9 +2,11 @@
 #include "tarven/calc/by_mass.h"
 
 #include "tarven/calc/number_text.h"
+#include "tarven/calc/significant_digits.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace tarven {
@@ -53,6 +55,73 @@ ByMassError TooLarge() {
     return Error(ByMassField::Result, TooLargeResultText);
 }
 
+ByMassError TooManyDigits() {
+    return Error(ByMassField::Result, TooManyDigitsText);
+}
+
+// The largest results whose text keeps every digit within 15 significant
+// digits: three decimals below 10^12, whole pieces below 10^15.
+constexpr double ThreeDecimalLimit = 1e12;
+constexpr double WholeLimit = 1e15;
+
+// A value's 15 significant digits as a whole number of units of 10^exponent.
+struct ScaledUnits {
+    std::int64_t units = 0;
+    int exponent = 0;
+};
+
+ScaledUnits FifteenDigitUnits(double value) {
+    const SignificantDigits d = ToSignificantDigits(value);
+    ScaledUnits scaled{0, d.exponent - (SignificantDigitCount - 1)};
+    for (const char digit : d.digits)
+        scaled.units = scaled.units * 10 + (digit - '0');
+    return scaled;
+}
+
+std::int64_t PowerOfTen(int power) {
+    std::int64_t p = 1;
+    for (int i = 0; i < power; ++i)
+        p *= 10;
+    return p;
+}
+
+// The mass less the pieces' mass, both as their 15-digit decimals, to three
+// decimals half away from zero: the difference of the doubles would put
+// 44,1095 − 44,109 just below the half thousandth. A quotient that 15 digits
+// round up to a whole number leaves less than half a thousandth below zero,
+// the nothing left over of N pieces; more than that, and the count is one
+// piece too many: nothing then.
+std::optional<double> DecimalRemainder(double massKg, double piecesMass) {
+    if (piecesMass == 0.0)
+        return *RoundMass(massKg);
+    const ScaledUnits mass = FifteenDigitUnits(massKg);
+    const ScaledUnits pieces = FifteenDigitUnits(piecesMass);
+    // The pieces weigh at least half the mass (one piece at least, and the
+    // mass holds fewer than two more), so the exponents are at most one apart
+    // and both fit 64 bits at the smaller one.
+    const int exponent = std::min(mass.exponent, pieces.exponent);
+    const std::int64_t difference = mass.units * PowerOfTen(mass.exponent - exponent) -
+                                    pieces.units * PowerOfTen(pieces.exponent - exponent);
+    constexpr int Thousandths = -3;
+    if (difference < 0) {
+        const int dropped = std::min(Thousandths - exponent, 18);
+        if (dropped <= 0 || -2 * difference >= PowerOfTen(dropped))
+            return std::nullopt;
+        return 0.0;
+    }
+    if (exponent >= Thousandths)
+        return static_cast<double>(difference * PowerOfTen(exponent - Thousandths)) / 1000.0;
+    // Beyond 18 places the difference of two 15-digit values is below half a thousandth.
+    const int dropped = Thousandths - exponent;
+    if (dropped > 18)
+        return 0.0;
+    const std::int64_t divisor = PowerOfTen(dropped);
+    std::int64_t thousandths = difference / divisor;
+    if (2 * (difference % divisor) >= divisor)
+        ++thousandths;
+    return static_cast<double>(thousandths) / 1000.0;
+}
+
 // The kilograms per metre or square metre, and the value that stands for it
 // among the element mass's operands: the thickness for flat sheet.
 struct PerUnitMass {
@@ -79,21 +148,22 @@ std::optional<PerUnitMass> ReadUnitMass(Family family, std::u16string_view text,
 // The pieces of the mass: counted on the 15-digit quotient, so that a double
 // landing just below a whole number (220,545 / 44,109 is 4,999…) still counts
 // the piece it stands for.
-std::optional<PieceResults> CountPieces(double massKg, double element, char16_t separator) {
+std::variant<PieceResults, ByMassError> CountPieces(double massKg, double element,
+                                                    char16_t separator) {
     const std::optional<double> quotient = RoundToFifteenDigits(massKg / element);
     const std::optional<double> perTonne = RoundMass(KgPerTonne / element);
     if (!quotient || !perTonne)
-        return std::nullopt;
+        return TooLarge();
     PieceResults pieces;
     pieces.count = std::floor(*quotient);
     const std::optional<double> mass = RoundMass(pieces.count * element);
     if (!mass)
-        return std::nullopt;
-    // A quotient that rounds up to a whole number leaves a remainder a little
-    // below zero: that is the nothing left over of N pieces.
-    const std::optional<double> remainder = RoundMass(std::max(massKg - *mass, 0.0));
+        return TooLarge();
+    if (pieces.count >= WholeLimit || *mass >= ThreeDecimalLimit || *perTonne >= ThreeDecimalLimit)
+        return TooManyDigits();
+    const std::optional<double> remainder = DecimalRemainder(massKg, *mass);
     if (!remainder)
-        return std::nullopt;
+        return TooManyDigits();
     pieces.mass = *mass;
     pieces.remainder = *remainder;
     pieces.perTonne = *perTonne;
@@ -147,6 +217,8 @@ ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_
     const std::optional<double> extentPerTonne = RoundMass(KgPerTonne / unit->perUnit);
     if (!extent || !extentPerTonne)
         return TooLarge();
+    if (*extent >= ThreeDecimalLimit || *extentPerTonne >= ThreeDecimalLimit)
+        return TooManyDigits();
     results.extent = *extent;
     results.extentPerTonne = *extentPerTonne;
     results.extentText = NumberToText(results.extent, separator);
@@ -159,9 +231,10 @@ ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_
         return TooLarge();
     if (*element == 0.0)
         return PieceError(pieceInputs.front(), PieceWeighsNothing);
-    results.pieces = CountPieces(*massKg, *element, separator);
-    if (!results.pieces)
-        return TooLarge();
+    auto pieces = CountPieces(*massKg, *element, separator);
+    if (const auto* error = std::get_if<ByMassError>(&pieces))
+        return *error;
+    results.pieces = std::get<PieceResults>(std::move(pieces));
     return results;
 }
 

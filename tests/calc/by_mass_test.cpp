@@ -156,12 +156,12 @@ const std::vector<ResultRow> ExactMultiples{
     // 8 × 1500 × 6000 × 7850 / 10⁹ = 565,2 kg a sheet; 62,8 kg/m².
     ResultRow{"ThreeFlatSheetsInTonnes", FlatSheet, u"8", u"1,6956", T, Sheet1500x6000, u"27",
               u"15,924", PieceTexts{u"3", u"1695,6", u"0", u"1,769"}},
-    // At the end of the 15 digits: 882180000000308 / 44,109 is 20000000000006,98,
-    // which 15 digits make 20000000000007 pieces of 882180000000309 kg, so the
-    // remainder of −1 kg is nothing left over.
-    ResultRow{"AtTheLimitOfFifteenDigits", Section, u"3,77", u"882180000000308", Kg, Bar11_7,
-              u"234000000000082", u"265,252",
-              PieceTexts{u"20000000000007", u"882180000000309", u"0", u"22,671"}}};
+    // 3,77 × 11,7 = 44,109 kg; 44,1095 kg leaves 0,0005 kg, half a thousandth,
+    // which the doubles' difference puts at 0,000499999999995282.
+    ResultRow{"RemainderAtATie", Section, u"3,77", u"44,1095", Kg, Bar11_7, u"11,7", u"265,252",
+              PieceTexts{u"1", u"44,109", u"0,001", u"22,671"}},
+    ResultRow{"RemainderAtATieInTonnes", Section, u"3,77", u"0,0441095", T, Bar11_7, u"11,7",
+              u"265,252", PieceTexts{u"1", u"44,109", u"0,001", u"22,671"}}};
 
 std::vector<ResultRow> WithPieces(const std::vector<ResultRow>& rows) {
     std::vector<ResultRow> withPieces;
@@ -331,10 +331,30 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorRow{"PieceMass", Section, u"3,77", u"2", T,
                              Piece{{Input::Length, u"1E+308"}}, ResultField, NotRead,
                              u"Слишком большой результат"},
-                    // 1E+306 kg of 4 g pieces are 2,5E+308 pieces.
+                    // 1E+306 kg of 4 g pieces are 2,5E+308 pieces; the length
+                    // of 2,7E+305 m is refused first, for its digits.
                     ErrorRow{"Pieces", Section, u"3,77", u"1E+306", Kg,
                              Piece{{Input::Length, u"0,001"}}, ResultField, NotRead,
-                             u"Слишком большой результат"}),
+                             u"Слишком большое значение для расчёта"}),
+    RowName{});
+
+// Within a double but beyond 15 digits: these would show a remainder above
+// one piece, a count rounded up or masses without their thousandths.
+INSTANTIATE_TEST_SUITE_P(
+    BeyondFifteenDigits, ByMassErrors,
+    testing::Values(
+        // 1E+16 t of 0,89 kg/m bars of 1 m: 1,1E+19 pieces.
+        ErrorRow{"PiecesOfAHugeMass", Bar, u"0,89", u"1E+16", T, Piece{{Input::Length, u"1"}},
+                 ResultField, NotRead, u"Слишком большое значение для расчёта"},
+        // 20000000000006,98 pieces, which 15 digits would count as ...07.
+        ErrorRow{"CountRoundedUp", Section, u"3,77", u"882180000000308", Kg, Bar11_7, ResultField,
+                 NotRead, u"Слишком большое значение для расчёта"},
+        ErrorRow{"PiecesMassOfTrillionKg", Section, u"3,77", u"1,4E+9", T, Bar11_7, ResultField,
+                 NotRead, u"Слишком большое значение для расчёта"},
+        ErrorRow{"ExtentOfTrillionMetres", Bar, u"0,001", u"1E+6", T, WithoutPiece, ResultField,
+                 NotRead, u"Слишком большое значение для расчёта"},
+        ErrorRow{"ExtentPerTonneOfTrillionMetres", Bar, u"1E-9", u"1", Kg, WithoutPiece,
+                 ResultField, NotRead, u"Слишком большое значение для расчёта"}),
     RowName{});
 
 TEST(ByMass, KilogramsAndTonnesGiveTheSameNumbers) {

@@ -56,7 +56,7 @@ struct ByMassInputs {
 struct PieceResults {
     double count = 0;     // whole pieces, rounded down
     double mass = 0;      // count × the element mass CalculateMass gives for one piece
-    double remainder = 0; // the mass M less the mass of those pieces
+    double remainder = 0; // the mass M less the mass of those pieces, in decimal
     // Pieces in a tonne, three decimals: a rate like the length per tonne, so
     // that twice the mass holds twice as many.
     double perTonne = 0;
@@ -98,7 +98,10 @@ using ByMassOutcome = std::variant<ByMassResults, ByMassError>;
 // piece size. Every quotient is taken to 15 significant digits; lengths, areas
 // and masses are then rounded to three decimals as RoundMass does, and the
 // whole pieces are counted on the 15-digit quotient, so that a mass of
-// exactly N pieces holds N pieces with nothing left over.
+// exactly N pieces holds N pieces with nothing left over. The remainder is the
+// mass less the pieces' mass in decimal, on their 15-digit texts. A result
+// whose text would need more than 15 significant digits (three decimals from
+// 10^12, whole pieces from 10^15) is refused with TooManyDigitsText.
 ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_t decimalSeparator);
 
 } // namespace tarven

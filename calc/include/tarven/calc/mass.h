@@ -119,6 +119,9 @@ inline constexpr std::u16string_view UnreadCatalogueMassText =
 // The message for a result beyond the range of a double.
 inline constexpr std::u16string_view TooLargeResultText = u"Слишком большой результат";
 
+// The message for a result that would need more than 15 significant digits.
+inline constexpr std::u16string_view TooManyDigitsText = u"Слишком большое значение для расчёта";
+
 // Computes the masses of one family from the input texts: the required inputs
 // first (the first empty one is reported), then the operands in formula order
 // (the first that cannot be used is reported) and the count as numbers. The
