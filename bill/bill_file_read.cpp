@@ -36,8 +36,11 @@ Kind FileErrorKind(ItemError::Kind kind) {
         return Kind::InvalidCatalogueValue;
     case ItemError::Kind::NotAPriceUnit:
         return Kind::NotAPriceUnit;
+    case ItemError::Kind::BadText:
+        return Kind::Text;
     case ItemError::Kind::OutOfRange:
     case ItemError::Kind::NotEditable:
+    case ItemError::Kind::TooLarge:
         break;
     }
     return Kind::OutOfRange;
@@ -88,7 +91,14 @@ constexpr std::array<FileLayout, 2> Layouts{
 struct ReadItem {
     std::optional<BillItem> item;
     bool recalculated = false;
+    bool priceless = false;
+    bool ignoredField = false;
 };
+
+// The columns of a calculation's inputs; the family reads some of them.
+constexpr std::array<BillColumn, 7> InputColumns{
+    BillColumn::Size,        BillColumn::Length, BillColumn::SheetWidth, BillColumn::SheetLength,
+    BillColumn::Area,        BillColumn::UnitMass, BillColumn::Count};
 
 std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fields,
                                                const FileLayout& layout) {
@@ -161,17 +171,30 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     if (!unit) {
         return errorAt(Kind::NotAPriceUnit, BillColumn::PriceUnit);
     }
-    auto made = BillItem::Make(
-        *family, field(BillColumn::Product).text, field(BillColumn::SteelGrade).text,
-        std::move(inputs), field(BillColumn::Price).text, *unit, field(BillColumn::Element).text);
-    if (const auto* error = std::get_if<ItemError>(&made)) {
-        return errorAt(FileErrorKind(error->kind), error->column);
+    const auto make = [&](std::u16string price) {
+        return BillItem::Make(*family, field(BillColumn::Product).text,
+                              field(BillColumn::SteelGrade).text, inputs, std::move(price), *unit,
+                              field(BillColumn::Element).text);
+    };
+    auto made = make(field(BillColumn::Price).text);
+    const auto* refused = std::get_if<ItemError>(&made);
+    const bool priceless = refused && refused->kind == ItemError::Kind::TooLarge;
+    if (priceless) {
+        made = make({});
+        refused = std::get_if<ItemError>(&made);
     }
-    ReadItem read{std::move(std::get<BillItem>(made)), false};
+    if (refused) {
+        return errorAt(FileErrorKind(refused->kind), refused->column);
+    }
+    ReadItem read{std::move(std::get<BillItem>(made)), false, priceless, false};
+    for (const BillColumn column : InputColumns) {
+        read.ignoredField = read.ignoredField ||
+                            (!ColumnInput(*family, column) && !field(column).text.empty());
+    }
     for (const BillColumn column : CalculatedColumns) {
         const auto written = Decimal::FromText(field(column).text, DecimalComma);
         const auto calculated = Decimal::FromText(read.item->Text(column), DecimalComma);
-        read.recalculated = read.recalculated || written != calculated;
+        read.recalculated = read.recalculated || (written != calculated && !read.priceless);
     }
     return read;
 }
@@ -211,6 +234,12 @@ std::u16string Utf16(std::string_view ascii) {
 
 std::u16string_view KindText(Kind kind) {
     switch (kind) {
+    case Kind::Empty:
+        return u"файл пуст";
+    case Kind::LineEnds:
+        return u"строки разделены знаком CR, а не CR LF или LF";
+    case Kind::Text:
+        return u"текст длиннее 100 знаков или с управляющими знаками";
     case Kind::Encoding:
         return u"текст не в кодировке UTF-8";
     case Kind::Header:
@@ -239,11 +268,9 @@ std::u16string_view KindText(Kind kind) {
     return u"масса вне допустимого диапазона";
 }
 
-} // namespace
-
-std::u16string BillFileErrorText(const BillFileError& error) {
-    std::u16string text = u"Файл не является ведомостью: строка " +
-                          Utf16(std::to_string(error.line)) + u", столбец " +
+// "строка 3, столбец 6 («Длина, м»): не число."
+std::u16string PlacedFaultText(const BillFileError& error) {
+    std::u16string text = u"строка " + Utf16(std::to_string(error.line)) + u", столбец " +
                           Utf16(std::to_string(error.column));
     if (!error.title.empty()) {
         text += u" («";
@@ -256,17 +283,91 @@ std::u16string BillFileErrorText(const BillFileError& error) {
     return text;
 }
 
+// Lines ended by CR alone: the whole file reads as one line.
+bool HasOnlyCrLineEnds(std::string_view bytes) {
+    return bytes.find('\n') == std::string_view::npos && bytes.find('\r') != std::string_view::npos;
+}
+
+// The rows from 1, the first few of them named.
+std::u16string RowList(const std::vector<std::size_t>& rows) {
+    constexpr std::size_t Named = 20;
+    std::u16string list;
+    for (std::size_t i = 0; i < rows.size() && i < Named; ++i) {
+        if (i > 0) {
+            list += u", ";
+        }
+        list += Utf16(std::to_string(rows[i] + 1));
+    }
+    if (rows.size() > Named) {
+        list += u" и ещё " + Utf16(std::to_string(rows.size() - Named));
+    }
+    return list;
+}
+
+} // namespace
+
+std::u16string BillFileErrorText(const BillFileError& error) {
+    switch (error.kind) {
+    case Kind::Empty:
+        return u"Файл пуст.";
+    case Kind::LineEnds: // the whole file, not a place in it
+        return u"Файл не является ведомостью: " + std::u16string(KindText(error.kind)) + u".";
+    default:
+        return u"Файл не является ведомостью: " + PlacedFaultText(error);
+    }
+}
+
+std::u16string LoadSummaryText(const LoadedBill& loaded) {
+    std::u16string text;
+    const auto paragraph = [&text](std::u16string part) {
+        if (!text.empty()) {
+            text += u"\n";
+        }
+        text += part;
+    };
+    if (!loaded.recalculatedRows.empty()) {
+        paragraph(u"Массы не совпадали с рассчитанными по размерам и пересчитаны в строках: " +
+                  RowList(loaded.recalculatedRows) + u".");
+    }
+    if (!loaded.skippedLines.empty()) {
+        constexpr std::size_t Named = 10;
+        std::u16string lines = u"Не загружены строки файла:";
+        for (std::size_t i = 0; i < loaded.skippedLines.size() && i < Named; ++i) {
+            lines += u"\n" + PlacedFaultText(loaded.skippedLines[i]);
+        }
+        if (loaded.skippedLines.size() > Named) {
+            lines += u"\nи ещё " + Utf16(std::to_string(loaded.skippedLines.size() - Named));
+        }
+        paragraph(std::move(lines));
+    }
+    if (!loaded.pricelessRows.empty()) {
+        paragraph(u"Цена не принята, стоимость была бы больше 15 значащих цифр, в строках: " +
+                  RowList(loaded.pricelessRows) + u".");
+    }
+    if (!loaded.ignoredFieldRows.empty()) {
+        paragraph(u"Не прочитаны поля, которые вид проката не использует, в строках: " +
+                  RowList(loaded.ignoredFieldRows) + u".");
+    }
+    return text;
+}
+
 std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
     if (bytes.starts_with(ByteOrderMark)) {
         bytes.remove_prefix(ByteOrderMark.size());
     }
+    if (bytes.empty()) {
+        return BillFileError{Kind::Empty, 1, 1};
+    }
     CsvRecordReader reader(bytes);
     std::vector<CsvField> fields;
     if (!reader.Next(fields)) {
-        return reader.error().value_or(BillFileError{Kind::Header, 1, 1});
+        return *reader.error();
     }
     const auto layout = LayoutOf(fields);
     if (const auto* error = std::get_if<BillFileError>(&layout)) {
+        if (error->kind == Kind::Header && HasOnlyCrLineEnds(bytes)) {
+            return BillFileError{Kind::LineEnds, 1, 1};
+        }
         return *error;
     }
     LoadedBill loaded;
@@ -276,11 +377,18 @@ std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
         }
         auto read = ReadLine(fields, *std::get<const FileLayout*>(layout));
         if (auto* error = std::get_if<BillFileError>(&read)) {
-            return *error;
+            loaded.skippedLines.push_back(*error);
+            continue;
         }
         auto& item = std::get<ReadItem>(read);
-        if (item.recalculated) {
-            loaded.recalculatedRows.push_back(loaded.bill.size());
+        const std::size_t row = loaded.bill.size();
+        for (const auto& [flag, rows] :
+             {std::pair{item.recalculated, &loaded.recalculatedRows},
+              std::pair{item.priceless, &loaded.pricelessRows},
+              std::pair{item.ignoredField, &loaded.ignoredFieldRows}}) {
+            if (flag) {
+                rows->push_back(row);
+            }
         }
         loaded.bill.Append(std::move(*item.item));
     }

@@ -1,9 +1,11 @@
 // Writing a bill as the bytes of its file.
 #include "item_file_fields.h"
 #include "tarven/bill/bill_file.h"
+#include "tarven/calc/number_text.h"
 #include "utf8.h"
 
 #include <charconv>
+#include <string_view>
 
 namespace tarven {
 
@@ -26,14 +28,25 @@ bool NeedsQuotes(std::u16string_view text) {
 
 } // namespace
 
+bool NeedsFormulaGuard(std::u16string_view text) {
+    const std::size_t first = text.find_first_not_of(FormulaGuard);
+    return first != std::u16string_view::npos &&
+           std::u16string_view(u"=+-@").find(text[first]) != std::u16string_view::npos &&
+           !IsNumberText(text, DecimalComma);
+}
+
 void AppendField(std::string& out, std::u16string_view text) {
-    const bool quoted = NeedsQuotes(text);
-    // Room for every unit as UTF-8, a quote doubled, and the quotes around.
+    const bool guarded = NeedsFormulaGuard(text);
+    const bool quoted = guarded || NeedsQuotes(text);
+    // Room for every unit as UTF-8, a quote doubled, the quotes around and the guard.
     const std::size_t start = out.size();
-    out.resize(start + MaxUtf8BytesPerUnit * text.size() + 2);
+    out.resize(start + MaxUtf8BytesPerUnit * text.size() + 3);
     char* at = out.data() + start;
     if (quoted) {
         *at++ = '"';
+        if (guarded) {
+            *at++ = static_cast<char>(FormulaGuard);
+        }
         for (std::size_t quote; (quote = text.find(u'"')) != std::u16string_view::npos;) {
             at = PutUtf8(at, text.substr(0, quote + 1));
             *at++ = '"';

@@ -57,6 +57,14 @@ ItemError CalculationError(const MassOutcome& outcome) {
     return {ItemError::Kind::OutOfRange, BillColumn::TotalMass};
 }
 
+bool IsNoncharacter(char32_t c) {
+    return (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 // The price in its plain form, or the error of its text; a blank price is none.
 // Amounts as people type them («85 000,50») are taken, and every number the
 // calculation reads, as files of earlier versions hold them.
@@ -90,6 +98,23 @@ constexpr int KilogramsToTonnes = -3;
 
 } // namespace
 
+bool IsItemText(std::u16string_view text, bool lineFeeds) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++characters) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            const bool pair = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                              text[i + 1] <= 0xDFFF;
+            if (!pair)
+                return false;
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        }
+        if (IsNoncharacter(c) || (IsControl(c) && !(lineFeeds && c == u'\n')))
+            return false;
+    }
+    return characters <= ItemTextLimit;
+}
+
 std::variant<BillItem, ItemError> BillItem::FromCalculation(const Calculation& calculation,
                                                             std::u16string product) {
     const auto* results = std::get_if<MassResults>(&calculation.outcome);
@@ -118,6 +143,18 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
                       std::u16string product, std::u16string steelGrade, std::u16string price,
                       PriceUnit priceUnit, std::u16string element) {
     const auto familyInputs = FamilyInputs(family);
+    if (!IsItemText(product, true)) {
+        return ItemError{ItemError::Kind::BadText, BillColumn::Product};
+    }
+    if (!IsItemText(inputs[Input::SizePicked], true)) {
+        return ItemError{ItemError::Kind::BadText, BillColumn::Size};
+    }
+    if (!IsItemText(steelGrade, false)) {
+        return ItemError{ItemError::Kind::BadText, BillColumn::SteelGrade};
+    }
+    if (!IsItemText(element, false)) {
+        return ItemError{ItemError::Kind::BadText, BillColumn::Element};
+    }
     auto plainPrice = ReadPrice(price);
     if (const auto* error = std::get_if<ItemError>(&plainPrice)) {
         return *error;
@@ -147,6 +184,9 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
     if (item.hasPrice()) {
         item.cost_ = (Exact(item.price_) * item.PricedQuantity()).Rounded(KopeckDecimals);
         item.costText_ = item.cost_.FixedText(KopeckDecimals, DecimalComma);
+        if (item.costText_.find(DecimalComma) > CostRoubleDigits) {
+            return ItemError{ItemError::Kind::TooLarge, BillColumn::Price};
+        }
     }
     item.fileFields_ = ItemFileFields(item);
     return item;
@@ -197,6 +237,9 @@ std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
     }
     std::u16string edited = Trimmed(text);
     if (column == BillColumn::SteelGrade || column == BillColumn::Element) {
+        if (!IsItemText(edited, false)) {
+            return ItemError{ItemError::Kind::BadText, column};
+        }
         BillItem item = *this;
         (column == BillColumn::SteelGrade ? item.steelGrade_ : item.element_) = std::move(edited);
         item.fileFields_ = ItemFileFields(item);

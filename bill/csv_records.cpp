@@ -21,6 +21,9 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
             error_ = BillFileError{BillFileError::Kind::Encoding, line, column};
             return false;
         }
+        if (field.text.starts_with(FormulaGuard) && NeedsFormulaGuard(field.text)) {
+            field.text.erase(0, 1);
+        }
         if (at_ == bytes_.size()) {
             return true;
         }

@@ -21,7 +21,8 @@ public:
     explicit CsvRecordReader(std::string_view bytes) : bytes_(bytes) {}
 
     // Reads the next record into `fields`; false at the end of the bytes.
-    // A record ends with CR LF, with LF alone, or with the bytes.
+    // A record ends with CR LF, with LF alone, or with the bytes. A field's
+    // FormulaGuard comes off.
     bool Next(std::vector<CsvField>& fields);
     // The fault that ended the reading early, if any: Encoding or Quoting.
     const std::optional<BillFileError>& error() const { return error_; }

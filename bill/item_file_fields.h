@@ -8,7 +8,8 @@
 
 namespace tarven {
 
-// Appends the field as UTF-8, quoted when it holds ';', ',', '"', a tab or a line break.
+// Appends the field as UTF-8, quoted when it holds ';', ',', '"', a tab or a
+// line break; a text that NeedsFormulaGuard quoted and guarded.
 void AppendField(std::string& out, std::u16string_view text);
 
 // The item's fields after its number, each with the ';' before it.

@@ -117,9 +117,11 @@ TEST(BillFile, OfAnEmptyBillIsItsHeader) {
 TEST(BillFile, QuotesWhatWouldBreakAFieldAndReadsItBack) {
     Bill bill;
     for (const std::u16string_view text :
-         {u"Уголок; гнутый", u"Швеллер \"П\"", u"\"", u"две\nстроки", u"CR LF\r\nвнутри",
-          u"кончается;", u" пробелы ", u"\U0001F529 вне BMP"}) {
-        bill.Append(SectionOf(u"1", text, text));
+         {u"Уголок; гнутый", u"Швеллер \"П\"", u"\"", u"две\nстроки", u"кончается;",
+          u" пробелы ", u"\U0001F529 вне BMP"}) {
+        // A grade is one line.
+        const bool oneLine = text.find(u'\n') == std::u16string_view::npos;
+        bill.Append(SectionOf(u"1", text, oneLine ? text : u""));
     }
     const std::string file = WriteBillFile(bill);
     EXPECT_NE(file.find("\"Уголок; гнутый\""), std::string::npos);
@@ -131,6 +133,49 @@ TEST(BillFile, QuotesWhatWouldBreakAFieldAndReadsItBack) {
     EXPECT_EQ(Cells(loaded.bill), Cells(bill));
     EXPECT_EQ(WriteBillFile(loaded.bill), file);
 }
+
+struct GuardRow {
+    const char* name;
+    std::u16string_view text;
+    std::string_view field; // as the file has it
+};
+
+class BillFileFormulaGuard : public testing::TestWithParam<GuardRow> {};
+
+// A spreadsheet opening the file sees these as text, never as a formula, and
+// the program reads them back as they were.
+TEST_P(BillFileFormulaGuard, WritesTheTextGuardedAndReadsItBackUnchanged) {
+    const GuardRow& row = GetParam();
+    Bill bill;
+    bill.Append(SectionOf(u"1", row.text, row.text));
+    const std::string file = WriteBillFile(bill);
+    const std::string fields = std::string(row.field) + ";50x50x5;" + std::string(row.field) + ";";
+    EXPECT_NE(file.find(";" + fields), std::string::npos)
+        << file;
+    const LoadedBill loaded = Loaded(file);
+    ASSERT_EQ(loaded.bill.size(), 1u);
+    EXPECT_EQ(loaded.bill[0].product(), row.text);
+    EXPECT_EQ(loaded.bill[0].steelGrade(), row.text);
+    EXPECT_EQ(WriteBillFile(loaded.bill), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BillFileFormulaGuard,
+    testing::Values(GuardRow{"Sum", u"=1+1", "\"'=1+1\""},
+                    GuardRow{"Link", u"=HYPERLINK(\"http://x.example\";\"click\")",
+                             "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"click\"\")\""},
+                    GuardRow{"Command", u"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
+                    GuardRow{"Plus", u"+ст", "\"'+ст\""},
+                    GuardRow{"MinusText", u"-ст", "\"'-ст\""},
+                    GuardRow{"At", u"@SUM(A1)", "\"'@SUM(A1)\""},
+                    // Guarded once more, so that the guard that comes off is the added one.
+                    GuardRow{"GuardedAlready", u"'=1", "\"''=1\""},
+                    GuardRow{"ApostropheOfPlainText", u"'С255", "'С255"},
+                    // Numbers are no formulas: a spreadsheet shows them as numbers.
+                    GuardRow{"NegativeNumber", u"-0", "-0"},
+                    GuardRow{"SignedNumber", u"+7", "+7"},
+                    GuardRow{"FormulaLater", u"С255=1", "С255=1"}),
+    RowName{});
 
 TEST(BillFile, EndsEveryLineWithCrLfAndStartsWithTheByteOrderMark) {
     const std::string file = WriteBillFile(Loaded(FileOf(GoodLines)).bill);
@@ -196,7 +241,9 @@ struct BadRow {
 
 class BadBillFile : public testing::TestWithParam<BadRow> {};
 
-TEST_P(BadBillFile, NamesTheLineAndTheColumnAndLoadsNothing) {
+// A fault of the file's form loads nothing; a fault of one line leaves that
+// line out and loads the others.
+TEST_P(BadBillFile, NamesTheLineAndTheColumn) {
     const BadRow& row = GetParam();
     std::string file = row.text;
     if (row.line > 0) {
@@ -205,8 +252,22 @@ TEST_P(BadBillFile, NamesTheLineAndTheColumnAndLoadsNothing) {
         file = FileOf(lines);
     }
     const auto read = ReadBillFile(file);
-    ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
-    EXPECT_EQ(std::get<BillFileError>(read), row.error);
+    const bool ofTheForm = row.line <= 1 || row.error.kind == Kind::Encoding ||
+                           row.error.kind == Kind::Quoting;
+    if (ofTheForm) {
+        ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
+        EXPECT_EQ(std::get<BillFileError>(read), row.error);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<LoadedBill>(read));
+    const LoadedBill& loaded = std::get<LoadedBill>(read);
+    EXPECT_EQ(loaded.skippedLines, std::vector<BillFileError>{row.error});
+    // The items of GoodLines but the one replaced, and those of the text but the bad one.
+    std::size_t records = 1;
+    for (std::size_t at = 0; (at = row.text.find("\r\n", at)) != std::string::npos; at += 2) {
+        ++records;
+    }
+    EXPECT_EQ(loaded.bill.size(), GoodLines.size() - 3 + records);
 }
 
 const std::string Section = "1;Фасонный прокат;Уголок;50x50x5;Ст3сп;";
@@ -214,8 +275,9 @@ const std::string Section = "1;Фасонный прокат;Уголок;50x50x
 INSTANTIATE_TEST_SUITE_P(
     Table, BadBillFile,
     testing::Values(
-        BadRow{"Empty", 0, "", {Kind::Header, 1, 1}},
-        BadRow{"OnlyAByteOrderMark", 0, std::string(Bom), {Kind::Header, 1, 1}},
+        BadRow{"Empty", 0, "", {Kind::Empty, 1, 1}},
+        BadRow{"OnlyAByteOrderMark", 0, std::string(Bom), {Kind::Empty, 1, 1}},
+        BadRow{"LinesEndedByCr", 0, FileOf(GoodLines, "\r"), {Kind::LineEnds, 1, 1}},
         BadRow{"AnotherTable", 0, std::string(Bom) + "Name;Value\r\nx;1\r\n", {Kind::Header, 1, 1}},
         BadRow{"HeaderInWindows1251", 0, "\xB9;\xC2\xE8\xE4\r\n", {Kind::Encoding, 1, 1}},
         BadRow{"HeaderOneColumnRenamed",
@@ -261,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                {Kind::Quoting, 2, 2}},
         BadRow{"LinesOfAQuotedFieldCount",
                2,
-               "1;Фасонный прокат;\"Уголок\r\nв две строки\";50x50x5;;6;;;;3,77;2;;;;\r\n"
+               "1;Фасонный прокат;\"Уголок\nв две строки\";50x50x5;;6;;;;3,77;2;;;;\r\n"
                "2;Плоский лист;Лист;4;;;ширина;1003;;;5;;;;",
                {Kind::NotANumber, 4, 7}},
         BadRow{"UnknownFamily",
@@ -303,11 +365,75 @@ INSTANTIATE_TEST_SUITE_P(
                "2;Плоский лист;Лист;4;;;;1003;;;5;;;;",
                {Kind::MissingInput, 3, 7}},
         BadRow{"MassBeyondDoubles", 2, Section + "6;;;;3,77;1E+307;;;;", {Kind::OutOfRange, 2, 13}},
+        BadRow{"GradeWithAControlCharacter",
+               2,
+               "1;Фасонный прокат;Уголок;50x50x5;Ст\x01;6;;;;3,77;2;;;;",
+               {Kind::Text, 2, 5}},
+        BadRow{"GradeOf101Characters",
+               2,
+               "1;Фасонный прокат;Уголок;50x50x5;" + std::string(101, 'x') + ";6;;;;3,77;2;;;;",
+               {Kind::Text, 2, 5}},
+        BadRow{"ProductWithANoncharacter",
+               2,
+               "1;Фасонный прокат;Уголок\xEF\xBF\xBE;50x50x5;;6;;;;3,77;2;;;;",
+               {Kind::Text, 2, 3}},
         BadRow{"FaultAfterGoodLines",
                6,
                "5;Профилированный лист;Лист;С8;;;;;2,75;4,72;;;;;",
                {Kind::MissingInput, 6, 11}}),
     RowName{});
+
+// 3391,2 kg at 1e308 roubles a tonne: a cost of 300 digits, which no table
+// keeps. The row loads without its price; the other rows as they are.
+TEST(BillFileReading, LoadsARowWhosePriceGivesTooManyDigitsWithoutIt) {
+    std::vector<std::string> lines = GoodLines;
+    lines[2] =
+        "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;31,494;157,47;1e308;1";
+    const LoadedBill loaded = Loaded(FileOf(lines));
+    ASSERT_EQ(loaded.bill.size(), 5u);
+    EXPECT_TRUE(loaded.skippedLines.empty());
+    EXPECT_EQ(loaded.pricelessRows, std::vector<std::size_t>{1});
+    EXPECT_FALSE(loaded.bill[1].hasPrice());
+    EXPECT_EQ(loaded.bill[1].Text(BillColumn::Cost), u"");
+    EXPECT_EQ(loaded.bill[0].Text(BillColumn::Cost), u"3619,20");
+}
+
+TEST(BillFileReading, NamesTheRowsWithFieldsTheFamilyDoesNotRead) {
+    std::vector<std::string> lines = GoodLines;
+    // A length for flat sheet, an area for a section.
+    lines[2] = "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;6;1000;1003;;;5;31,494;157,47;;";
+    lines[1] =
+        "1;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;2;3,77;2;22,62;45,24;"
+        "80000;3619,20";
+    const LoadedBill loaded = Loaded(FileOf(lines));
+    EXPECT_EQ(loaded.ignoredFieldRows, (std::vector<std::size_t>{0, 1}));
+    EXPECT_EQ(loaded.bill[1].Text(BillColumn::Length), u"");
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+}
+
+TEST(BillFileReading, NumbersTheRowsByTheirPlace) {
+    std::vector<std::string> lines = GoodLines;
+    lines[1][0] = '7';
+    const std::string file = WriteBillFile(Loaded(FileOf(lines)).bill);
+    EXPECT_EQ(file, FileOf(GoodLines));
+}
+
+TEST(LoadSummaryText, NamesEveryChangeOfTheRowsAndNothingForAFileLoadedAsWritten) {
+    EXPECT_EQ(LoadSummaryText(LoadedBill{}), u"");
+    LoadedBill loaded;
+    loaded.recalculatedRows = {0, 2};
+    loaded.skippedLines = {{Kind::NotANumber, 4, 6}, {Kind::Text, 9, 5}};
+    loaded.pricelessRows = {1};
+    loaded.ignoredFieldRows = {3};
+    EXPECT_EQ(LoadSummaryText(loaded),
+              u"Массы не совпадали с рассчитанными по размерам и пересчитаны в строках: 1, 3.\n"
+              u"Не загружены строки файла:\n"
+              u"строка 4, столбец 6 («Длина, м»): не число.\n"
+              u"строка 9, столбец 5 («Марка стали»): текст длиннее 100 знаков или с управляющими "
+              u"знаками.\n"
+              u"Цена не принята, стоимость была бы больше 15 значащих цифр, в строках: 2.\n"
+              u"Не прочитаны поля, которые вид проката не использует, в строках: 4.");
+}
 
 TEST(BillFileErrorText, NamesTheLineTheColumnAndWhatIsWrong) {
     EXPECT_EQ(BillFileErrorText({Kind::NotANumber, 3, 6, u"Длина, м"}),
@@ -317,10 +443,13 @@ TEST(BillFileErrorText, NamesTheLineTheColumnAndWhatIsWrong) {
     // A file of the earlier layout is told by its own titles.
     std::vector<std::string> lines = EarlierLines;
     lines[1] = std::string(Section) + "6;;;;3,77;2;;;дёшево;";
-    const auto read = ReadBillFile(FileOf(lines));
-    ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
-    EXPECT_EQ(BillFileErrorText(std::get<BillFileError>(read)),
+    const LoadedBill loaded = Loaded(FileOf(lines));
+    ASSERT_EQ(loaded.skippedLines.size(), 1u);
+    EXPECT_EQ(BillFileErrorText(loaded.skippedLines[0]),
               u"Файл не является ведомостью: строка 2, столбец 14 («Цена, руб./т»): не число.");
+    EXPECT_EQ(BillFileErrorText({Kind::Empty, 1, 1}), u"Файл пуст.");
+    EXPECT_EQ(BillFileErrorText({Kind::LineEnds, 1, 1}),
+              u"Файл не является ведомостью: строки разделены знаком CR, а не CR LF или LF.");
 }
 
 TEST(BillFileReading, LoadsAHundredThousandRows) {

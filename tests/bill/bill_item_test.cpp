@@ -125,8 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
         EditRow{"Price", C::Price, u"100000", C::Cost, u"4524,00"},
         EditRow{"PriceWithAPoint", C::Price, u"100000.5", C::Price, u"100000,5"},
         EditRow{"BlankPriceRemovesIt", C::Price, u"  ", C::Cost, u""},
-        EditRow{"SteelGradeTrimmed", C::SteelGrade, u" 09Г2С ", C::SteelGrade, u"09Г2С"}),
+        EditRow{"SteelGradeTrimmed", C::SteelGrade, u" 09Г2С ", C::SteelGrade, u"09Г2С"},
+        // 45,24 kg at 2E+14 roubles a tonne: 13 digits of roubles, the most a cost has.
+        EditRow{"PriceAtTheLimit", C::Price, u"2E+14", C::Cost, u"9048000000000,00"}),
     RowName{});
+
+const std::u16string Characters101(101, u'Ж');
+// A hundred characters of two UTF-16 units each.
+const std::u16string HundredBolts = [] {
+    std::u16string text;
+    for (int i = 0; i < 100; ++i) {
+        text += u"\U0001F529";
+    }
+    return text;
+}();
 
 struct EditRefusedRow {
     const char* name;
@@ -157,12 +169,52 @@ INSTANTIATE_TEST_SUITE_P(
         EditRefusedRow{"CountBeyondDoubles", C::Count, u"1E+307", {K::OutOfRange, C::TotalMass}},
         EditRefusedRow{"PriceNotANumber", C::Price, u"дорого", {K::NotANumber, C::Price}},
         EditRefusedRow{"PriceNegative", C::Price, u"-1", {K::Negative, C::Price}},
+        EditRefusedRow{"PriceOf1e308", C::Price, u"1e308", {K::TooLarge, C::Price}},
+        EditRefusedRow{"CostOf14RoubleDigits", C::Price, u"3E+14", {K::TooLarge, C::Price}},
+        EditRefusedRow{"GradeWithATab", C::SteelGrade, u"С\t255", {K::BadText, C::SteelGrade}},
+        EditRefusedRow{
+            "GradeWithALineFeed", C::SteelGrade, u"С\n255", {K::BadText, C::SteelGrade}},
+        EditRefusedRow{
+            "GradeOf101Characters", C::SteelGrade, Characters101, {K::BadText, C::SteelGrade}},
         EditRefusedRow{
             "UnitMassComesWithTheSize", C::UnitMass, u"4", {K::NotEditable, C::UnitMass}},
         EditRefusedRow{"Size", C::Size, u"63x63x5", {K::NotEditable, C::Size}},
         EditRefusedRow{
             "SheetWidthOfASection", C::SheetWidth, u"1000", {K::NotEditable, C::SheetWidth}},
         EditRefusedRow{"Mass", C::TotalMass, u"1", {K::NotEditable, C::TotalMass}}),
+    RowName{});
+
+struct TextRow {
+    const char* name;
+    std::u16string_view text;
+    bool lineFeeds;
+    bool taken;
+};
+
+class ItemText : public testing::TestWithParam<TextRow> {};
+
+TEST_P(ItemText, TakesWhatEveryTableAndFileKeepsWhole) {
+    EXPECT_EQ(IsItemText(GetParam().text, GetParam().lineFeeds), GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ItemText,
+    testing::Values(
+        TextRow{"Empty", u"", false, true}, TextRow{"Cyrillic", u"09Г2С", false, true},
+        TextRow{"OutsideTheBmp", u"\U0001F529", false, true},
+        TextRow{"Nul", std::u16string_view(u"С\0X", 3), false, false},
+        TextRow{"Delete", u"С\x7F", false, false}, TextRow{"C1Control", u"С\x85", false, false},
+        TextRow{"LineFeedOfAnEntry", u"две\nстроки", true, true},
+        TextRow{"LineFeedOfAGrade", u"две\nстроки", false, false},
+        TextRow{"CarriageReturn", u"две\rстроки", true, false},
+        TextRow{"ByteOrderMarkSwapped", u"\uFFFE\uFFFFX", false, false},
+        TextRow{"NoncharacterOfArabicForms", u"\uFDD0", false, false},
+        TextRow{"NoncharacterOutsideTheBmp", u"\U0010FFFF", false, false},
+        TextRow{"LoneHighSurrogate", std::u16string_view(u"\xD800X", 2), false, false},
+        TextRow{"LoneLowSurrogate", std::u16string_view(u"\xDC00", 1), false, false},
+        TextRow{"HundredCharacters", std::u16string_view(Characters101).substr(1), false, true},
+        TextRow{"HundredAndOneCharacters", Characters101, false, false},
+        TextRow{"HundredCharactersOutsideTheBmp", HundredBolts, false, true}),
     RowName{});
 
 struct CostRow {

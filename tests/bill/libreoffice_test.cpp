@@ -59,6 +59,7 @@ struct Cell {
     std::string type;  // "float", "string", or empty
     std::string value; // of a float, with a point
     std::string text;  // of a string, its paragraphs joined by line breaks
+    std::string formula;
 };
 
 std::string Attribute(std::string_view tag, std::string_view name) {
@@ -93,7 +94,8 @@ std::vector<std::vector<Cell>> Rows(const std::string& document) {
         while ((cellAt = document.find("<table:table-cell", cellAt)) < rowEnd) {
             const auto tagEnd = document.find('>', cellAt);
             const std::string_view tag(document.data() + cellAt, tagEnd - cellAt);
-            Cell cell{Attribute(tag, "office:value-type"), Attribute(tag, "office:value"), {}};
+            Cell cell{Attribute(tag, "office:value-type"), Attribute(tag, "office:value"), {},
+                      Attribute(tag, "table:formula")};
             if (!tag.ends_with('/')) {
                 const auto cellEnd = document.find("</table:table-cell>", tagEnd);
                 for (std::size_t p = tagEnd; (p = document.find("<text:p>", p)) < cellEnd;) {
@@ -155,7 +157,23 @@ Bill BillOfEveryKind() {
         "3;Рифленый лист;\"Лист \"\"ромб\"\"; ГОСТ 8568-77\";5;;;1500;6000;;45,8;2;;;;\r\n"
         "4;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;11,7;;;;0,888;10;;;74500,5;\r\n"
         "5;Профилированный лист;\"Профилированный\nлист\";С8-1150-0,5;;;;;2,75;4,72;2;;;;\r\n";
-    return std::get<LoadedBill>(ReadBillFile(file)).bill;
+    Bill bill = std::get<LoadedBill>(ReadBillFile(file)).bill;
+    // Texts a spreadsheet would take for formulas.
+    for (const std::u16string_view text :
+         {u"=1+1", u"=HYPERLINK(\"http://x.example\";\"click\")", u"=cmd|' /C calc'!A0",
+          u"@SUM(A1)", u"-ст", u"+ст"}) {
+        bill.Append(SectionOf(u"1", text, text));
+    }
+    return bill;
+}
+
+// A text the file guards against a spreadsheet's formulas shows with its guard.
+std::string Shown(std::u16string_view text) {
+    const std::string utf8 = Utf8(text);
+    return text.starts_with(u'=') || text.starts_with(u'@') || text.starts_with(u'-') ||
+                   text.starts_with(u'+')
+               ? "'" + utf8
+               : utf8;
 }
 
 TEST_F(LibreOffice, OpensTheFileWithNumbersInTheirColumnsAndSavesOneThatReadsBack) {
@@ -176,6 +194,7 @@ TEST_F(LibreOffice, OpensTheFileWithNumbersInTheirColumnsAndSavesOneThatReadsBac
             const std::u16string text = CellText(bill, row, static_cast<BillColumn>(c));
             const Cell& cell = rows[row + 1][c];
             SCOPED_TRACE("row " + std::to_string(row + 1) + ", column " + std::to_string(c + 1));
+            EXPECT_EQ(cell.formula, "");
             if (text.empty()) {
                 EXPECT_EQ(cell.type, "");
             } else if (const auto number = TextToNumber(text, DecimalComma)) {
@@ -183,7 +202,7 @@ TEST_F(LibreOffice, OpensTheFileWithNumbersInTheirColumnsAndSavesOneThatReadsBac
                 EXPECT_EQ(std::stod(cell.value), *number);
             } else {
                 EXPECT_EQ(cell.type, "string");
-                EXPECT_EQ(cell.text, Utf8(text));
+                EXPECT_EQ(cell.text, Shown(text));
             }
         }
     }

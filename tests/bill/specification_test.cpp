@@ -1,4 +1,3 @@
-// TARVEN: mass calculator of rolled steel products.
 // Tests of the specification: the example worked by hand, merging,
 // sums that add up as printed, the options, and the drawings' designations.
 #include "tarven/bill/drawing_size.h"

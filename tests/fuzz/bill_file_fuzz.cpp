@@ -58,6 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(reread != nullptr, "a bill written is read back");
     Require(fuzz::SameItems(bill, reread->bill), "a bill written reads back as the same items");
     Require(reread->recalculatedRows.empty(), "a bill written holds the masses it is read with");
+    Require(reread->skippedLines.empty() && reread->pricelessRows.empty() &&
+                reread->ignoredFieldRows.empty(),
+            "a bill written reads back whole, every field read");
+    Require(LoadSummaryText(*reread).empty(), "a bill written reads back with nothing to tell");
     Require(WriteBillFile(reread->bill) == written, "a bill read back is written as before");
     return 0;
 }

@@ -113,12 +113,14 @@ export UBSAN_OPTIONS=print_stacktrace=1
 # The line-list target writes every input to a file: in memory where it can.
 [ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 
-# fuzz TARGET: one bounded run, its output in build-fuzz/fuzz_TARGET.log.
+# fuzz TARGET: one bounded run, its output in build-fuzz/fuzz_TARGET.log; the
+# target's dictionary, tests/fuzz/TARGET.dict, where it has one.
 fuzz() {
-    local target=$1 max_len=4096
+    local target=$1 max_len=4096 dict=()
     # A line list needs 32,768 line ends to pass the line limit.
     [ "$target" = line_list ] && max_len=65536
-    "$build/bin/fuzz_$target" -max_total_time="$seconds" -runs="$runs" -max_len="$max_len" \
+    [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
+    "$build/bin/fuzz_$target" "${dict[@]}" -max_total_time="$seconds" -runs="$runs" -max_len="$max_len" \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/findings/$target-" \
         "$build/corpus/$target" "$seeds/$target" >"$build/fuzz_$target.log" 2>&1

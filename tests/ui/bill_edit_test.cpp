@@ -225,7 +225,8 @@ TEST_F(BillEdit, APriceThatIsNoNumberChangesNothing) {
 
 TEST_F(BillEdit, CopyPutsTheSelectedRowsWithTheHeaderForASpreadsheet) {
     std::vector<BillItem> items = ThreeItems();
-    items.push_back(SectionItem(u"Уголок", u"75x8", u"9,02", u"3", u"1", u"С345\tК"));
+    // A line feed of a catalogue entry, and a grade a spreadsheet would take for a formula.
+    items.push_back(SectionItem(u"Уголок\nгнутый", u"75x8", u"9,02", u"3", u"1", u"=1+1"));
     openWith(items);
     activateList();
     selectRows({3, 0});
@@ -239,7 +240,7 @@ TEST_F(BillEdit, CopyPutsTheSelectedRowsWithTheHeaderForASpreadsheet) {
     EXPECT_EQ(lines[1],
               "1\t\tФасонный прокат\tУголок\t63x6\tС255\t6\t\t\t\t12,3\t2\t73,8\t147,6\t\t\t");
     EXPECT_EQ(lines[2],
-              "4\t\tФасонный прокат\tУголок\t75x8\tС345 К\t3\t\t\t\t9,02\t1\t27,06\t27,06\t\t\t");
+              "4\t\tФасонный прокат\tУголок гнутый\t75x8\t'=1+1\t3\t\t\t\t9,02\t1\t27,06\t27,06\t\t\t");
     EXPECT_EQ(lines[3], "");
 }
 

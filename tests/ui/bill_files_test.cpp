@@ -314,7 +314,7 @@ TEST_F(BillFiles, AnUnreadableWorkingListIsPutAsideAndTheUserTold) {
         << told.toStdString();
     std::vector<fs::path> aside;
     for (const auto& entry : fs::directory_iterator(workingPath().parent_path())) {
-        if (entry.path() != workingPath())
+        if (entry.path() != workingPath() && entry.path().extension() != ".lock")
             aside.push_back(entry.path());
     }
     ASSERT_EQ(aside.size(), 1u);

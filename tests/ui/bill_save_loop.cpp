@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (n == 0) {
+            working.finishSaving();
             std::puts("ready");
             std::fflush(stdout);
         }

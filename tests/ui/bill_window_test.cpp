@@ -123,7 +123,8 @@ std::filesystem::path BillWindowTest::workingPath() const {
     return services_.userDataDirectory() / "bill.csv";
 }
 
-std::string BillWindowTest::workingFile() const {
+std::string BillWindowTest::workingFile() {
+    list().finishSaving();
     return ReadBytes(workingPath());
 }
 

@@ -44,7 +44,7 @@ public:
     void editCell(int row, BillColumn column, const QString& text);
 
     // The working list in the user's data folder, as bytes.
-    std::string workingFile() const;
+    std::string workingFile(); // once the saves in flight are on disk
     std::filesystem::path workingPath() const;
 
     // A file of the user's, outside the program directory.

@@ -230,6 +230,8 @@ std::optional<ItemError> BillModel::setPrice(std::vector<std::size_t> rows,
 void BillModel::replaceBill(Bill bill) {
     beginResetModel();
     history_.clear();
+    // clear() leaves an empty history's state as it was, unsaved too.
+    history_.setClean();
     bill_ = std::move(bill);
     endResetModel();
     emit changed();

@@ -1,4 +1,5 @@
 // The list's edits: a refused edit in place, Удалить, Вверх, Вниз, Копировать, Цена для выделенных.
+#include "tarven/bill/bill_file.h"
 #include "tarven/calc/mass.h"
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/common/control_text.h"
@@ -24,6 +25,11 @@ QString RefusalText(const ItemError& error) {
     case ItemError::Kind::NotAPriceUnit:
         return QStringLiteral(
             "Цена может быть только за т, м, м² или шт, как продаётся этот прокат");
+    case ItemError::Kind::TooLarge:
+        return QStringLiteral("Слишком большая цена: стоимость не уместится в 15 значащих цифр");
+    case ItemError::Kind::BadText:
+        return QStringLiteral("Марка стали — не длиннее %1 знаков, без управляющих знаков")
+            .arg(ItemTextLimit);
     case ItemError::Kind::InvalidCatalogueValue:
     case ItemError::Kind::NotEditable:
         break;
@@ -31,9 +37,12 @@ QString RefusalText(const ItemError& error) {
     return QStringLiteral("Это значение изменить нельзя");
 }
 
-// A spreadsheet takes a tab or a line break inside a field as the next cell.
+// A spreadsheet takes a tab or a line break inside a field as the next cell,
+// and a text such as "=1+1" for a formula.
 QString CellForCopy(std::u16string_view text) {
     QString cell = ToQString(text);
+    if (NeedsFormulaGuard(text))
+        cell.prepend(FormulaGuard);
     for (QChar& c : cell) {
         if (c == u'\t' || c == u'\n' || c == u'\r')
             c = u' ';

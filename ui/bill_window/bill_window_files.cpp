@@ -4,6 +4,7 @@
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
 
 #include <QBuffer>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPdfWriter>
 #include <QTableView>
 
@@ -19,6 +21,7 @@ namespace tarven {
 namespace {
 
 const QString ListFilter = QStringLiteral("Ведомость (*.csv)");
+const QString WindowTitle = QStringLiteral("Ведомость металлопроката");
 
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -34,8 +37,15 @@ QString WithSuffix(QString path, const QString& suffix) {
 } // namespace
 
 void BillWindow::restoreWorkingList() {
+    working_.onCommitted(this, [this](const std::optional<QString>& error) {
+        TellWorkingFailure(error);
+    });
+    if (working_.sharedWithAnother())
+        tell(QStringLiteral("Ведомость уже открыта в другом окне программы. Это окно ведёт свою "
+                            "рабочую ведомость:\n%1")
+                 .arg(working_.path()));
     auto restored = working_.restore();
-    if (const auto* aside = std::get_if<SetAsideList>(&restored)) {
+    if (auto* aside = std::get_if<SetAsideList>(&restored)) {
         const QString where =
             aside->movedTo.isEmpty()
                 ? QStringLiteral("Файл оставлен на месте, и изменения ведомости в него не "
@@ -46,6 +56,7 @@ void BillWindow::restoreWorkingList() {
                                  "начата заново.")
                       .arg(aside->reason, where));
         workingFailed_ = aside->movedTo.isEmpty();
+        restoreNewerCopy(std::move(aside->newer));
         return;
     }
     auto& list = std::get<RestoredList>(restored);
@@ -55,14 +66,56 @@ void BillWindow::restoreWorkingList() {
     if (unsaved)
         model_.history().resetClean();
     table_->resizeColumnsToContents();
-    if (!list.recalculatedRows.empty()) {
-        TellRecalculated(list.recalculatedRows);
+    if (!list.summary.isEmpty()) {
+        QString told = list.summary;
+        if (!list.keptAs.isEmpty())
+            told += QStringLiteral("\nРабочая ведомость в прежнем виде сохранена под именем:\n") +
+                    list.keptAs;
+        tell(told);
         writeWorkingList();
     }
+    restoreNewerCopy(std::move(list.newer));
+}
+
+// A save cut short left a complete list newer than the working list.
+void BillWindow::restoreNewerCopy(std::optional<NewerCopy> newer) {
+    if (!newer)
+        return;
+    const auto answer = services_.showMessage(
+        QStringLiteral("Найдена более новая копия рабочей ведомости (строк: %1, записана %2): "
+                       "её запись была прервана. Открыть её?")
+            .arg(newer->bill.size())
+            .arg(QLocale(QLocale::Russian).toString(newer->written, QLocale::ShortFormat)),
+        WindowTitle, DesktopServices::Icon::Question, DesktopServices::Buttons::YesNo);
+    if (answer != DesktopServices::Answer::Yes)
+        return;
+    model_.replaceBill(std::move(newer->bill));
+    model_.history().resetClean();
+    table_->resizeColumnsToContents();
 }
 
 void BillWindow::writeWorkingList() {
-    TellWorkingFailure(working_.save(model_.bill()));
+    if (const auto error = working_.save(model_.bill()))
+        TellWorkingFailure(error);
+}
+
+bool BillWindow::finishSaving() {
+    return working_.finishSaving() && !workingFailed_;
+}
+
+bool BillWindow::confirmEnd() {
+    if (finishSaving())
+        return true;
+    switch (services_.showMessage(
+        QStringLiteral("Рабочая копия ведомости не записана. Сохранить ведомость в файл?"),
+        WindowTitle, DesktopServices::Icon::Question, DesktopServices::Buttons::YesNoCancel)) {
+    case DesktopServices::Answer::Yes:
+        return save();
+    case DesktopServices::Answer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Told once, until the working list is written again.
@@ -113,40 +166,32 @@ void BillWindow::openList() {
         services_.openFileName(QStringLiteral("Открыть ведомость"), fileName_, ListFilter);
     if (path.isEmpty())
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showError(QStringLiteral("Не удалось открыть файл:\n%1\n%2").arg(path, file.errorString()));
+    const auto bytes = ReadRegularFile(path, MaxListFileBytes);
+    if (const auto* reason = std::get_if<QString>(&bytes)) {
+        showError(QStringLiteral("Не удалось открыть файл:\n%1\n%2").arg(path, *reason));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    auto read = ReadBillFile(View(bytes));
-    if (const auto* error = std::get_if<BillFileError>(&read)) {
+    auto read = ReadBillFile(View(std::get<QByteArray>(bytes)));
+    // A line that makes no item keeps the file from being opened: saved
+    // again, the file would lose it.
+    auto* loaded = std::get_if<LoadedBill>(&read);
+    const BillFileError* error = std::get_if<BillFileError>(&read);
+    if (loaded && !loaded->skippedLines.empty())
+        error = &loaded->skippedLines.front();
+    if (error) {
         showError(QStringLiteral("Файл не открыт:\n%1\n%2")
                       .arg(path, ToQString(BillFileErrorText(*error))));
         return;
     }
-    auto& loaded = std::get<LoadedBill>(read);
-    model_.replaceBill(std::move(loaded.bill));
+    const QString summary = ToQString(LoadSummaryText(*loaded));
+    model_.replaceBill(std::move(loaded->bill));
     SetFileName(path);
     table_->resizeColumnsToContents();
-    if (!loaded.recalculatedRows.empty()) {
-        // The file holds other masses than the list now shows.
+    if (!summary.isEmpty()) {
+        // The file holds other masses or fields than the list now shows.
         model_.history().resetClean();
-        TellRecalculated(loaded.recalculatedRows);
+        tell(summary);
     }
-}
-
-void BillWindow::TellRecalculated(const std::vector<std::size_t>& rows) {
-    constexpr std::size_t Named = 20;
-    QStringList numbers;
-    for (std::size_t i = 0; i < rows.size() && i < Named; ++i)
-        numbers.append(QString::number(rows[i] + 1));
-    QString list = numbers.join(QStringLiteral(", "));
-    if (rows.size() > Named)
-        list += QStringLiteral(" и ещё %1").arg(rows.size() - Named);
-    tell(QStringLiteral("Массы не совпадали с рассчитанными по размерам и пересчитаны в "
-                        "строках: %1.")
-             .arg(list));
 }
 
 bool BillWindow::save() {

@@ -3,6 +3,7 @@
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/config.h"
+#include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"
 
@@ -125,7 +126,7 @@ void FrmMain::confirmExit() {
     const auto answer = services_.showMessage(
         QStringLiteral("Завершить работу?"), QStringLiteral("Завершение работы"),
         DesktopServices::Icon::Question, DesktopServices::Buttons::YesNo);
-    if (answer == DesktopServices::Answer::Yes)
+    if (answer == DesktopServices::Answer::Yes && (!billWindow_ || billWindow_->confirmEnd()))
         services_.endProgram();
 }
 

@@ -18,7 +18,7 @@ BillWindow& FrmMain::billWindow() {
 // A list left from the last run comes back in view; without one, the window
 // is not made, and start-up does not pay for it.
 void FrmMain::restoreBill() {
-    if (WorkingFile(services_.userDataDirectory()).exists() && !billWindow().bill().empty())
+    if (WorkingFile::Exists(services_.userDataDirectory()) && !billWindow().bill().empty())
         billWindow().showList(false);
 }
 

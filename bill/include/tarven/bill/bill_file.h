@@ -22,10 +22,22 @@ namespace tarven {
 // The bytes of the bill's file.
 std::string WriteBillFile(const Bill& bill);
 
+// The apostrophe in front of a text that NeedsFormulaGuard, in the file and on
+// the clipboard: spreadsheets show such a text, never evaluate it. The
+// file's reader takes it off again.
+inline constexpr char16_t FormulaGuard = u'\'';
+
+// Whether a spreadsheet would take the text for a formula: it starts, after
+// any apostrophes, with '=', '+', '-' or '@', and is no number ("-0" is
+// one). Item texts hold no tab or CR, the other starts a spreadsheet reads so.
+bool NeedsFormulaGuard(std::u16string_view text);
+
 // Why bytes are not a bill's file, and where: lines and columns count from 1;
 // a line is a line of the file, even within a quoted field.
 struct BillFileError {
     enum class Kind : std::uint8_t {
+        Empty,         // nothing but perhaps the byte order mark
+        LineEnds,      // lines ended by CR alone, which no reader of the file takes
         Encoding,      // the field is not UTF-8
         Header,        // the header line differs in this column
         MissingField,  // the line ends before this column
@@ -38,6 +50,7 @@ struct BillFileError {
         InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
         OutOfRange,            // the masses lie beyond the range of a double
         NotAPriceUnit,         // the price's unit is none of those the family is sold by
+        Text,                  // the product, size, grade or element is no IsItemText
     };
     Kind kind;
     std::size_t line;
@@ -52,17 +65,32 @@ struct BillFileError {
 // The message for the user, naming the line and the column.
 std::u16string BillFileErrorText(const BillFileError& error);
 
+// Rows count from 0 in the bill as loaded.
 struct LoadedBill {
     Bill bill;
     // The rows whose written masses or cost differed from those calculated
     // from their inputs (a file edited by hand); the bill has the calculated ones.
     std::vector<std::size_t> recalculatedRows;
+    // The lines that make no item, each with its first fault; the others load.
+    std::vector<BillFileError> skippedLines;
+    // The rows loaded without their price: its cost would need more digits
+    // than CostRoubleDigits.
+    std::vector<std::size_t> pricelessRows;
+    // The rows with a text in a column their family does not read (a length
+    // given for flat sheet), which is not read.
+    std::vector<std::size_t> ignoredFieldRows;
 };
 
 // The inputs of the file are the truth: every item is calculated anew from
-// them. A line with nothing in any field is skipped; the byte order mark and
-// the CR of the line ends may be missing. The first fault found makes the
-// whole file an error.
+// them, and numbered by its place. A line with nothing in any field is
+// skipped; the byte order mark and the CR of the line ends may be missing.
+// A fault of the file's form (its encoding, quoting, header or line ends)
+// makes the whole file an error; a fault of one line leaves that line out.
 std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes);
+
+// What the user is told of a file that did not load exactly as written: the
+// rows recalculated, the lines left out, the prices left out and the fields
+// not read, each named; empty when it loaded as written.
+std::u16string LoadSummaryText(const LoadedBill& loaded);
 
 } // namespace tarven

@@ -6,6 +6,7 @@
 #include "tarven/bill/price.h"
 #include "tarven/calc/mass.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,19 @@ class Bill;
 inline constexpr std::u16string_view FlatSheetProduct = u"Лист горячекатаный ГОСТ 19903-2015";
 inline constexpr std::u16string_view ProfiledSheetProduct = u"Профилированный лист";
 
+// The most characters a text of an item holds: the longest shipped entry has 54.
+inline constexpr std::size_t ItemTextLimit = 100;
+
+// Whether an item can hold the text, so that every table and file it goes to
+// keeps it whole: at most ItemTextLimit characters of well-formed UTF-16, no
+// noncharacters (U+FFFE, U+FDD0…), no control characters but, where
+// `lineFeeds`, the LF that a few catalogue entries hold.
+bool IsItemText(std::u16string_view text, bool lineFeeds);
+
+// The most digits of whole roubles in a cost, so that its text at kopecks
+// keeps 15 significant digits, as every number of the program does.
+inline constexpr std::size_t CostRoubleDigits = 13;
+
 // Why an item was not made or not changed, and the column of the text at fault.
 struct ItemError {
     enum class Kind : std::uint8_t {
@@ -29,6 +43,8 @@ struct ItemError {
         OutOfRange,            // the masses lie beyond the range of a double (column TotalMass)
         NotEditable,           // the column takes no edits for this item
         NotAPriceUnit,         // not one of the price units the family is sold by
+        TooLarge,              // the price gives a cost of more than 15 significant digits
+        BadText,               // the text is no ItemText
     };
     Kind kind;
     BillColumn column;
@@ -46,8 +62,10 @@ public:
 
     // Calculates the masses from the inputs (texts with the decimal comma).
     // The price is empty or an amount of money as PlainMoneyText reads it
-    // («85 000,50»), kept in its plain form; the steel grade and the element
-    // are any text.
+    // («85 000,50»), kept in its plain form, whose cost has at most
+    // CostRoubleDigits digits of roubles. The steel grade, the element, the
+    // product and the size are IsItemText (the grade and the element without
+    // line feeds).
     static std::variant<BillItem, ItemError>
     Make(Family family, std::u16string product, std::u16string steelGrade, InputTexts inputs,
          std::u16string price, PriceUnit priceUnit = PriceUnit::Tonne, std::u16string element = {});

@@ -39,6 +39,12 @@ public:
 
     const Bill& bill() const { return model_.bill(); }
 
+    // Waits for the working list's saves in flight; whether it holds the list.
+    bool finishSaving();
+    // Before the program ends: when the working list could not be written,
+    // asks whether to save the list to a file first. False to go on working.
+    bool confirmEnd();
+
 private:
     // bill_window.cpp
     void buildActions();
@@ -64,7 +70,7 @@ private:
     bool WriteListFile(const QString& path);
     void SetFileName(const QString& path);
     bool ConfirmDiscard();
-    void TellRecalculated(const std::vector<std::size_t>& rows);
+    void restoreNewerCopy(std::optional<NewerCopy> newer);
     QString SuggestedPath(const QString& suffix) const;
 
     // bill_window_edit.cpp

@@ -32,8 +32,9 @@ std::optional<std::size_t> SelectedPosition(const QListWidget* list);
 inline std::u16string ToText(const QString& text) {
     return text.toStdU16String();
 }
+// Unit for unit: a leading U+FEFF or U+FFFE is text, not a byte order mark.
 inline QString ToQString(std::u16string_view text) {
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 QString PathText(const std::filesystem::path& path);
 // The path that a text names, as PathText writes it.
