@@ -97,8 +97,8 @@ struct ReadItem {
 
 // The columns of a calculation's inputs; the family reads some of them.
 constexpr std::array<BillColumn, 7> InputColumns{
-    BillColumn::Size,        BillColumn::Length, BillColumn::SheetWidth, BillColumn::SheetLength,
-    BillColumn::Area,        BillColumn::UnitMass, BillColumn::Count};
+    BillColumn::Size, BillColumn::Length,   BillColumn::SheetWidth, BillColumn::SheetLength,
+    BillColumn::Area, BillColumn::UnitMass, BillColumn::Count};
 
 std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fields,
                                                const FileLayout& layout) {
@@ -188,8 +188,8 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     }
     ReadItem read{std::move(std::get<BillItem>(made)), false, priceless, false};
     for (const BillColumn column : InputColumns) {
-        read.ignoredField = read.ignoredField ||
-                            (!ColumnInput(*family, column) && !field(column).text.empty());
+        read.ignoredField =
+            read.ignoredField || (!ColumnInput(*family, column) && !field(column).text.empty());
     }
     for (const BillColumn column : CalculatedColumns) {
         const auto written = Decimal::FromText(field(column).text, DecimalComma);
@@ -361,7 +361,7 @@ std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
     CsvRecordReader reader(bytes);
     std::vector<CsvField> fields;
     if (!reader.Next(fields)) {
-        return *reader.error();
+        return HasOnlyCrLineEnds(bytes) ? BillFileError{Kind::LineEnds, 1, 1} : *reader.error();
     }
     const auto layout = LayoutOf(fields);
     if (const auto* error = std::get_if<BillFileError>(&layout)) {
@@ -382,10 +382,9 @@ std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
         }
         auto& item = std::get<ReadItem>(read);
         const std::size_t row = loaded.bill.size();
-        for (const auto& [flag, rows] :
-             {std::pair{item.recalculated, &loaded.recalculatedRows},
-              std::pair{item.priceless, &loaded.pricelessRows},
-              std::pair{item.ignoredField, &loaded.ignoredFieldRows}}) {
+        for (const auto& [flag, rows] : {std::pair{item.recalculated, &loaded.recalculatedRows},
+                                         std::pair{item.priceless, &loaded.pricelessRows},
+                                         std::pair{item.ignoredField, &loaded.ignoredFieldRows}}) {
             if (flag) {
                 rows->push_back(row);
             }

@@ -117,8 +117,8 @@ TEST(BillFile, OfAnEmptyBillIsItsHeader) {
 TEST(BillFile, QuotesWhatWouldBreakAFieldAndReadsItBack) {
     Bill bill;
     for (const std::u16string_view text :
-         {u"Уголок; гнутый", u"Швеллер \"П\"", u"\"", u"две\nстроки", u"кончается;",
-          u" пробелы ", u"\U0001F529 вне BMP"}) {
+         {u"Уголок; гнутый", u"Швеллер \"П\"", u"\"", u"две\nстроки", u"кончается;", u" пробелы ",
+          u"\U0001F529 вне BMP"}) {
         // A grade is one line.
         const bool oneLine = text.find(u'\n') == std::u16string_view::npos;
         bill.Append(SectionOf(u"1", text, oneLine ? text : u""));
@@ -150,8 +150,7 @@ TEST_P(BillFileFormulaGuard, WritesTheTextGuardedAndReadsItBackUnchanged) {
     bill.Append(SectionOf(u"1", row.text, row.text));
     const std::string file = WriteBillFile(bill);
     const std::string fields = std::string(row.field) + ";50x50x5;" + std::string(row.field) + ";";
-    EXPECT_NE(file.find(";" + fields), std::string::npos)
-        << file;
+    EXPECT_NE(file.find(";" + fields), std::string::npos) << file;
     const LoadedBill loaded = Loaded(file);
     ASSERT_EQ(loaded.bill.size(), 1u);
     EXPECT_EQ(loaded.bill[0].product(), row.text);
@@ -165,15 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardRow{"Link", u"=HYPERLINK(\"http://x.example\";\"click\")",
                              "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"click\"\")\""},
                     GuardRow{"Command", u"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
-                    GuardRow{"Plus", u"+ст", "\"'+ст\""},
-                    GuardRow{"MinusText", u"-ст", "\"'-ст\""},
+                    GuardRow{"Plus", u"+ст", "\"'+ст\""}, GuardRow{"MinusText", u"-ст", "\"'-ст\""},
                     GuardRow{"At", u"@SUM(A1)", "\"'@SUM(A1)\""},
                     // Guarded once more, so that the guard that comes off is the added one.
                     GuardRow{"GuardedAlready", u"'=1", "\"''=1\""},
                     GuardRow{"ApostropheOfPlainText", u"'С255", "'С255"},
                     // Numbers are no formulas: a spreadsheet shows them as numbers.
-                    GuardRow{"NegativeNumber", u"-0", "-0"},
-                    GuardRow{"SignedNumber", u"+7", "+7"},
+                    GuardRow{"NegativeNumber", u"-0", "-0"}, GuardRow{"SignedNumber", u"+7", "+7"},
                     GuardRow{"FormulaLater", u"С255=1", "С255=1"}),
     RowName{});
 
@@ -252,8 +249,8 @@ TEST_P(BadBillFile, NamesTheLineAndTheColumn) {
         file = FileOf(lines);
     }
     const auto read = ReadBillFile(file);
-    const bool ofTheForm = row.line <= 1 || row.error.kind == Kind::Encoding ||
-                           row.error.kind == Kind::Quoting;
+    const bool ofTheForm = row.error.line == 1 || row.error.kind == Kind::Encoding ||
+                           row.error.kind == Kind::Quoting || row.error.kind == Kind::Empty;
     if (ofTheForm) {
         ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
         EXPECT_EQ(std::get<BillFileError>(read), row.error);
@@ -262,12 +259,13 @@ TEST_P(BadBillFile, NamesTheLineAndTheColumn) {
     ASSERT_TRUE(std::holds_alternative<LoadedBill>(read));
     const LoadedBill& loaded = std::get<LoadedBill>(read);
     EXPECT_EQ(loaded.skippedLines, std::vector<BillFileError>{row.error});
-    // The items of GoodLines but the one replaced, and those of the text but the bad one.
-    std::size_t records = 1;
-    for (std::size_t at = 0; (at = row.text.find("\r\n", at)) != std::string::npos; at += 2) {
-        ++records;
+    // Every line of the file but the header and the bad one: a line feed
+    // within a quoted field is no line end of the file here.
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = file.find("\r\n", at)) != std::string::npos; at += 2) {
+        ++lines;
     }
-    EXPECT_EQ(loaded.bill.size(), GoodLines.size() - 3 + records);
+    EXPECT_EQ(loaded.bill.size(), lines - 2);
 }
 
 const std::string Section = "1;Фасонный прокат;Уголок;50x50x5;Ст3сп;";
@@ -387,8 +385,8 @@ INSTANTIATE_TEST_SUITE_P(
 // keeps. The row loads without its price; the other rows as they are.
 TEST(BillFileReading, LoadsARowWhosePriceGivesTooManyDigitsWithoutIt) {
     std::vector<std::string> lines = GoodLines;
-    lines[2] =
-        "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;31,494;157,47;1e308;1";
+    lines[2] = "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;\"31,494\";"
+               "\"157,47\";1e308;т;1";
     const LoadedBill loaded = Loaded(FileOf(lines));
     ASSERT_EQ(loaded.bill.size(), 5u);
     EXPECT_TRUE(loaded.skippedLines.empty());
@@ -401,10 +399,10 @@ TEST(BillFileReading, LoadsARowWhosePriceGivesTooManyDigitsWithoutIt) {
 TEST(BillFileReading, NamesTheRowsWithFieldsTheFamilyDoesNotRead) {
     std::vector<std::string> lines = GoodLines;
     // A length for flat sheet, an area for a section.
-    lines[2] = "2;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;6;1000;1003;;;5;31,494;157,47;;";
-    lines[1] =
-        "1;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;2;3,77;2;22,62;45,24;"
-        "80000;3619,20";
+    lines[2] = "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;6;1000;1003;;;5;\"31,494\";"
+               "\"157,47\";;;";
+    lines[1] = "1;Колонны;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;2;"
+               "\"3,77\";2;\"22,62\";\"45,24\";80000;т;\"3619,20\"";
     const LoadedBill loaded = Loaded(FileOf(lines));
     EXPECT_EQ(loaded.ignoredFieldRows, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(loaded.bill[1].Text(BillColumn::Length), u"");
@@ -422,14 +420,15 @@ TEST(LoadSummaryText, NamesEveryChangeOfTheRowsAndNothingForAFileLoadedAsWritten
     EXPECT_EQ(LoadSummaryText(LoadedBill{}), u"");
     LoadedBill loaded;
     loaded.recalculatedRows = {0, 2};
-    loaded.skippedLines = {{Kind::NotANumber, 4, 6}, {Kind::Text, 9, 5}};
+    loaded.skippedLines = {{Kind::NotANumber, 4, 7, u"Длина, м"},
+                           {Kind::Text, 9, 6, u"Марка стали"}};
     loaded.pricelessRows = {1};
     loaded.ignoredFieldRows = {3};
     EXPECT_EQ(LoadSummaryText(loaded),
               u"Массы не совпадали с рассчитанными по размерам и пересчитаны в строках: 1, 3.\n"
               u"Не загружены строки файла:\n"
-              u"строка 4, столбец 6 («Длина, м»): не число.\n"
-              u"строка 9, столбец 5 («Марка стали»): текст длиннее 100 знаков или с управляющими "
+              u"строка 4, столбец 7 («Длина, м»): не число.\n"
+              u"строка 9, столбец 6 («Марка стали»): текст длиннее 100 знаков или с управляющими "
               u"знаками.\n"
               u"Цена не принята, стоимость была бы больше 15 значащих цифр, в строках: 2.\n"
               u"Не прочитаны поля, которые вид проката не использует, в строках: 4.");

@@ -172,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditRefusedRow{"PriceOf1e308", C::Price, u"1e308", {K::TooLarge, C::Price}},
         EditRefusedRow{"CostOf14RoubleDigits", C::Price, u"3E+14", {K::TooLarge, C::Price}},
         EditRefusedRow{"GradeWithATab", C::SteelGrade, u"С\t255", {K::BadText, C::SteelGrade}},
-        EditRefusedRow{
-            "GradeWithALineFeed", C::SteelGrade, u"С\n255", {K::BadText, C::SteelGrade}},
+        EditRefusedRow{"GradeWithALineFeed", C::SteelGrade, u"С\n255", {K::BadText, C::SteelGrade}},
         EditRefusedRow{
             "GradeOf101Characters", C::SteelGrade, Characters101, {K::BadText, C::SteelGrade}},
         EditRefusedRow{
@@ -199,22 +198,23 @@ TEST_P(ItemText, TakesWhatEveryTableAndFileKeepsWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ItemText,
-    testing::Values(
-        TextRow{"Empty", u"", false, true}, TextRow{"Cyrillic", u"09Г2С", false, true},
-        TextRow{"OutsideTheBmp", u"\U0001F529", false, true},
-        TextRow{"Nul", std::u16string_view(u"С\0X", 3), false, false},
-        TextRow{"Delete", u"С\x7F", false, false}, TextRow{"C1Control", u"С\x85", false, false},
-        TextRow{"LineFeedOfAnEntry", u"две\nстроки", true, true},
-        TextRow{"LineFeedOfAGrade", u"две\nстроки", false, false},
-        TextRow{"CarriageReturn", u"две\rстроки", true, false},
-        TextRow{"ByteOrderMarkSwapped", u"\uFFFE\uFFFFX", false, false},
-        TextRow{"NoncharacterOfArabicForms", u"\uFDD0", false, false},
-        TextRow{"NoncharacterOutsideTheBmp", u"\U0010FFFF", false, false},
-        TextRow{"LoneHighSurrogate", std::u16string_view(u"\xD800X", 2), false, false},
-        TextRow{"LoneLowSurrogate", std::u16string_view(u"\xDC00", 1), false, false},
-        TextRow{"HundredCharacters", std::u16string_view(Characters101).substr(1), false, true},
-        TextRow{"HundredAndOneCharacters", Characters101, false, false},
-        TextRow{"HundredCharactersOutsideTheBmp", HundredBolts, false, true}),
+    testing::Values(TextRow{"Empty", u"", false, true}, TextRow{"Cyrillic", u"09Г2С", false, true},
+                    TextRow{"OutsideTheBmp", u"\U0001F529", false, true},
+                    TextRow{"Nul", std::u16string_view(u"С\0X", 3), false, false},
+                    TextRow{"Delete", u"С\x7F", false, false},
+                    TextRow{"C1Control", u"С\x85", false, false},
+                    TextRow{"LineFeedOfAnEntry", u"две\nстроки", true, true},
+                    TextRow{"LineFeedOfAGrade", u"две\nстроки", false, false},
+                    TextRow{"CarriageReturn", u"две\rстроки", true, false},
+                    TextRow{"ByteOrderMarkSwapped", u"\uFFFE\uFFFFX", false, false},
+                    TextRow{"NoncharacterOfArabicForms", u"\uFDD0", false, false},
+                    TextRow{"NoncharacterOutsideTheBmp", u"\U0010FFFF", false, false},
+                    TextRow{"LoneHighSurrogate", std::u16string_view(u"\xD800X", 2), false, false},
+                    TextRow{"LoneLowSurrogate", std::u16string_view(u"\xDC00", 1), false, false},
+                    TextRow{"HundredCharacters", std::u16string_view(Characters101).substr(1),
+                            false, true},
+                    TextRow{"HundredAndOneCharacters", Characters101, false, false},
+                    TextRow{"HundredCharactersOutsideTheBmp", HundredBolts, false, true}),
     RowName{});
 
 struct CostRow {

@@ -94,7 +94,9 @@ std::vector<std::vector<Cell>> Rows(const std::string& document) {
         while ((cellAt = document.find("<table:table-cell", cellAt)) < rowEnd) {
             const auto tagEnd = document.find('>', cellAt);
             const std::string_view tag(document.data() + cellAt, tagEnd - cellAt);
-            Cell cell{Attribute(tag, "office:value-type"), Attribute(tag, "office:value"), {},
+            Cell cell{Attribute(tag, "office:value-type"),
+                      Attribute(tag, "office:value"),
+                      {},
                       Attribute(tag, "table:formula")};
             if (!tag.ends_with('/')) {
                 const auto cellEnd = document.find("</table:table-cell>", tagEnd);
@@ -159,9 +161,8 @@ Bill BillOfEveryKind() {
         "5;Профилированный лист;\"Профилированный\nлист\";С8-1150-0,5;;;;;2,75;4,72;2;;;;\r\n";
     Bill bill = std::get<LoadedBill>(ReadBillFile(file)).bill;
     // Texts a spreadsheet would take for formulas.
-    for (const std::u16string_view text :
-         {u"=1+1", u"=HYPERLINK(\"http://x.example\";\"click\")", u"=cmd|' /C calc'!A0",
-          u"@SUM(A1)", u"-ст", u"+ст"}) {
+    for (const std::u16string_view text : {u"=1+1", u"=HYPERLINK(\"http://x.example\";\"click\")",
+                                           u"=cmd|' /C calc'!A0", u"@SUM(A1)", u"-ст", u"+ст"}) {
         bill.Append(SectionOf(u"1", text, text));
     }
     return bill;

@@ -37,9 +37,8 @@ QString WithSuffix(QString path, const QString& suffix) {
 } // namespace
 
 void BillWindow::restoreWorkingList() {
-    working_.onCommitted(this, [this](const std::optional<QString>& error) {
-        TellWorkingFailure(error);
-    });
+    working_.onCommitted(
+        this, [this](const std::optional<QString>& error) { TellWorkingFailure(error); });
     if (working_.sharedWithAnother())
         tell(QStringLiteral("Ведомость уже открыта в другом окне программы. Это окно ведёт свою "
                             "рабочую ведомость:\n%1")

@@ -144,8 +144,8 @@ WorkingFile::WorkingFile(const std::filesystem::path& directory)
     // A lock left by a program that has ended is taken over; one of a
     // running window sends this one to the next list.
     for (number_ = 1; number_ <= MostLists; ++number_) {
-        auto lock =
-            std::make_unique<QLockFile>(folder.filePath(ListName(number_) + QStringLiteral(".lock")));
+        auto lock = std::make_unique<QLockFile>(
+            folder.filePath(ListName(number_) + QStringLiteral(".lock")));
         lock->setStaleLockTime(0);
         if (lock->tryLock()) {
             lock_ = std::move(lock);
@@ -172,10 +172,9 @@ bool WorkingFile::Exists(const std::filesystem::path& directory) {
 // and the name file; the newest complete list among them, if any.
 void WorkingFile::removeTemporaries(std::optional<NewerCopy>& newest) {
     const QDir folder(directory_);
-    const QRegularExpression temporary(
-        QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
-            .arg(QRegularExpression::escape(ListName(number_)),
-                 QRegularExpression::escape(NameFileName(number_))));
+    const QRegularExpression temporary(QStringLiteral("^(%1|%2)\\.[A-Za-z0-9]{6}$")
+                                           .arg(QRegularExpression::escape(ListName(number_)),
+                                                QRegularExpression::escape(NameFileName(number_))));
     const QFileInfo list(listPath_);
     const QDateTime listWritten = list.exists() ? list.lastModified() : QDateTime();
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {

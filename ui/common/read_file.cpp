@@ -62,8 +62,8 @@ std::variant<QByteArray, QString> ReadRegularFile(const QString& path, qint64 li
                 return QStringLiteral("файл больше %1 МБ").arg(limit >> 20);
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, limit + 1));
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + used,
-                                   static_cast<std::size_t>(bytes.size() - used));
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + used, static_cast<std::size_t>(bytes.size() - used));
         if (got < 0) {
             if (errno == EINTR)
                 continue;

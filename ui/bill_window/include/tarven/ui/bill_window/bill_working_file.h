@@ -32,8 +32,8 @@ struct RestoredList {
     QString fileName;       // the file it was last opened from or saved to; empty if none
     bool savedAsIs = false; // that file holds exactly this list
     std::vector<std::size_t> recalculatedRows; // as ReadBillFile reports them
-    QString summary;        // LoadSummaryText: empty when the list loaded as written
-    QString keptAs;         // where the file is kept as it was when lines were left out
+    QString summary; // LoadSummaryText: empty when the list loaded as written
+    QString keptAs;  // where the file is kept as it was when lines were left out
     std::optional<NewerCopy> newer;
 };
 

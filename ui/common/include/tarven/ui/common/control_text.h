@@ -34,7 +34,8 @@ inline std::u16string ToText(const QString& text) {
 }
 // Unit for unit: a leading U+FEFF or U+FFFE is text, not a byte order mark.
 inline QString ToQString(std::u16string_view text) {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(reinterpret_cast<const QChar*>(text.data()),
+                   static_cast<qsizetype>(text.size()));
 }
 QString PathText(const std::filesystem::path& path);
 // The path that a text names, as PathText writes it.

@@ -14,10 +14,10 @@ namespace tarven {
 // run off the window's thread: the bytes written to the temporary, then the
 // temporary put on disk and renamed over the file.
 struct WrittenTemporary {
-    int fd = -1;         // still open, for the device's report
-    QByteArray name;     // of the temporary
-    QByteArray target;   // the file it becomes
-    QString targetPath;  // the same, for messages
+    int fd = -1;        // still open, for the device's report
+    QByteArray name;    // of the temporary
+    QByteArray target;  // the file it becomes
+    QString targetPath; // the same, for messages
 };
 std::variant<WrittenTemporary, QString> WriteTemporary(const QString& path, QByteArrayView bytes,
                                                        bool followLinks);
