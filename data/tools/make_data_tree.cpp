@@ -8,7 +8,9 @@
 // says what each row holds.
 #include "csv_table.h"
 #include "row_sources.h"
+#include "section_rows.h"
 #include "tarven/catalogue/catalogue.h"
+#include "tarven/catalogue/size_data_files.h"
 #include "text_codec.h"
 #include "tool_main.h"
 #include "windows1251_encoder.h"
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -120,6 +123,39 @@ void WriteFamily(const fs::path& sources, const fs::path& programDir, std::strin
     WriteLineList(programDir, headFile, heads);
 }
 
+// The surfaces, dimensions and, where its standard prints them, the section
+// properties of every size of a row, line for line with its names.
+void WriteSizeData(const fs::path& sources, const fs::path& programDir, const SizeFiles& files,
+                   const SizeDataFiles& dataFiles) {
+    const RowSource& row = SourceOf(files.NamesPath);
+    LineList surfaces;
+    LineList dimensions;
+    LineList properties;
+    for (const std::string_view stem : row.tables) {
+        const CsvTable table = ReadCsv(sources / (std::string(stem) + ".csv"));
+        const fs::path propertiesFile = sources / ("props_" + std::string(stem) + ".csv");
+        const std::optional<CsvTable> printed =
+            fs::exists(propertiesFile) ? std::optional(ReadCsv(propertiesFile)) : std::nullopt;
+        const std::size_t name = table.column("designation");
+        for (const auto& fields : table.rows) {
+            const auto geometry = GeometryOf(row.product, stem, table, fields);
+            if (!geometry) {
+                throw std::runtime_error(std::string(stem) + ": no surface of " + fields[name]);
+            }
+            surfaces.push_back(CommaNumber(SurfaceEntry(geometry->surfaceM2PerM)));
+            dimensions.push_back(CommaNumber(DimensionsEntry(geometry->dimensions)));
+            if (printed) {
+                properties.push_back(CommaNumber(PropertiesEntry(stem, *printed, fields[name])));
+            }
+        }
+    }
+    WriteLineList(programDir, dataFiles.SurfacePath, surfaces);
+    WriteLineList(programDir, dataFiles.DimensionsPath, dimensions);
+    if (!properties.empty()) {
+        WriteLineList(programDir, dataFiles.PropertiesPath, properties);
+    }
+}
+
 LineList SheetThicknesses(const fs::path& sources) {
     const CsvTable table = ReadCsv(sources / "sheet_thickness_19903.csv");
     const std::size_t t = table.column("t_mm");
@@ -195,6 +231,12 @@ void WriteTree(const fs::path& sources, const fs::path& programDir) {
     WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Section)], SectionFiles,
                 "mass_kg_m");
     WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::Bar)], BarFiles, "mass_kg_m");
+    for (std::size_t p = 0; p < SectionFiles.size(); ++p) {
+        WriteSizeData(sources, programDir, SectionFiles[p], SectionDataFiles[p]);
+    }
+    for (std::size_t p = 0; p < BarFiles.size(); ++p) {
+        WriteSizeData(sources, programDir, BarFiles[p], BarDataFiles[p]);
+    }
     WriteFamily(sources, programDir, HeadFiles[FamilyIndex(Family::CheckeredSheet)],
                 CheckeredSheetFiles, "mass_kg_m2");
     WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));

@@ -9,6 +9,11 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // The tree is known before the tests are made: the properties files it
+    // has decide which of them are checked.
+    if (argc > 1 && argv[argc - 1][0] != '-') {
+        tarven::test::SetProgramDir(argv[argc - 1]);
+    }
     testing::InitGoogleTest(&argc, argv);
     if (argc > 2) {
         std::cerr << "usage: tarven_data_check [gtest options] [program dir holding DATA]\n";

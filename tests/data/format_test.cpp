@@ -83,6 +83,8 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
 
 INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
                          [](const auto& info) { return TestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(SizeData, EveryFile, testing::ValuesIn(AllSizeDataFiles()),
+                         [](const auto& info) { return TestName(info.param); });
 
 TEST(CatalogueFiles, AreAHundredAndOne) {
     EXPECT_EQ(AllCatalogueFiles().size(), 101u);

@@ -44,6 +44,30 @@ std::vector<std::string_view> AllCatalogueFiles() {
     return files;
 }
 
+std::vector<SizeDataRow> AllSizeDataRows() {
+    std::vector<SizeDataRow> rows;
+    for (std::size_t p = 0; p < SectionFiles.size(); ++p) {
+        rows.push_back({SectionFiles[p], SectionDataFiles[p]});
+    }
+    for (std::size_t p = 0; p < BarFiles.size(); ++p) {
+        rows.push_back({BarFiles[p], BarDataFiles[p]});
+    }
+    return rows;
+}
+
+std::vector<std::string_view> AllSizeDataFiles() {
+    std::vector<std::string_view> files;
+    for (const SizeDataRow& row : AllSizeDataRows()) {
+        files.push_back(row.data.SurfacePath);
+        files.push_back(row.data.DimensionsPath);
+        if (!row.data.PropertiesPath.empty() &&
+            std::filesystem::exists(SpelledDataPath(ProgramDir(), row.data.PropertiesPath))) {
+            files.push_back(row.data.PropertiesPath);
+        }
+    }
+    return files;
+}
+
 LineList ReadEntries(std::string_view relativePath) {
     auto result = ReadLineList(ProgramDir(), relativePath);
     if (const auto* error = std::get_if<CatalogueError>(&result)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tarven/catalogue/catalogue.h"
+#include "tarven/catalogue/size_data_files.h"
 
 #include <filesystem>
 #include <ostream>
@@ -32,6 +33,20 @@ std::vector<std::string_view> AllCatalogueFiles();
 // Every names file with its mass file: 33 shaped-section, 10 bar and 3
 // checkered-sheet rows, then the profiled sheets.
 std::vector<SizeFiles> AllPairs();
+
+// A row of shaped sections or bars with the files that describe its sizes.
+struct SizeDataRow {
+    SizeFiles files;
+    SizeDataFiles data;
+};
+std::vector<SizeDataRow> AllSizeDataRows();
+inline void PrintTo(const SizeDataRow& row, std::ostream* os) {
+    *os << row.files.NamesPath;
+}
+
+// The surface and dimensions files of every such row, and the properties
+// files the tree under test has: its standard prints them for some rows only.
+std::vector<std::string_view> AllSizeDataFiles();
 
 // The entries of a catalogue file; a read error fails the calling test.
 LineList ReadEntries(std::string_view relativePath);
