@@ -212,6 +212,24 @@ Decimal BillItem::PricedQuantity() const {
     return count;
 }
 
+std::optional<Input> BillItem::ZeroMassInput() const {
+    if (!totalKilograms_.IsZero()) {
+        return std::nullopt;
+    }
+    std::optional<Input> first;
+    for (const Input input : FamilyInputs(family_)) {
+        if (input == Input::SizePicked || input == Input::UnitMass ||
+            input == Input::SheetThickness) {
+            continue;
+        }
+        first = first.value_or(input);
+        if (Exact(inputs_[input]).IsZero()) {
+            return input;
+        }
+    }
+    return first;
+}
+
 bool BillItem::IsEditable(BillColumn column) const {
     switch (column) {
     case BillColumn::Element:

@@ -166,8 +166,58 @@ INSTANTIATE_TEST_SUITE_P(, BillAddRefused,
                                                            w.typeInto("TxtDlinaFas", "6");
                                                            w.typeInto("TxtKolvo", "-2");
                                                        },
-                                                       "Значение не может быть отрицательным"}),
+                                                       "Значение не может быть отрицательным"},
+                                           RefusedCase{"ZeroLength",
+                                                       [](WindowTest& w) {
+                                                           w.pick("cmbfason", 0);
+                                                           w.pick("cmbFprofile", 1);
+                                                           w.typeInto("TxtDlinaFas", "0");
+                                                       },
+                                                       "Масса равна нулю — в ведомость не "
+                                                       "добавлено"},
+                                           RefusedCase{"ClearedCount",
+                                                       [](WindowTest& w) {
+                                                           w.press(Qt::Key_F3);
+                                                           w.pick("CmbList", 1);
+                                                           w.typeInto("TxtShir", "1500");
+                                                           w.typeInto("TxtDlina", "6000");
+                                                           w.typeInto("TxtKolvo", "");
+                                                       },
+                                                       "Масса равна нулю — в ведомость не "
+                                                       "добавлено"}),
                          RowName{});
+
+class BillAddItem : public BillWindowTest {};
+
+// The user is taken to the field that made the mass zero.
+TEST_F(BillAddItem, AZeroMassPutsTheFocusOnItsField) {
+    open();
+    press(Qt::Key_F3);
+    pick("CmbList", 1);
+    typeInto("TxtShir", "0");
+    typeInto("TxtDlina", "6000");
+    press(Qt::Key_Insert);
+    EXPECT_EQ(messageTexts(), QStringList{"Масса равна нулю — в ведомость не добавлено"});
+    EXPECT_EQ(focusName(), "TxtShir");
+    EXPECT_FALSE(AListWindowExists());
+}
+
+// Pieces of one element come one after another: each added piece takes the
+// element given last.
+TEST_F(BillAddItem, EachPieceTakesTheElementGivenLast) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({1});
+    services_.texts.push_back("Колонны");
+    triggerInList("actElement");
+    pick("cmbfason", 0);
+    pick("cmbFprofile", 0);
+    typeInto("TxtDlinaFas", "2");
+    click("CmdVedom");
+    ASSERT_EQ(list().bill().size(), 4u);
+    EXPECT_EQ(ToQString(list().bill()[3].element()), "Колонны");
+    EXPECT_EQ(ToQString(list().bill()[0].element()), "");
+}
 
 class BillAddByMass : public BillWindowTest {};
 

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"SheetWidth", 1, BillColumn::SheetWidth, "1250", "1250", "588,75", "588,75", ""},
         EditCase{"SheetLength", 1, BillColumn::SheetLength, "3000", "3000", "353,25", "353,25", ""},
         // 0,1476 t at 85 000 roubles a tonne.
-        EditCase{"Price", 0, BillColumn::Price, "85000", "85000", "73,8", "147,6", "12546,00"},
+        EditCase{"Price", 0, BillColumn::Price, "85 000", "85\u00A0000,00", "73,8", "147,6",
+                 "12\u00A0546,00"},
         EditCase{"Grade", 2, BillColumn::SteelGrade, "09Г2С", "09Г2С", "37,7", "150,8", ""}),
     RowName{});
 
@@ -121,6 +122,17 @@ TEST_F(BillEdit, TheGradeEditorOffersTheShippedGrades) {
     for (int row = 0; completer->setCurrentRow(row); ++row)
         offered.append(completer->currentCompletion());
     EXPECT_EQ(offered, QStringList({"С245", "С255"}));
+    // The popup shows its entries whole, however narrow the column.
+    QAbstractItemView* popup = completer->popup();
+    QTRY_VERIFY(popup->isVisible());
+    EXPECT_GE(popup->width(), popup->fontMetrics().horizontalAdvance("С255") + 16);
+    EXPECT_GE(popup->width(), table()->columnWidth(ColumnIndex(BillColumn::SteelGrade)));
+    // One Enter on an offer takes it and ends the edit.
+    QTest::keyClick(popup, Qt::Key_Down);
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_COMPARE(column(BillColumn::SteelGrade).at(2), QStringLiteral("С245"));
+    EXPECT_FALSE(table()->isPersistentEditorOpen(grade));
+    EXPECT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), editor);
 }
 
 // Every change is one step: undone back to the start, redone to the end.
@@ -154,7 +166,7 @@ TEST_F(BillEdit, EveryChangeIsUndoneAndRedoneByItsKeys) {
     }
     EXPECT_FALSE(list().findChild<QAction*>(QStringLiteral("actRedo"))->isEnabled());
     EXPECT_EQ(column(BillColumn::Size), QStringList({"50x5", "63x6"}));
-    EXPECT_EQ(column(BillColumn::Price), QStringList({"90000", "90000"}));
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"90\u00A0000,00", "90\u00A0000,00"}));
 }
 
 TEST_F(BillEdit, DeleteRemovesTheSelectedRowsAndTheTotalsFollow) {
@@ -195,9 +207,9 @@ TEST_F(BillEdit, OnePriceForTheSelectedRows) {
     triggerInList("actPrice");
     ASSERT_EQ(services_.dialogs.size(), 1u);
     EXPECT_EQ(services_.dialogs[0].title, "Цена для выделенных");
-    EXPECT_EQ(column(BillColumn::Price), QStringList({"85000,5", "", "85000,5"}));
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"85\u00A0000,50", "", "85\u00A0000,50"}));
     // 0,1476 t and 0,1508 t at 85 000,50 roubles, each to kopecks.
-    EXPECT_EQ(column(BillColumn::Cost), QStringList({"12546,07", "", "12818,08"}));
+    EXPECT_EQ(column(BillColumn::Cost), QStringList({"12\u00A0546,07", "", "12\u00A0818,08"}));
     EXPECT_EQ(ToQString(list().bill().totals().all.cost.FixedText(2, u',')), "25364,15");
 
     // The rows' own price is offered next time; a blank one takes it away.
@@ -208,7 +220,9 @@ TEST_F(BillEdit, OnePriceForTheSelectedRows) {
     EXPECT_TRUE(services_.messages.empty());
 }
 
-TEST_F(BillEdit, APriceThatIsNoNumberChangesNothing) {
+// A bad price is told and asked for again with the text as typed; cancelled,
+// nothing changes.
+TEST_F(BillEdit, APriceThatIsNoNumberIsAskedForAgain) {
     openWith(ThreeItems());
     activateList();
     selectRows({0, 1});
@@ -216,11 +230,55 @@ TEST_F(BillEdit, APriceThatIsNoNumberChangesNothing) {
     services_.texts.push_back("дорого");
     triggerInList("actPrice");
     EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
+    ASSERT_EQ(services_.dialogs.size(), 2u);
+    EXPECT_EQ(services_.dialogs[1].start, "дорого");
     EXPECT_EQ(column(BillColumn::Price), QStringList({"", "", ""}));
     EXPECT_EQ(workingFile(), working);
     services_.messages.clear();
-    triggerInList("actPrice"); // cancelled
+    services_.texts = {"85 00", "85 000"};
+    triggerInList("actPrice");
+    EXPECT_EQ(messageTexts(), QStringList{"Введите число"});
+    EXPECT_EQ(services_.dialogs.back().start, "85 00");
+    EXPECT_EQ(column(BillColumn::Price), QStringList({"85\u00A0000,00", "85\u00A0000,00", ""}));
+}
+
+// One element or grade for the selected rows; the element's editor offers
+// the list's elements, the grade's the shipped grades, in a popup wide
+// enough to read them, and one Enter takes an offer.
+TEST_F(BillEdit, OneElementOrGradeForTheSelectedRows) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({0, 2});
+    services_.texts = {"Балки", "С345"};
+    triggerInList("actElement");
+    triggerInList("actGrade");
+    EXPECT_EQ(column(BillColumn::Element), QStringList({"Балки", "", "Балки"}));
+    EXPECT_EQ(column(BillColumn::SteelGrade), QStringList({"С345", "С255", "С345"}));
     EXPECT_TRUE(services_.messages.empty());
+    triggerInList("actUndo");
+    EXPECT_EQ(column(BillColumn::SteelGrade), QStringList({"С255", "С255", ""}));
+}
+
+TEST_F(BillEdit, TheVatRateIsAskedAndZeroHidesItsLine) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({0});
+    services_.texts = {"85000", "сто", "0"};
+    triggerInList("actPrice");
+    auto* totals = list().findChild<QTreeWidget*>("BillTotals");
+    const QTreeWidgetItem* all = totals->topLevelItem(totals->topLevelItemCount() - 1);
+    ASSERT_EQ(all->childCount(), 1);
+    triggerInList("actVat");
+    EXPECT_EQ(messageTexts(), QStringList{"Введите целое число процентов от 0 до 99"});
+    all = totals->topLevelItem(totals->topLevelItemCount() - 1);
+    EXPECT_EQ(all->childCount(), 0);
+    services_.texts = {"20"};
+    triggerInList("actVat");
+    all = totals->topLevelItem(totals->topLevelItemCount() - 1);
+    // 12 546,00 × 20 / 120
+    EXPECT_EQ(all->child(0)->text(0), "в том числе НДС 20 %: 2\u00A0091,00 руб.");
+    services_.texts = {"22"};
+    triggerInList("actVat");
 }
 
 TEST_F(BillEdit, CopyPutsTheSelectedRowsWithTheHeaderForASpreadsheet) {
@@ -298,13 +356,16 @@ TEST_F(BillEdit, TheTotalsShowEachGroupInKilogramsTonnesAndRoubles) {
     EXPECT_EQ(rows(totals->topLevelItem(0)),
               QStringList({"Уголок | 298,4 | 0,298 | ",
                            "Лист горячекатаный ГОСТ 19903-2015 | 706,5 | 0,707 | ",
-                           "Швеллер | 51,54 | 0,052 | 4638,60"}));
+                           "Швеллер | 51,54 | 0,052 | 4\u00A0638,60"}));
     EXPECT_EQ(totals->topLevelItem(1)->text(0), "По маркам стали");
-    EXPECT_EQ(rows(totals->topLevelItem(1)),
-              QStringList({"С255 | 905,64 | 0,906 | 4638,60", "без марки | 150,8 | 0,151 | "}));
+    EXPECT_EQ(rows(totals->topLevelItem(1)), QStringList({"С255 | 905,64 | 0,906 | 4\u00A0638,60",
+                                                          "без марки | 150,8 | 0,151 | "}));
     const QTreeWidgetItem* all = totals->topLevelItem(2);
     EXPECT_EQ(QStringList({all->text(0), all->text(1), all->text(2), all->text(3)}),
-              QStringList({"Всего", "1056,44", "1,056", "4638,60"}));
+              QStringList({"Всего", "1056,44", "1,056", "4\u00A0638,60"}));
+    // 4 638,60 × 22 / 122 = 836,468…, at the rate a new user has.
+    ASSERT_EQ(all->childCount(), 1);
+    EXPECT_EQ(all->child(0)->text(0), "в том числе НДС 22 %: 836,47 руб.");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 // BillModel: the bill's cells for the view, and its changes as steps of its history.
 #include "tarven/ui/bill_window/bill_model.h"
 
+#include "tarven/bill/price.h"
+#include "tarven/calc/number_text.h"
+#include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/common/control_text.h"
 
 #include <algorithm>
@@ -123,10 +126,26 @@ QVariant BillModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const auto column = static_cast<BillColumn>(index.column());
+    const auto row = static_cast<std::size_t>(index.row());
     switch (role) {
     case Qt::DisplayRole:
+        if (column == BillColumn::Price && bill_[row].hasPrice())
+            return ToQString(
+                GroupedMoneyText(Decimal::FromText(bill_[row].price(), DecimalComma).value()));
+        if (column == BillColumn::Cost && bill_[row].hasPrice())
+            return ToQString(GroupedMoneyText(bill_[row].cost()));
+        return ToQString(CellText(bill_, row, column));
     case Qt::EditRole:
-        return ToQString(CellText(bill_, static_cast<std::size_t>(index.row()), column));
+        // An item without a price still has its unit, shown once it has one.
+        if (column == BillColumn::PriceUnit)
+            return ToQString(PriceUnitName(bill_[row].priceUnit()));
+        return ToQString(CellText(bill_, row, column));
+    case PriceUnitsRole: {
+        QStringList units;
+        for (const PriceUnit unit : PriceUnits(bill_[row].family()))
+            units.append(ToQString(PriceUnitName(unit)));
+        return units;
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (HoldsNumber(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -185,8 +204,20 @@ bool BillModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     std::vector<BillItem> items;
     items.push_back(std::get<BillItem>(std::move(edited)));
+    if (column == BillColumn::Element)
+        lastElement_ = items.back().element();
     history_.push(new ReplaceStep(*this, {row}, std::move(items), QStringLiteral("Правка")));
     return true;
+}
+
+QStringList BillModel::elements() const {
+    QStringList names;
+    for (const BillItem& item : bill_.items()) {
+        const QString name = ToQString(item.element());
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 void BillModel::append(BillItem item) {
@@ -212,18 +243,21 @@ bool BillModel::moveItems(std::vector<std::size_t> rows, int step) {
     return true;
 }
 
-std::optional<ItemError> BillModel::setPrice(std::vector<std::size_t> rows,
-                                             std::u16string_view price) {
+std::optional<ItemError> BillModel::setForRows(std::vector<std::size_t> rows, BillColumn column,
+                                               std::u16string_view text) {
     std::vector<BillItem> items;
     for (const std::size_t row : rows) {
-        auto priced = bill_[row].Edited(BillColumn::Price, price);
-        if (const auto* error = std::get_if<ItemError>(&priced))
+        auto edited = bill_[row].Edited(column, text);
+        if (const auto* error = std::get_if<ItemError>(&edited))
             return *error;
-        items.push_back(std::get<BillItem>(std::move(priced)));
+        items.push_back(std::get<BillItem>(std::move(edited)));
     }
-    if (!items.empty())
-        history_.push(
-            new ReplaceStep(*this, std::move(rows), std::move(items), QStringLiteral("Цена")));
+    if (items.empty())
+        return std::nullopt;
+    if (column == BillColumn::Element)
+        lastElement_ = items.back().element();
+    history_.push(new ReplaceStep(*this, std::move(rows), std::move(items),
+                                  ToQString(BillColumnTitles[ColumnIndex(column)])));
     return std::nullopt;
 }
 
@@ -233,6 +267,7 @@ void BillModel::replaceBill(Bill bill) {
     // clear() leaves an empty history's state as it was, unsaved too.
     history_.setClean();
     bill_ = std::move(bill);
+    lastElement_ = bill_.empty() ? std::u16string() : bill_.items().back().element();
     endResetModel();
     emit changed();
 }

@@ -1,6 +1,7 @@
 // The totals under the list: a tree of three parts, made anew on every change.
 #include "tarven/ui/bill_window/bill_totals_view.h"
 
+#include "tarven/bill/price.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"
 
@@ -18,7 +19,7 @@ QString TonnesText(const MassSum& sum) {
 }
 
 QString CostText(const MassSum& sum) {
-    return sum.pricedCount == 0 ? QString() : ToQString(sum.cost.FixedText(2, DecimalComma));
+    return sum.pricedCount == 0 ? QString() : ToQString(GroupedMoneyText(sum.cost));
 }
 
 namespace {
@@ -58,7 +59,7 @@ QTreeWidget* MakeTotalsView(QWidget* parent) {
     return view;
 }
 
-void ShowTotals(QTreeWidget& view, const BillTotals& totals) {
+void ShowTotals(QTreeWidget& view, const BillTotals& totals, int vatRate) {
     view.setUpdatesEnabled(false);
     view.clear();
     AddGroups(view, QStringLiteral("По видам проката"), totals.byProduct);
@@ -69,6 +70,13 @@ void ShowTotals(QTreeWidget& view, const BillTotals& totals) {
     for (int column = 0; column < ColumnCount; ++column)
         all->setFont(column, bold);
     SetSum(all, totals.all);
+    if (vatRate > 0 && totals.all.pricedCount > 0) {
+        // Under the cost total, as the line of an invoice.
+        auto* vat = new QTreeWidgetItem(all, {ToQString(VatLine(totals.all.cost, vatRate))});
+        vat->setFirstColumnSpanned(true);
+        vat->setTextAlignment(Name, Qt::AlignRight | Qt::AlignVCenter);
+        all->setExpanded(true);
+    }
     view.setUpdatesEnabled(true);
 }
 

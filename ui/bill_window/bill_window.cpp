@@ -1,7 +1,8 @@
 // BillWindow: the table of items over the totals, the actions in menus and on the toolbar.
 #include "tarven/ui/bill_window/bill_window.h"
 
-#include "tarven/ui/bill_window/bill_grade_delegate.h"
+#include "tarven/bill/price.h"
+#include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_totals_view.h"
 #include "tarven/ui/common/pictures.h"
 
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSettings>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -26,6 +28,9 @@ const QString WindowTitle = QStringLiteral("Ведомость металлоп�
 // The rows that column widths are measured over: enough to fit what is in
 // view, few enough that a list of many thousands opens at once.
 constexpr int FittedRows = 200;
+
+const QString VatRateKey = QStringLiteral("bill/vatRate");
+constexpr int HighestVatRate = 99;
 
 } // namespace
 
@@ -46,7 +51,15 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
                             QAbstractItemView::AnyKeyPressed);
     table_->setItemDelegateForColumn(
         static_cast<int>(ColumnIndex(BillColumn::SteelGrade)),
-        new GradeDelegate(ReadSteelGrades(services.programDirectory()), table_));
+        new OfferingDelegate(
+            [grades = ReadSteelGrades(services.programDirectory())] { return grades; },
+            QStringLiteral("GradeCompleter"), table_));
+    table_->setItemDelegateForColumn(static_cast<int>(ColumnIndex(BillColumn::Element)),
+                                     new OfferingDelegate([this] { return model_.elements(); },
+                                                          QStringLiteral("ElementCompleter"),
+                                                          table_));
+    table_->setItemDelegateForColumn(static_cast<int>(ColumnIndex(BillColumn::PriceUnit)),
+                                     new PriceUnitDelegate(table_));
     table_->verticalHeader()->hide();
     // Rows of one height: scrolling through thousands measures nothing.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -55,6 +68,7 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     table_->setWordWrap(false);
 
     totals_ = MakeTotalsView(nullptr);
+    vatRate_ = QSettings().value(VatRateKey, DefaultVatRate).toInt();
 
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(table_);
@@ -130,8 +144,26 @@ void BillWindow::buildActions() {
                      SP::SP_ArrowUp, "go-up", [this] { moveSelected(-1); });
     downAction_ = make("actDown", QStringLiteral("Вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                        SP::SP_ArrowDown, "go-down", [this] { moveSelected(1); });
-    priceAction_ = make("actPrice", QStringLiteral("Цена для выделенных…"), {}, SP::SP_FileIcon,
-                        nullptr, &BillWindow::priceSelected);
+    priceAction_ = make(
+        "actPrice", QStringLiteral("Цена для выделенных…"), {}, SP::SP_FileIcon, nullptr, [this] {
+            setForSelected(BillColumn::Price, QStringLiteral("Цена для выделенных"),
+                           QStringLiteral("Цена, руб., для выделенных строк (%1), например "
+                                          "«85 000» или «85 000,50»; пусто — без цены:"));
+        });
+    elementAction_ =
+        make("actElement", QStringLiteral("Элемент для выделенных…"), {}, SP::SP_FileIcon, nullptr,
+             [this] {
+                 setForSelected(BillColumn::Element, QStringLiteral("Элемент для выделенных"),
+                                QStringLiteral("Элемент конструкции для выделенных "
+                                               "строк (%1), например «Колонны»:"));
+             });
+    gradeAction_ = make(
+        "actGrade", QStringLiteral("Марка для выделенных…"), {}, SP::SP_FileIcon, nullptr, [this] {
+            setForSelected(BillColumn::SteelGrade, QStringLiteral("Марка для выделенных"),
+                           QStringLiteral("Марка стали для выделенных строк (%1):"));
+        });
+    vatAction_ = make("actVat", QStringLiteral("Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
+                      &BillWindow::askVatRate);
     connect(&model_.history(), &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
     connect(&model_.history(), &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
     undoAction_->setEnabled(false);
@@ -155,7 +187,9 @@ void BillWindow::buildMenusAndToolBar() {
     edit->addSeparator();
     edit->addActions({upAction_, downAction_});
     edit->addSeparator();
-    edit->addAction(priceAction_);
+    edit->addActions({priceAction_, elementAction_, gradeAction_});
+    edit->addSeparator();
+    edit->addAction(vatAction_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Ведомость"));
     tools->setObjectName(QStringLiteral("BillToolBar"));
@@ -177,6 +211,9 @@ void BillWindow::buildMenusAndToolBar() {
 
 void BillWindow::addItem(BillItem item) {
     const bool first = model_.bill().empty();
+    // Pieces of one element come one after another: each takes the last one's.
+    if (item.element().empty() && !model_.lastElement().empty())
+        item = std::get<BillItem>(item.Edited(BillColumn::Element, model_.lastElement()));
     model_.append(std::move(item));
     if (first)
         table_->resizeColumnsToContents();
@@ -214,12 +251,34 @@ void BillWindow::updateActions() {
     for (QAction* action : {exportAction_, printAction_, pdfAction_})
         action->setEnabled(any);
     const bool selected = table_->selectionModel()->hasSelection();
-    for (QAction* action : {copyAction_, deleteAction_, upAction_, downAction_, priceAction_})
+    for (QAction* action : {copyAction_, deleteAction_, upAction_, downAction_, priceAction_,
+                            elementAction_, gradeAction_})
         action->setEnabled(selected);
 }
 
 void BillWindow::showTotals() {
-    ShowTotals(*totals_, model_.bill().totals());
+    ShowTotals(*totals_, model_.bill().totals(), vatRate_);
+}
+
+void BillWindow::askVatRate() {
+    QString typed = QString::number(vatRate_);
+    for (;;) {
+        const std::optional<QString> text = services_.askText(
+            QStringLiteral("Ставка НДС"),
+            QStringLiteral("Ставка НДС, % (0 — без строки НДС в итогах):"), typed);
+        if (!text)
+            return;
+        bool whole = false;
+        const int rate = text->trimmed().toInt(&whole);
+        if (whole && rate >= 0 && rate <= HighestVatRate) {
+            vatRate_ = rate;
+            QSettings().setValue(VatRateKey, rate);
+            showTotals();
+            return;
+        }
+        showError(QStringLiteral("Введите целое число процентов от 0 до 99"));
+        typed = *text;
+    }
 }
 
 void BillWindow::showError(const QString& text) {

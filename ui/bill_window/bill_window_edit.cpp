@@ -1,4 +1,5 @@
-// The list's edits: a refused edit in place, Удалить, Вверх, Вниз, Копировать, Цена для выделенных.
+// The list's edits: a refused edit in place, Удалить, Вверх, Вниз, Копировать, and one
+// price, element or grade for the selected rows.
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/mass.h"
 #include "tarven/ui/bill_window/bill_window.h"
@@ -119,27 +120,28 @@ void BillWindow::copySelected() {
     services_.putClipboardText(lines.join(u'\n') + u'\n');
 }
 
-void BillWindow::priceSelected() {
-    const std::vector<std::size_t> rows = SelectedRows();
+void BillWindow::setForSelected(BillColumn column, const QString& title, const QString& prompt) {
+    std::vector<std::size_t> rows = SelectedRows();
     if (rows.empty())
         return;
-    // The rows' price when they share one.
-    QString shared = ToQString(model_.bill()[rows.front()].price());
+    // The rows' text when they share one.
+    QString typed = ToQString(model_.bill()[rows.front()].Text(column));
     for (const std::size_t row : rows) {
-        if (ToQString(model_.bill()[row].price()) != shared)
-            shared.clear();
+        if (ToQString(model_.bill()[row].Text(column)) != typed)
+            typed.clear();
     }
-    const std::optional<QString> price = services_.askText(
-        QStringLiteral("Цена для выделенных"),
-        QStringLiteral("Цена, руб./т, для выделенных строк (%1); пусто — без цены:")
-            .arg(rows.size()),
-        shared);
-    if (!price)
-        return;
-    if (const auto error = model_.setPrice(rows, ToText(*price)))
+    for (;;) {
+        const std::optional<QString> text =
+            services_.askText(title, prompt.arg(rows.size()), typed);
+        if (!text)
+            return;
+        const auto error = model_.setForRows(rows, column, ToText(*text));
+        if (!error)
+            break;
         showError(RefusalText(*error));
-    else
-        SelectRows(rows);
+        typed = *text;
+    }
+    SelectRows(rows);
 }
 
 } // namespace tarven

@@ -39,6 +39,13 @@ void FrmMain::AddCalculationToBill(const Calculation& calculation, std::u16strin
     auto item = BillItem::FromCalculation(calculation, std::move(product));
     if (!std::holds_alternative<BillItem>(item))
         return; // the calculation ended in a message, which it has shown
+    // A row of nothing is a slip, a cleared length or count, not a piece.
+    if (const auto zero = std::get<BillItem>(item).ZeroMassInput()) {
+        ShowError(QStringLiteral("Масса равна нулю — в ведомость не добавлено"));
+        if (from == this)
+            InputControl(*zero)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     billWindow().addItem(std::get<BillItem>(std::move(item)));
     from->activateWindow();
 }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -103,6 +104,11 @@ public:
     // for the columns the family does not use and for Number, which is the
     // item's place in its list.
     std::u16string_view Text(BillColumn column) const;
+
+    // For an item of no mass, the input that makes it so: the first dimension
+    // or the count that is zero, or else the first dimension (a length too
+    // small to weigh anything); nothing for an item that has a mass.
+    std::optional<Input> ZeroMassInput() const;
 
 private:
     // Saving a bill, after every change, is then mostly copying these.

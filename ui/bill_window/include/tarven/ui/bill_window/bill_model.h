@@ -4,6 +4,7 @@
 #include "tarven/bill/bill.h"
 
 #include <QAbstractTableModel>
+#include <QStringList>
 #include <QUndoStack>
 #include <cstddef>
 #include <optional>
@@ -11,7 +12,8 @@
 
 namespace tarven {
 
-// Rows are the bill's rows; columns are BillColumn in order. Every change
+// Rows are the bill's rows; columns are BillColumn in order. Money shows with
+// its thousands apart («85 000,00») and is edited in its plain form. Every change
 // the user makes is one step of history(), so it can be undone and redone;
 // only replaceBill, which opens or starts a list, starts the history anew.
 class BillModel final : public QAbstractTableModel {
@@ -38,9 +40,16 @@ public:
     // Moves the rows one place up (step -1) or down (+1), keeping their order;
     // false, and no change, when one of them is already at that end.
     bool moveItems(std::vector<std::size_t> rows, int step);
-    // One price for all the rows; the first refusal, and no change, when the
-    // text is no price.
-    std::optional<ItemError> setPrice(std::vector<std::size_t> rows, std::u16string_view price);
+    // One text of an editable column (the price, the element, the grade) for
+    // all the rows, as one step; the first refusal, and no change, when the
+    // text cannot be taken.
+    std::optional<ItemError> setForRows(std::vector<std::size_t> rows, BillColumn column,
+                                        std::u16string_view text);
+    // The element last given to a row, by an edit or to the selected rows;
+    // at first the list's last item's.
+    const std::u16string& lastElement() const { return lastElement_; }
+    // The elements of the list, each once, in the order of first use.
+    QStringList elements() const;
 
     // The list opened or started anew, with a history of its own.
     void replaceBill(Bill bill);
@@ -63,6 +72,7 @@ private:
 
     Bill bill_;
     QUndoStack history_;
+    std::u16string lastElement_;
 };
 
 } // namespace tarven

@@ -12,10 +12,12 @@ namespace tarven {
 
 QString KilogramsText(const MassSum& sum); // exact, without trailing zeros: 1234,5
 QString TonnesText(const MassSum& sum);    // three decimals: 1,235
-QString CostText(const MassSum& sum);      // two decimals; empty when no item has a price
+// Two decimals, thousands apart: 130 560,00; empty when no item has a price.
+QString CostText(const MassSum& sum);
 
-// The totals under the list: per product and standard, per steel grade, and of all.
+// The totals under the list: per product and standard, per steel grade, and
+// of all, with the VAT the cost holds at the rate (%); no VAT line at rate 0.
 QTreeWidget* MakeTotalsView(QWidget* parent);
-void ShowTotals(QTreeWidget& view, const BillTotals& totals);
+void ShowTotals(QTreeWidget& view, const BillTotals& totals, int vatRate);
 
 } // namespace tarven

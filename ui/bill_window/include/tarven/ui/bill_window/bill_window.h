@@ -78,7 +78,11 @@ private:
     void removeSelected();
     void moveSelected(int step);
     void copySelected();
-    void priceSelected();
+    // One text for the selected rows' column, asked for again with the
+    // message while it cannot be taken.
+    void setForSelected(BillColumn column, const QString& title, const QString& prompt);
+    // «Ставка НДС…»: a whole percent, kept in the settings; 0 hides the VAT line.
+    void askVatRate();
     std::vector<std::size_t> SelectedRows() const;
     void SelectRows(const std::vector<std::size_t>& rows);
 
@@ -104,6 +108,10 @@ private:
     QAction* upAction_ = nullptr;
     QAction* downAction_ = nullptr;
     QAction* priceAction_ = nullptr;
+    QAction* elementAction_ = nullptr;
+    QAction* gradeAction_ = nullptr;
+    QAction* vatAction_ = nullptr;
+    int vatRate_ = 0;
 };
 
 } // namespace tarven

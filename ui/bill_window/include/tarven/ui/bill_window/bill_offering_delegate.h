@@ -1,0 +1,46 @@
+// The editors of the list's text columns that offer what to type: the steel
+// grade with the shipped grades, the element with those of the list; and the
+// price's unit, picked from those the row's family is sold by.
+#pragma once
+
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <filesystem>
+#include <functional>
+
+namespace tarven {
+
+// The grades of the data tree; none when its file cannot be read, for a
+// grade is any text and the list only a help in typing one.
+QStringList ReadSteelGrades(const std::filesystem::path& programDir);
+
+// Any text, with a completer over the offers of the moment. Its popup is as
+// wide as the longest offer, and Enter on an offer takes it and ends the edit.
+class OfferingDelegate final : public QStyledItemDelegate {
+public:
+    OfferingDelegate(std::function<QStringList()> offers, QString completerName, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+
+private:
+    std::function<QStringList()> offers_;
+    QString completerName_;
+};
+
+// A list of the units that make sense for the row (their names come from the model).
+class PriceUnitDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+};
+
+// The role under which the model gives a row's price units, as a QStringList.
+inline constexpr int PriceUnitsRole = Qt::UserRole + 1;
+
+} // namespace tarven
