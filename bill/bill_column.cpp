@@ -1,4 +1,4 @@
-// Which input each column holds, and the family names.
+// Which input each column holds.
 #include "tarven/bill/bill_column.h"
 
 #include <algorithm>
@@ -6,11 +6,6 @@
 namespace tarven {
 
 namespace {
-
-// Indexed by FamilyIndex.
-constexpr std::array<std::u16string_view, Families.size()> FamilyNames{
-    u"Фасонный прокат", u"Плоский лист", u"Рифленый лист", u"Арматура", u"Профилированный лист",
-};
 
 constexpr std::optional<Input> AnyFamilyInput(Family family, BillColumn column) {
     switch (column) {
@@ -54,19 +49,6 @@ constexpr std::array<ColumnInputs, Families.size()> FamilyColumnInputs = [] {
 
 std::optional<Input> ColumnInput(Family family, BillColumn column) {
     return FamilyColumnInputs[FamilyIndex(family)][ColumnIndex(column)];
-}
-
-std::u16string_view FamilyName(Family family) {
-    return FamilyNames[FamilyIndex(family)];
-}
-
-std::optional<Family> FamilyFromName(std::u16string_view name) {
-    for (const Family family : Families) {
-        if (FamilyName(family) == name) {
-            return family;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace tarven

@@ -94,7 +94,6 @@ Decimal Exact(const std::u16string& text) {
 constexpr int MillimetresSquaredToMetres = -6;
 
 constexpr int KopeckDecimals = 2;
-constexpr int KilogramsToTonnes = -3;
 
 } // namespace
 

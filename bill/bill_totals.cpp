@@ -1,11 +1,12 @@
 // Grouping the items of a bill and summing them exactly.
 #include "tarven/bill/bill_totals.h"
 
+#include "tarven/calc/number_text.h"
+
 namespace tarven {
 
 namespace {
 
-constexpr int KilogramsToTonnes = -3;
 constexpr int TonneDecimals = 3;
 
 // The group of that name, added at the end of the list when new.
@@ -32,6 +33,18 @@ void MassSum::Add(const BillItem& item) {
 
 Decimal MassSum::Tonnes() const {
     return kilograms.Scaled(KilogramsToTonnes).Rounded(TonneDecimals);
+}
+
+std::u16string MassSum::KilogramsText() const {
+    return kilograms.Text(DecimalComma);
+}
+
+std::u16string MassSum::TonnesText() const {
+    return Tonnes().FixedText(TonneDecimals, DecimalComma);
+}
+
+std::u16string MassSum::CostText() const {
+    return pricedCount == 0 ? std::u16string() : GroupedMoneyText(cost);
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {

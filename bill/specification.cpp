@@ -12,7 +12,6 @@ namespace tarven {
 
 namespace {
 
-constexpr int KilogramsToTonnes = -3;
 constexpr int PercentOf = -2;
 
 using Row = SpecificationRow;

@@ -110,7 +110,10 @@ TEST(BillTotals, AreExactAtDecimalTies) {
     // doubles (1234,4999…) would give 1,234.
     EXPECT_EQ(T(bill.totals().all.kilograms), u"1234,5");
     EXPECT_EQ(T(bill.totals().all.Tonnes()), u"1,235");
-    EXPECT_EQ(bill.totals().all.Tonnes().FixedText(3, DecimalComma), u"1,235");
+    // As the totals and the printed list show them; without a price, no cost.
+    EXPECT_EQ(bill.totals().all.KilogramsText(), u"1234,5");
+    EXPECT_EQ(bill.totals().all.TonnesText(), u"1,235");
+    EXPECT_EQ(bill.totals().all.CostText(), u"");
 }
 
 TEST(BillTotals, OverTenThousandSmallItemsAreExact) {
@@ -127,7 +130,7 @@ TEST(BillTotals, OverTenThousandSmallItemsAreExact) {
     EXPECT_EQ(T(totals.all.kilograms), u"505");
     EXPECT_EQ(T(totals.all.Tonnes()), u"0,505");
     // Cost totals are sums of the item costs, each rounded: not the cost of 5 kg.
-    EXPECT_EQ(totals.all.cost.FixedText(2, DecimalComma), u"50,00");
+    EXPECT_EQ(totals.all.CostText(), u"50,00");
     EXPECT_EQ(totals.all.pricedCount, 5'000u);
     EXPECT_EQ(totals.bySteelGrade[0].name, NoSteelGrade);
     EXPECT_EQ(totals.bySteelGrade[0].rows.size(), 5'000u);

@@ -105,9 +105,10 @@ SpecRow LineRow(const QString& text) {
 
 SpecRow SumRow(const QString& label, const MassSum& sum) {
     SpecRow row{{}, true, false};
-    row.cells[col::Name] = label + QStringLiteral(": ") + TonnesText(sum) + QStringLiteral(" т");
-    row.cells[col::TotalMass] = KilogramsText(sum);
-    row.cells[col::Cost] = CostText(sum);
+    row.cells[col::Name] =
+        label + QStringLiteral(": ") + ToQString(sum.TonnesText()) + QStringLiteral(" т");
+    row.cells[col::TotalMass] = ToQString(sum.KilogramsText());
+    row.cells[col::Cost] = ToQString(sum.CostText());
     return row;
 }
 

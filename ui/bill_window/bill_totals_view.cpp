@@ -2,7 +2,6 @@
 #include "tarven/ui/bill_window/bill_totals_view.h"
 
 #include "tarven/bill/price.h"
-#include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"
 
 #include <QHeaderView>
@@ -10,26 +9,14 @@
 
 namespace tarven {
 
-QString KilogramsText(const MassSum& sum) {
-    return ToQString(sum.kilograms.Text(DecimalComma));
-}
-
-QString TonnesText(const MassSum& sum) {
-    return ToQString(sum.Tonnes().FixedText(3, DecimalComma));
-}
-
-QString CostText(const MassSum& sum) {
-    return sum.pricedCount == 0 ? QString() : ToQString(GroupedMoneyText(sum.cost));
-}
-
 namespace {
 
 enum TotalsColumn { Name, Kilograms, Tonnes, Cost, ColumnCount };
 
 void SetSum(QTreeWidgetItem* row, const MassSum& sum) {
-    row->setText(Kilograms, KilogramsText(sum));
-    row->setText(Tonnes, TonnesText(sum));
-    row->setText(Cost, CostText(sum));
+    row->setText(Kilograms, ToQString(sum.KilogramsText()));
+    row->setText(Tonnes, ToQString(sum.TonnesText()));
+    row->setText(Cost, ToQString(sum.CostText()));
     for (const int column : {Kilograms, Tonnes, Cost})
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 }

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 namespace tarven {
 
@@ -24,6 +26,26 @@ inline constexpr std::array<Family, 5> Families{
 constexpr std::size_t FamilyIndex(Family family) {
     return static_cast<std::size_t>(family) - 1;
 }
+
+// The family's name, as the menu «Тип профиля» and the list's file give it.
+constexpr std::u16string_view FamilyName(Family family) {
+    constexpr std::array<std::u16string_view, Families.size()> Names{
+        u"Фасонный прокат", u"Плоский лист", u"Рифленый лист", u"Арматура", u"Профилированный лист",
+    };
+    return Names[FamilyIndex(family)];
+}
+
+constexpr std::optional<Family> FamilyFromName(std::u16string_view name) {
+    for (const Family family : Families) {
+        if (FamilyName(family) == name)
+            return family;
+    }
+    return std::nullopt;
+}
+
+// The product and standard of the families picked without a head list.
+inline constexpr std::u16string_view FlatSheetProduct = u"Лист горячекатаный ГОСТ 19903-2015";
+inline constexpr std::u16string_view ProfiledSheetProduct = u"Профилированный лист";
 
 // What a calculation reads. Texts are as typed or as picked; a pick is the
 // picked entry's text, empty when nothing is picked.

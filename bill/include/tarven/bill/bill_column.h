@@ -77,8 +77,4 @@ constexpr bool HoldsNumber(BillColumn column) {
 // columns that hold no input and for the inputs the family does not read.
 std::optional<Input> ColumnInput(Family family, BillColumn column);
 
-// The family's name, as the menu «Тип профиля» and the file give it.
-std::u16string_view FamilyName(Family family);
-std::optional<Family> FamilyFromName(std::u16string_view name);
-
 } // namespace tarven

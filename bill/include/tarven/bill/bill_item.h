@@ -17,9 +17,8 @@ namespace tarven {
 
 class Bill;
 
-// The product of the families whose window has no head list to pick it from.
-inline constexpr std::u16string_view FlatSheetProduct = u"Лист горячекатаный ГОСТ 19903-2015";
-inline constexpr std::u16string_view ProfiledSheetProduct = u"Профилированный лист";
+// The power of ten that Decimal::Scaled takes from kilograms to tonnes.
+inline constexpr int KilogramsToTonnes = -3;
 
 // The most characters a text of an item holds: the longest shipped entry has 54.
 inline constexpr std::size_t ItemTextLimit = 100;

@@ -26,6 +26,12 @@ struct MassSum {
     // kilograms / 1000 to three decimals, half away from zero.
     Decimal Tonnes() const;
 
+    // The sums as the totals and the printed list show them.
+    std::u16string KilogramsText() const; // exact, without trailing zeros: 1234,5
+    std::u16string TonnesText() const;    // three decimals: 1,235
+    // Two decimals, thousands apart: 130 560,00; empty when no item has a price.
+    std::u16string CostText() const;
+
     friend bool operator==(const MassSum&, const MassSum&) = default;
 };
 
