@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace tarven::test {
@@ -179,6 +180,7 @@ TEST_F(FrmMainShippedData, TypingADesignationPicksItInTheLongestLists) {
         const int p = list("cmbfason")->row(found.front());
         list("cmbfason")->setCurrentRow(p);
         ASSERT_EQ(list("cmbFprofile")->count(), count) << category;
+        list("cmbFprofile")->setCurrentRow(0); // so that the size typed is a new pick
         window_.findChild<QLineEdit*>("TxtMassaEl")->setText("1");
         list("cmbFprofile")->setFocus();
         QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
@@ -200,6 +202,46 @@ TEST_F(FrmMainShippedData, TypingADesignationPicksItInTheLongestLists) {
         const QListWidget* sizes = list("cmbFprofile");
         EXPECT_TRUE(sizes->viewport()->rect().contains(sizes->visualItemRect(picked.front())));
     }
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+// An estimator writes the equal angle 63x63x5 as «63x5»: typed so, or in
+// full, it is that size that is picked, never the 63x63x4 that begins alike.
+// A text that designates no size, or still several, picks nothing and says so
+// beside the list until the next key.
+TEST_F(FrmMainShippedData, TypingPicksOnlyTheSizeTyped) {
+    list("cmbfason")->setCurrentRow(0);
+    ASSERT_EQ(list("cmbfason")->currentItem()->text(), "Уголок равнополочный ГОСТ 8509-93");
+    QListWidget* sizes = list("cmbFprofile");
+    const auto type = [sizes](const QString& typed) {
+        sizes->setFocus();
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, sizes, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    };
+    for (const QString& typed : {QStringLiteral("63x5"), QStringLiteral("63х5"),
+                                 QStringLiteral("63x63x5"), QStringLiteral("63 Х 5")}) {
+        sizes->setCurrentRow(0);
+        type(typed);
+        ASSERT_EQ(sizes->selectedItems().size(), 1) << typed.toStdString();
+        EXPECT_EQ(sizes->selectedItems().front()->text(), "63x63x5") << typed.toStdString();
+        EXPECT_EQ(edit("TxtMassaPM")->text(), "4,81");
+        EXPECT_EQ(window_.findChild<QLabel*>("LblMassaPM")->text(), "4,81 кг/м");
+    }
+    edit("TxtMassaEl")->setText("1");
+    type(QStringLiteral("63x"));
+    EXPECT_EQ(sizes->selectedItems().front()->text(), "63x63x5");
+    EXPECT_EQ(edit("TxtMassaPM")->text(), "4,81");
+    EXPECT_EQ(edit("TxtMassaEl")->text(), "1") << "nothing was picked";
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "63x — нет такого размера");
+    QTest::sendKeyEvent(QTest::Click, sizes, Qt::Key_7, QStringLiteral("7"), Qt::NoModifier);
+    EXPECT_EQ(QToolTip::text(), "63x7 — нет такого размера");
+    EXPECT_EQ(sizes->selectedItems().front()->text(), "63x63x5");
+    type(QStringLiteral("70x5"));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_EQ(sizes->selectedItems().front()->text(), "70x70x5");
     EXPECT_TRUE(services_.messages.empty());
 }
 

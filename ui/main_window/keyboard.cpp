@@ -1,10 +1,9 @@
-// The keyboard in the inputs and lists: Enter calculates, the first Down picks, a designation is
-// typed with either x; where the focus goes after a family switch, and how it shows.
+// The keyboard in the inputs and lists: Enter calculates, the first Down picks, typing a
+// designation picks that size; where the focus goes after a family switch, and how it shows.
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFocusFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +24,7 @@ bool IsEnter(const QKeyEvent* key) {
 
 // Returns true when the key has been dealt with here.
 bool FrmMain::keyInField(QWidget* field, const QKeyEvent* key) {
+    typeAhead_.keyPressed();
     if (IsEnter(key)) {
         calculateFrom(field);
         return true;
@@ -41,56 +41,7 @@ bool FrmMain::keyInField(QWidget* field, const QKeyEvent* key) {
     }
     const bool sizeList = std::ranges::any_of(
         panels_, [list](const FamilyPanel& panel) { return panel.findsTypedSize(list); });
-    return sizeList && findTyped(list, key);
-}
-
-namespace {
-
-// A designation as typed or listed, for comparing: the Cyrillic х of a Russian
-// keyboard is the Latin x of the designations («108x3»), a point after a digit
-// is the decimal comma, and case does not count.
-QString Comparable(QString designation) {
-    designation.replace(u'х', u'x').replace(u'Х', u'x');
-    for (qsizetype i = 1; i < designation.size(); ++i) {
-        if (designation[i] == u'.' && designation[i - 1].isDigit())
-            designation[i] = u',';
-    }
-    return designation.toCaseFolded();
-}
-
-} // namespace
-
-// A size list picks the size typed: the entry that reads as typed so far, or
-// else the first that begins so. Keys that follow each other within the
-// desktop's interval for typing add to the search; a first space is the
-// list's own (it picks the entry under the cursor).
-bool FrmMain::findTyped(QListWidget* list, const QKeyEvent* key) {
-    const QString text = key->text();
-    if (text.isEmpty() || !text.front().isPrint() ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
-        return false;
-    const bool goesOn = typedIn_ == list && typedAt_.isValid() &&
-                        typedAt_.elapsed() <= QApplication::keyboardInputInterval();
-    if (!goesOn && text == QStringLiteral(" "))
-        return false;
-    typed_ = goesOn ? typed_ + text : text;
-    typedIn_ = list;
-    typedAt_.start();
-
-    const QString wanted = Comparable(typed_);
-    QListWidgetItem* found = nullptr;
-    for (int row = 0; row < list->count(); ++row) {
-        const QString entry = Comparable(list->item(row)->text());
-        if (entry == wanted) {
-            found = list->item(row);
-            break;
-        }
-        if (!found && entry.startsWith(wanted))
-            found = list->item(row);
-    }
-    if (found && !found->isSelected())
-        list->setCurrentItem(found);
-    return true;
+    return sizeList && typeAhead_.type(list, key);
 }
 
 // Enter runs Вычислить after the check that leaving the field would run; a

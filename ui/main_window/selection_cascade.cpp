@@ -35,6 +35,9 @@ void FrmMain::LoadHeadList(const FamilyPanel& panel) {
         return;
     }
     FillList(panel.firstList(), std::get<LineList>(lines));
+    // Flat sheet and the profiled sheets are picked from their head list itself.
+    if (!panel.head)
+        typeAhead_.filled(panel.sizes, ShapeOf(panel.family, {}), std::get<LineList>(lines));
 }
 
 // A click on the item already picked changes no selection, so the list
@@ -79,6 +82,8 @@ void FrmMain::pickHead(const FamilyPanel& panel) {
         return;
     }
     FillList(panel.sizes, std::get<LineList>(*names));
+    typeAhead_.filled(panel.sizes, ShapeOf(panel.family, ToText(ControlText(head))),
+                      std::get<LineList>(*names));
 }
 
 // The picked size's unit mass, read from the catalogue into the panel's box.

@@ -61,8 +61,8 @@ struct FamilyPanel {
     QWidget* field(Input input) const { return fields[static_cast<std::size_t>(input)]; }
     // Where typing goes when the family is shown.
     QListWidget* firstList() const { return head ? head : sizes; }
-    // A size list found by typing its designation: one filled from a head list.
-    bool findsTypedSize(const QListWidget* list) const { return head && list == sizes; }
+    // A size list, where typing a designation picks that size.
+    bool findsTypedSize(const QListWidget* list) const { return list == sizes; }
 };
 
 using FamilyPanels = std::array<FamilyPanel, Families.size()>;

@@ -25,8 +25,8 @@
 #include "tarven/ui/common/picked_size.h"
 #include "tarven/ui/main_window/family_panel.h"
 #include "tarven/ui/main_window/main_form.h"
+#include "tarven/ui/main_window/size_type_ahead.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMargins>
 #include <array>
@@ -97,7 +97,6 @@ private:
 
     // keyboard.cpp
     bool keyInField(QWidget* field, const QKeyEvent* key);
-    bool findTyped(QListWidget* list, const QKeyEvent* key);
     void calculateFrom(QWidget* field);
     void showFocus(QWidget* now);
 
@@ -153,10 +152,7 @@ private:
     QMargins frameMargins_;
     QFocusFrame* focusFrame_ = nullptr;
     QMetaObject::Connection focusFollower_; // the application's focus changes to the ring
-    // What has been typed into a size list to find a size, and when.
-    QString typed_;
-    const QListWidget* typedIn_ = nullptr;
-    QElapsedTimer typedAt_;
+    SizeTypeAhead typeAhead_;
     // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
     std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
