@@ -3,8 +3,10 @@
 
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -251,8 +253,10 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
 
 std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path) {
     const QTemporaryDir scratch;
+    // The library writes the book to a file of its own; this one is the
+    // user's only once it is whole, through SaveFile.
     if (!scratch.isValid())
-        return scratch.errorString();
+        return QStringLiteral("не удалось создать временную папку для книги Excel");
     const QString made = scratch.filePath(QStringLiteral("bill.xlsx"));
     {
         const ClassicNumbers classic;
@@ -263,12 +267,14 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path) 
         WriteList(workbook_add_worksheet(book, "Ведомость"), formats, bill);
         WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals());
         if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
-            return QString::fromUtf8(lxw_strerror(error));
+            return QStringLiteral("не удалось составить книгу Excel во временной папке %1 "
+                                  "(недостаточно места на диске или нет прав на запись)")
+                .arg(QDir::toNativeSeparators(scratch.path()));
     }
-    QFile file(made);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return SaveFile(path, file.readAll());
+    const auto book = ReadRegularFile(made, MaxListFileBytes * 4);
+    if (const auto* reason = std::get_if<QString>(&book))
+        return *reason;
+    return SaveFile(path, std::get<QByteArray>(book));
 }
 
 } // namespace tarven
