@@ -22,9 +22,8 @@ int main(int argc, char** argv) {
     inputs[tarven::Input::UnitMass] = u"5,72";
     inputs[tarven::Input::Length] = u"6";
     inputs[tarven::Input::Count] = u"1";
-    list->bill.Append(std::get<tarven::BillItem>(
-        tarven::BillItem::Make(tarven::Family::Section, u"Уголок", tarven::ToText(argv[2]),
-                               inputs, u"")));
+    list->bill.Append(std::get<tarven::BillItem>(tarven::BillItem::Make(
+        tarven::Family::Section, u"Уголок", tarven::ToText(argv[2]), inputs, u"")));
     if (working.save(list->bill) || !working.finishSaving())
         return 4;
     std::printf("%s\n", working.path().toLocal8Bit().constData());

@@ -126,13 +126,13 @@ TEST_P(FileFailureTexts, NameTheCauseInRussian) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FileFailureTexts,
-    testing::Values(CauseRow{"NoSpace", ENOSPC, "Недостаточно места на диске"},
-                    CauseRow{"Quota", EDQUOT, "Недостаточно места на диске"},
-                    CauseRow{"NoPermission", EACCES,
-                             "Нет прав на запись в папку /home/user/Документы"},
-                    CauseRow{"ReadOnly", EROFS, "Папка /home/user/Документы только для чтения"},
-                    CauseRow{"TooLarge", EFBIG, "Файл больше, чем разрешено записывать на этот диск"},
-                    CauseRow{"Other", 9999, "Системная ошибка 9999"}),
+    testing::Values(
+        CauseRow{"NoSpace", ENOSPC, "Недостаточно места на диске"},
+        CauseRow{"Quota", EDQUOT, "Недостаточно места на диске"},
+        CauseRow{"NoPermission", EACCES, "Нет прав на запись в папку /home/user/Документы"},
+        CauseRow{"ReadOnly", EROFS, "Папка /home/user/Документы только для чтения"},
+        CauseRow{"TooLarge", EFBIG, "Файл больше, чем разрешено записывать на этот диск"},
+        CauseRow{"Other", 9999, "Системная ошибка 9999"}),
     RowName{});
 
 // A buffered writer reported none of this under 16 KB and renamed a cut file over the old one.
@@ -310,8 +310,8 @@ TEST_F(BillSafety, TheNewestCompleteTemporaryIsOfferedAndAllAreRemoved) {
     services_.answers = {DesktopServices::Answer::Yes};
     open();
     ASSERT_EQ(messageTexts().size(), 1);
-    EXPECT_TRUE(messageTexts()[0].startsWith(
-        "Найдена более новая копия рабочей ведомости (строк: 5"))
+    EXPECT_TRUE(
+        messageTexts()[0].startsWith("Найдена более новая копия рабочей ведомости (строк: 5"))
         << messageTexts()[0].toStdString();
     EXPECT_EQ(list().bill().size(), 5u);
     EXPECT_TRUE(list().isWindowModified());
