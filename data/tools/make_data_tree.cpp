@@ -166,15 +166,30 @@ LineList SheetThicknesses(const fs::path& sources) {
     return thicknesses;
 }
 
-// Each grade of the steel table once, in the order of its text.
-LineList SteelGrades(const fs::path& sources) {
-    const CsvTable table = ReadCsv(sources / "steel_grades_27772.csv");
+// The grades estimators use, each with its standard on the same line of the
+// second file, in the order of their table. Every grade of the steel table
+// must be among them, so that none the program describes goes unoffered.
+void WriteSteelGrades(const fs::path& sources, const fs::path& programDir) {
+    const CsvTable table = ReadCsv(sources / "steel_grade_standards.csv");
     const std::size_t grade = table.column("grade");
-    std::set<Text> grades;
+    const std::size_t standard = table.column("standard");
+    LineList grades;
+    LineList standards;
     for (const auto& fields : table.rows) {
-        grades.insert(Utf8ToText(fields[grade]));
+        grades.push_back(Utf8ToText(fields[grade]));
+        standards.push_back(Utf8ToText(fields[standard]));
     }
-    return {grades.begin(), grades.end()};
+    const CsvTable described = ReadCsv(sources / "steel_grades_27772.csv");
+    const std::size_t describedGrade = described.column("grade");
+    for (const auto& fields : described.rows) {
+        if (std::find(grades.begin(), grades.end(), Utf8ToText(fields[describedGrade])) ==
+            grades.end()) {
+            throw std::runtime_error("steel_grade_standards: no standard of " +
+                                     fields[describedGrade]);
+        }
+    }
+    WriteLineList(programDir, SteelGradesFile, grades);
+    WriteLineList(programDir, SteelGradeStandardsFile, standards);
 }
 
 // How the list of materials names the rows of a class: by its grade, or by
@@ -241,7 +256,7 @@ void WriteTree(const fs::path& sources, const fs::path& programDir) {
                 CheckeredSheetFiles, "mass_kg_m2");
     WriteLineList(programDir, HeadFiles[FamilyIndex(Family::FlatSheet)], SheetThicknesses(sources));
     WritePair(sources, programDir, ProfiledSheetFiles, "mass_kg_m2");
-    WriteLineList(programDir, SteelGradesFile, SteelGrades(sources));
+    WriteSteelGrades(sources, programDir);
     WriteMaterials(sources, programDir);
 }
 

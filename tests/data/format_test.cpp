@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles())
 INSTANTIATE_TEST_SUITE_P(SizeData, EveryFile, testing::ValuesIn(AllSizeDataFiles()),
                          [](const auto& info) { return TestName(info.param); });
 
-TEST(CatalogueFiles, AreAHundredAndOne) {
-    EXPECT_EQ(AllCatalogueFiles().size(), 101u);
+TEST(CatalogueFiles, AreAHundredAndTwo) {
+    EXPECT_EQ(AllCatalogueFiles().size(), 102u);
 }
 
 struct HeadCount {

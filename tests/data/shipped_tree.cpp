@@ -39,6 +39,7 @@ std::vector<std::string_view> AllCatalogueFiles() {
         files.push_back(pair.MassPath);
     }
     files.push_back(SteelGradesFile);
+    files.push_back(SteelGradeStandardsFile);
     files.push_back(MaterialFiles.NamesPath);
     files.push_back(MaterialFiles.MassPath);
     return files;

@@ -107,7 +107,9 @@ TEST_F(BillEdit, OnlyTheUsersInputsAreEditable) {
 }
 
 TEST_F(BillEdit, TheGradeEditorOffersTheShippedGrades) {
-    write("\\DATA\\07STAL\\marki.txt", {u"С245", u"С255", u"С345"});
+    write("\\DATA\\07STAL\\marki.txt", {u"С245", u"С255", u"С345", u"09Г2С"});
+    write("\\DATA\\07STAL\\marki_gost.txt",
+          {u"ГОСТ 27772-2021", u"ГОСТ 27772-2021", u"ГОСТ 27772-2021", u"ГОСТ 19281-2014"});
     openWith(ThreeItems());
     activateList();
     const QModelIndex grade = table()->model()->index(2, ColumnIndex(BillColumn::SteelGrade));
@@ -122,10 +124,14 @@ TEST_F(BillEdit, TheGradeEditorOffersTheShippedGrades) {
     for (int row = 0; completer->setCurrentRow(row); ++row)
         offered.append(completer->currentCompletion());
     EXPECT_EQ(offered, QStringList({"С245", "С255"}));
+    // Each offer shows its standard; the grade alone is taken.
+    EXPECT_EQ(completer->completionModel()->index(0, 0).data().toString(),
+              "С245   ГОСТ 27772-2021");
     // The popup shows its entries whole, however narrow the column.
     QAbstractItemView* popup = completer->popup();
     QTRY_VERIFY(popup->isVisible());
-    EXPECT_GE(popup->width(), popup->fontMetrics().horizontalAdvance("С255") + 16);
+    EXPECT_GE(popup->width(),
+              popup->fontMetrics().horizontalAdvance("09Г2С   ГОСТ 19281-2014") + 16);
     EXPECT_GE(popup->width(), table()->columnWidth(ColumnIndex(BillColumn::SteelGrade)));
     // One Enter on an offer takes it and ends the edit.
     QTest::keyClick(popup, Qt::Key_Down);

@@ -1,5 +1,6 @@
 // The window on the data tree that ships with the program.
 #include "tarven/calc/number_text.h"
+#include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
@@ -250,6 +251,29 @@ TEST_F(FrmMainShippedData, TheDocumentsAreThere) {
     window_.findChild<QAction*>("mnuGost2")->trigger();
     EXPECT_TRUE(services_.messages.empty());
     EXPECT_EQ(services_.opened.size(), 2u);
+}
+
+} // namespace
+} // namespace tarven::test
+
+namespace tarven::test {
+namespace {
+
+// The grades estimators use are offered with their standards.
+TEST(ShippedSteelGrades, OfferTheCommonGradesWithTheirStandards) {
+    const std::vector<Offer> grades = ReadSteelGrades(ShippedProgramDir());
+    const auto find = [&](const char* grade) {
+        const auto at = std::find_if(grades.begin(), grades.end(), [&](const Offer& offer) {
+            return offer.text == QString::fromUtf8(grade);
+        });
+        return at == grades.end() ? QString() : at->note;
+    };
+    EXPECT_EQ(find("С255"), "ГОСТ 27772-2021");
+    EXPECT_EQ(find("С590К"), "ГОСТ 27772-2021");
+    EXPECT_EQ(find("09Г2С"), "ГОСТ 19281-2014");
+    EXPECT_EQ(find("10ХСНД"), "ГОСТ 19281-2014");
+    EXPECT_EQ(find("Ст3сп"), "ГОСТ 535-2005");
+    EXPECT_EQ(find("45"), "ГОСТ 1050-2013");
 }
 
 } // namespace

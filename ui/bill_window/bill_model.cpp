@@ -210,12 +210,12 @@ bool BillModel::setData(const QModelIndex& index, const QVariant& value, int rol
     return true;
 }
 
-QStringList BillModel::elements() const {
-    QStringList names;
+std::vector<QString> BillModel::elements() const {
+    std::vector<QString> names;
     for (const BillItem& item : bill_.items()) {
         const QString name = ToQString(item.element());
-        if (!name.isEmpty() && !names.contains(name))
-            names.append(name);
+        if (!name.isEmpty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
     }
     return names;
 }

@@ -10,21 +10,32 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStandardItemModel>
 
 namespace tarven {
 
-QStringList ReadSteelGrades(const std::filesystem::path& programDir) {
-    QStringList grades;
+std::vector<Offer> ReadSteelGrades(const std::filesystem::path& programDir) {
+    std::vector<Offer> grades;
     const ListResult lines = ReadLineList(programDir, SteelGradesFile);
+    const ListResult standards = ReadLineList(programDir, SteelGradeStandardsFile);
+    const auto* notes = std::get_if<LineList>(&standards);
     if (const auto* entries = std::get_if<LineList>(&lines)) {
-        for (const Text& entry : *entries)
-            grades.append(ToQString(entry));
+        for (std::size_t i = 0; i < entries->size(); ++i)
+            grades.push_back({ToQString((*entries)[i]),
+                              notes && i < notes->size() ? ToQString((*notes)[i]) : QString()});
     }
     return grades;
 }
 
-OfferingDelegate::OfferingDelegate(std::function<QStringList()> offers, QString completerName,
-                                   QObject* parent)
+namespace {
+
+// The text for matching and taking, the text with its note for showing.
+constexpr int OfferRole = Qt::UserRole;
+
+} // namespace
+
+OfferingDelegate::OfferingDelegate(std::function<std::vector<Offer>()> offers,
+                                   QString completerName, QObject* parent)
     : QStyledItemDelegate(parent), offers_(std::move(offers)),
       completerName_(std::move(completerName)) {}
 
@@ -34,16 +45,24 @@ QWidget* OfferingDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* line = qobject_cast<QLineEdit*>(editor);
     if (!line)
         return editor;
-    const QStringList offers = offers_();
-    auto* completer = new QCompleter(offers, line);
+    auto* completer = new QCompleter(line);
+    auto* model = new QStandardItemModel(completer);
+    for (const Offer& offer : offers_()) {
+        auto* item = new QStandardItem(
+            offer.note.isEmpty() ? offer.text : offer.text + QStringLiteral("   ") + offer.note);
+        item->setData(offer.text, OfferRole);
+        model->appendRow(item);
+    }
+    completer->setModel(model);
+    completer->setCompletionRole(OfferRole);
     completer->setObjectName(completerName_);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     line->setCompleter(completer);
     // A popup as narrow as the column would cut every entry after its first letters.
     QAbstractItemView* popup = completer->popup();
     int widest = 0;
-    for (const QString& offer : offers)
-        widest = std::max(widest, popup->fontMetrics().horizontalAdvance(offer));
+    for (int row = 0; row < model->rowCount(); ++row)
+        widest = std::max(widest, popup->fontMetrics().horizontalAdvance(model->item(row)->text()));
     popup->setMinimumWidth(widest + popup->verticalScrollBar()->sizeHint().width() +
                            4 * popup->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 16);
     // One Enter on an offer takes it and ends the edit, as on a typed text.

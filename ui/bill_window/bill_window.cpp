@@ -35,7 +35,8 @@ constexpr int HighestVatRate = 99;
 } // namespace
 
 BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), working_(services.userDataDirectory()) {
+    : QMainWindow(parent), services_(services), working_(services.userDataDirectory()),
+      grades_(ReadSteelGrades(services.programDirectory())) {
     setObjectName(QStringLiteral("BillWindow"));
     setWindowIcon(ProgramIcon());
     // The main window is the program: closing it ends the program, this
@@ -51,13 +52,16 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
                             QAbstractItemView::AnyKeyPressed);
     table_->setItemDelegateForColumn(
         static_cast<int>(ColumnIndex(BillColumn::SteelGrade)),
-        new OfferingDelegate(
-            [grades = ReadSteelGrades(services.programDirectory())] { return grades; },
-            QStringLiteral("GradeCompleter"), table_));
+        new OfferingDelegate([this] { return grades_; }, QStringLiteral("GradeCompleter"), table_));
     table_->setItemDelegateForColumn(static_cast<int>(ColumnIndex(BillColumn::Element)),
-                                     new OfferingDelegate([this] { return model_.elements(); },
-                                                          QStringLiteral("ElementCompleter"),
-                                                          table_));
+                                     new OfferingDelegate(
+                                         [this] {
+                                             std::vector<Offer> offers;
+                                             for (QString& element : model_.elements())
+                                                 offers.push_back({std::move(element), {}});
+                                             return offers;
+                                         },
+                                         QStringLiteral("ElementCompleter"), table_));
     table_->setItemDelegateForColumn(static_cast<int>(ColumnIndex(BillColumn::PriceUnit)),
                                      new PriceUnitDelegate(table_));
     table_->verticalHeader()->hide();

@@ -83,9 +83,11 @@ inline constexpr std::array<SizeFiles, 3> CheckeredSheetFiles{{
 inline constexpr SizeFiles ProfiledSheetFiles{"\\DATA\\04PROF\\Nprof.txt",
                                               "\\DATA\\04PROF\\prof_mass.txt"};
 
-// The steel grades of the shipped steel table, one a line: what the list of
-// calculations offers as the grade of an item.
+// The steel grades estimators use, one a line: what the list of calculations
+// offers as the grade of an item; on the same line of the second file the
+// standard of each («ГОСТ 27772-2021»), which the specification writes after it.
 inline constexpr std::string_view SteelGradesFile = "\\DATA\\07STAL\\marki.txt";
+inline constexpr std::string_view SteelGradeStandardsFile = "\\DATA\\07STAL\\marki_gost.txt";
 
 // The materials weighed by their dimensions, one a line, and on the same line
 // of the second file the density of each, kg/m³.

@@ -49,7 +49,7 @@ public:
     // at first the list's last item's.
     const std::u16string& lastElement() const { return lastElement_; }
     // The elements of the list, each once, in the order of first use.
-    QStringList elements() const;
+    std::vector<QString> elements() const;
 
     // The list opened or started anew, with a history of its own.
     void replaceBill(Bill bill);

@@ -3,28 +3,38 @@
 // price's unit, picked from those the row's family is sold by.
 #pragma once
 
-#include <QStringList>
+#include <QString>
 #include <QStyledItemDelegate>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace tarven {
 
-// The grades of the data tree; none when its file cannot be read, for a
-// grade is any text and the list only a help in typing one.
-QStringList ReadSteelGrades(const std::filesystem::path& programDir);
+// A text offered, and what is shown beside it in the list of offers.
+struct Offer {
+    QString text;
+    QString note;
+};
 
-// Any text, with a completer over the offers of the moment. Its popup is as
+// The grades of the data tree with their standards as notes; none when its
+// file cannot be read, for a grade is any text and the list only a help in
+// typing one; no notes when the standards cannot be read.
+std::vector<Offer> ReadSteelGrades(const std::filesystem::path& programDir);
+
+// Any text, with a completer over the offers of the moment, each shown with
+// its note («09Г2С   ГОСТ 19281-2014»), the text alone taken. Its popup is as
 // wide as the longest offer, and Enter on an offer takes it and ends the edit.
 class OfferingDelegate final : public QStyledItemDelegate {
 public:
-    OfferingDelegate(std::function<QStringList()> offers, QString completerName, QObject* parent);
+    OfferingDelegate(std::function<std::vector<Offer>()> offers, QString completerName,
+                     QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
 
 private:
-    std::function<QStringList()> offers_;
+    std::function<std::vector<Offer>()> offers_;
     QString completerName_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "tarven/bill/bill_item.h"
 #include "tarven/ui/bill_window/bill_model.h"
+#include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
 #include "tarven/ui/common/desktop_services.h"
 
@@ -89,6 +90,7 @@ private:
     DesktopServices& services_;
     BillModel model_;
     WorkingFile working_;
+    std::vector<Offer> grades_;  // the shipped grades with their standards
     QString fileName_;           // the file the list was opened from or saved to; empty if none
     bool workingFailed_ = false; // the user has been told that the working list is not kept
     QTableView* table_ = nullptr;
