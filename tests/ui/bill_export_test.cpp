@@ -1,4 +1,5 @@
 // Export to Excel read back with openpyxl; print and PDF read back with pdftotext.
+#include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/common/control_text.h"
 #include "tests/ui/bill_window_test.h"
 
@@ -254,6 +255,36 @@ TEST_F(BillPrint, SavedAsPdfTheFileHoldsThePrintedPages) {
     if (!saved || !printed)
         GTEST_SKIP() << "no pdftotext";
     EXPECT_EQ(*saved, *printed);
+}
+
+// Two items near the largest double weigh more than a double holds: their sum
+// is written as its digits, never as a 0.
+TEST_F(BillExport, ASumBeyondADoubleIsWrittenAsItsDigits) {
+    openWith({SectionItem(u"Уголок", u"63x6", u"1", u"1", u"1,5E+308"),
+              SectionItem(u"Уголок", u"63x6", u"1", u"1", u"1,5E+308")});
+    READ_WORKBOOK_OR_SKIP(book);
+    const QJsonObject list = book["Ведомость"].toObject();
+    EXPECT_EQ(Cell(list, "N2")["value"].toDouble(), 1.5e308);
+    const QString sum = Cell(list, "N4")["value"].toString();
+    EXPECT_EQ(sum, "3" + QString(308, u'0'));
+    EXPECT_EQ(Cell(list, "N5")["value"].toString(), sum);
+}
+
+TEST_F(BillExport, AListThatDoesNotFitOneSheetIsRefusedBeforeAnythingIsWritten) {
+    Bill bill;
+    for (const BillItem& item : PricedItems())
+        bill.Append(item);
+    // The header, four items, three «Итого» and «Всего».
+    EXPECT_EQ(WorkbookListRows(bill), 9u);
+    EXPECT_EQ(WorkbookListRows(Bill{}), 1u);
+    const QString path = PathText(userFile("Заказ.xlsx"));
+    const auto error = WriteBillWorkbook(bill, path, 8);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(*error, "ведомость не помещается на один лист Excel: ей нужно строк 9, а на листе "
+                      "их не больше 8");
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(WriteBillWorkbook(bill, path, 9).has_value());
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -46,8 +47,17 @@ std::string Cell(lxw_row_t row, BillColumn column) {
     return cell;
 }
 
-double Number(const Decimal& value) {
-    return TextToNumber(value.Text(DecimalComma), DecimalComma).value_or(0);
+// A number the cell holds as a number; one beyond the range of a double, such
+// as the sum of masses near the largest, as its text: never as a 0.
+void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::u16string_view text,
+                 lxw_format* format, const std::string& formula = {}) {
+    const std::optional<double> value = TextToNumber(text, DecimalComma);
+    if (!value)
+        worksheet_write_string(sheet, row, column, Utf8(text).c_str(), format);
+    else if (formula.empty())
+        worksheet_write_number(sheet, row, column, *value, format);
+    else
+        worksheet_write_formula_num(sheet, row, column, formula.c_str(), format, *value);
 }
 
 // A SUM of cells, nested where Excel's 255 arguments do not take them all;
@@ -153,11 +163,7 @@ void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
                static_cast<std::size_t>(QString::fromStdString(label).size()));
     const auto write = [&](BillColumn column, const std::string& formula, const Decimal& value,
                            lxw_format* format) {
-        if (formula.empty())
-            worksheet_write_number(sheet, row, ColumnIndex(column), Number(value), format);
-        else
-            worksheet_write_formula_num(sheet, row, ColumnIndex(column), formula.c_str(), format,
-                                        Number(value));
+        WriteNumber(sheet, row, ColumnIndex(column), value.Text(DecimalComma), format, formula);
     };
     write(BillColumn::TotalMass, kilograms, sum.kilograms, formats.boldMass);
     if (sum.pricedCount > 0)
@@ -187,9 +193,8 @@ void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
                     continue;
                 widths.fit(static_cast<lxw_col_t>(c), Characters(text));
                 if (HoldsNumber(column))
-                    worksheet_write_number(sheet, row, static_cast<lxw_col_t>(c),
-                                           TextToNumber(text, DecimalComma).value_or(0),
-                                           NumberFormat(formats, column));
+                    WriteNumber(sheet, row, static_cast<lxw_col_t>(c), text,
+                                NumberFormat(formats, column));
                 else
                     worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c),
                                            Utf8(text).c_str(), nullptr);
@@ -226,13 +231,13 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
         worksheet_write_string(sheet, row, 0, name.c_str(), bold ? formats.bold : nullptr);
         nameWidth =
             std::max(nameWidth, static_cast<std::size_t>(QString::fromStdString(name).size()));
-        worksheet_write_number(sheet, row, 1, Number(sum.kilograms),
-                               bold ? formats.boldMass : formats.mass);
-        worksheet_write_number(sheet, row, 2, Number(sum.Tonnes()),
-                               bold ? formats.boldMass : formats.mass);
+        WriteNumber(sheet, row, 1, sum.kilograms.Text(DecimalComma),
+                    bold ? formats.boldMass : formats.mass);
+        WriteNumber(sheet, row, 2, sum.Tonnes().Text(DecimalComma),
+                    bold ? formats.boldMass : formats.mass);
         if (sum.pricedCount > 0)
-            worksheet_write_number(sheet, row, 3, Number(sum.cost),
-                                   bold ? formats.boldMoney : formats.money);
+            WriteNumber(sheet, row, 3, sum.cost.Text(DecimalComma),
+                        bold ? formats.boldMoney : formats.money);
         ++row;
     };
     const auto writeGroups = [&](const char* title, const std::vector<TotalGroup>& groups) {
@@ -251,7 +256,21 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
 
 } // namespace
 
+std::size_t WorkbookListRows(const Bill& bill) {
+    return bill.empty() ? 1 : 1 + bill.size() + bill.totals().byProduct.size() + 1;
+}
+
 std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path) {
+    return WriteBillWorkbook(bill, path, SheetRowLimit);
+}
+
+std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
+                                         std::size_t sheetRows) {
+    if (const std::size_t rows = WorkbookListRows(bill); rows > sheetRows)
+        return QStringLiteral("ведомость не помещается на один лист Excel: ей нужно строк %1, "
+                              "а на листе их не больше %2")
+            .arg(QLocale(QLocale::Russian).toString(static_cast<qulonglong>(rows)),
+                 QLocale(QLocale::Russian).toString(static_cast<qulonglong>(sheetRows)));
     const QTemporaryDir scratch;
     // The library writes the book to a file of its own; this one is the
     // user's only once it is whole, through SaveFile.
