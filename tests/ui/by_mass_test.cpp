@@ -205,6 +205,23 @@ TEST_F(ByMassTest, FollowsThePicksOfTheMainWindow) {
     EXPECT_EQ(text("ByMassPieceLengthEdit"), "6");
 }
 
+// The length typed in the main window is taken as it changes there, without
+// a pick; one typed here stays until the main window's changes again.
+TEST_F(ByMassTest, FollowsTheLengthTypedInTheMainWindow) {
+    openWithAngle();
+    openByMass();
+    backToTheMainWindow();
+    typeInto("TxtDlinaFas", "9");
+    EXPECT_EQ(text("ByMassPieceLengthEdit"), "9");
+    typeInto("TxtDlinaFas", "11.7");
+    EXPECT_EQ(text("ByMassPieceLengthEdit"), "11,7");
+    edit("ByMassPieceLengthEdit")->setText(QStringLiteral("6"));
+    pick("cmbFprofile", 1);
+    EXPECT_EQ(text("ByMassPieceLengthEdit"), "6") << "the main window's length did not change";
+    typeInto("TxtDlinaFas", "12");
+    EXPECT_EQ(text("ByMassPieceLengthEdit"), "12");
+}
+
 TEST_F(ByMassTest, ASizeWhoseMassCouldNotBeReadIsNoPick) {
     openWithAngle();
     openByMass();

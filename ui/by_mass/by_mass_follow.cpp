@@ -82,6 +82,10 @@ void ByMassDialog::follow(const PickedSize& pick, const InputTexts& mainInputs) 
     takePiece(mainInputs);
 }
 
+void ByMassDialog::followPiece(const InputTexts& mainInputs) {
+    takePiece(mainInputs);
+}
+
 void ByMassDialog::showPick() {
     const Family family = pick_.family;
     const bool picked = !pick_.size.isEmpty();

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 
 namespace tarven {
 
@@ -35,6 +36,19 @@ void FrmMain::openByMass() {
         byMassDialog_ = new ByMassDialog(services_, this);
         connect(this, &FrmMain::sizePickChanged, byMassDialog_,
                 [this](const PickedSize& pick) { byMassDialog_->follow(pick, ReadInputs()); });
+        // The piece size follows the main window's as it is typed there, as
+        // well as with each pick.
+        QSet<QLineEdit*> pieceFields;
+        for (const Family family : Families) {
+            for (const Input input : PieceInputs(family)) {
+                QWidget* field = panels_[FamilyIndex(family)].field(input);
+                if (auto* edit = qobject_cast<QLineEdit*>(field ? field : form_.lengthEdit))
+                    pieceFields.insert(edit);
+            }
+        }
+        for (QLineEdit* edit : pieceFields)
+            connect(edit, &QLineEdit::textChanged, byMassDialog_,
+                    [this] { byMassDialog_->followPiece(ReadInputs()); });
         connect(byMassDialog_, &ByMassDialog::addToListRequested, this,
                 [this](const Calculation& calculation, const QString& product) {
                     AddCalculationToBill(calculation, ToText(product), byMassDialog_);

@@ -38,8 +38,10 @@ public:
 
     // A later pick in the main window.
     void follow(const PickedSize& pick, const InputTexts& mainInputs);
+    // An edit of the piece size in the main window.
+    void followPiece(const InputTexts& mainInputs);
 
-    // Both take the main window's piece size (`mainInputs`, the texts of its
+    // All three take the main window's piece size (`mainInputs`, the texts of its
     // inputs) where it holds one that has changed since it was last taken.
 
 signals:
