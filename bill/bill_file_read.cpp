@@ -333,7 +333,8 @@ std::u16string LoadSummaryText(const LoadedBill& loaded) {
         constexpr std::size_t Named = 10;
         std::u16string lines = u"Не загружены строки файла:";
         for (std::size_t i = 0; i < loaded.skippedLines.size() && i < Named; ++i) {
-            lines += u"\n" + PlacedFaultText(loaded.skippedLines[i]);
+            lines += u'\n';
+            lines += PlacedFaultText(loaded.skippedLines[i]);
         }
         if (loaded.skippedLines.size() > Named) {
             lines += u"\nи ещё " + Utf16(std::to_string(loaded.skippedLines.size() - Named));

@@ -23,7 +23,9 @@ std::string LengthText(Length length, int decimals) {
     }
     const bool negative = length < 0;
     const std::int64_t magnitude = negative ? -length : length;
-    std::string text = (negative ? "-" : "") + std::to_string(magnitude / scale);
+    // Appended: GCC 12 -Wrestrict misfires on a literal plus a string in Release.
+    std::string text = negative ? "-" : "";
+    text += std::to_string(magnitude / scale);
     std::string fraction = std::to_string(magnitude % scale + scale).substr(1);
     while (!fraction.empty() && fraction.back() == '0') {
         fraction.pop_back();

@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     for (const Bar& bar : plan.bars) {
         std::string text = LengthText(problem.stocks[bar.stock].length, decimals);
         for (const std::size_t piece : bar.pieces) {
-            text += ";" + LengthText(problem.pieces[piece].length, decimals);
+            text += ';';
+            text += LengthText(problem.pieces[piece].length, decimals);
         }
         std::cout << text << '\n';
     }

@@ -84,7 +84,8 @@ std::vector<std::u16string> Lines(const Specification& spec) {
         std::u16string line = row.profile + u"|" + row.grade + u"|" + row.size + u"|" +
                               std::u16string(number.begin(), number.end());
         for (std::size_t c = 0; c < row.masses.size(); ++c) {
-            line += u"|" + spec.MassText(row, c);
+            line += u'|';
+            line += spec.MassText(row, c);
         }
         lines.push_back(line);
     }

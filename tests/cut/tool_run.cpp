@@ -45,7 +45,8 @@ ToolRun RunCutTool(const std::vector<std::string>& arguments,
                    const std::filesystem::path& scratch) {
     std::string command = Quoted(TARVEN_CUT_TOOL);
     for (const std::string& argument : arguments) {
-        command += " " + Quoted(argument);
+        command += ' ';
+        command += Quoted(argument);
     }
     const auto out = scratch / "out.txt";
     const auto err = scratch / "err.txt";
