@@ -14,8 +14,8 @@ cd "$(dirname "$0")"
 # workbooks, coinor-libcbc-dev solves the cutting plans); the tests and benchmarks need more (the tests read the workbooks
 # back with python3-openpyxl and the printed list with pdftotext from
 # poppler-utils), the package needs dpkg-shlibdeps.
-program_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libxlsxwriter-dev
-                  coinor-libcbc-dev)
+program_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev qt6-translations-l10n
+                  libxlsxwriter-dev coinor-libcbc-dev)
 packages=("${program_packages[@]}" libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
           python3-openpyxl poppler-utils)
 package_packages=("${program_packages[@]}" dpkg-dev)

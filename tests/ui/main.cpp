@@ -1,4 +1,7 @@
-// Runs the window tests in one application, offscreen unless the caller chose a platform.
+// Runs the window tests in one application, offscreen unless the caller chose a
+// platform, with Qt's texts in Russian as the program has them.
+#include "tarven/ui/common/qt_russian.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -7,6 +10,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    tarven::InstallQtRussian(app);
     // The standard paths of the real desktop services, the user's data folder
     // among them, point into a folder of the tests, never into the real home.
     QStandardPaths::setTestModeEnabled(true);

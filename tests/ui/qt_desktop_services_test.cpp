@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace tarven::test {
@@ -271,6 +274,46 @@ TEST(QtDesktopServicesDialogs, SavingStartsInTheDocumentsFolder) {
         documents = QDir::homePath();
     EXPECT_EQ(shown, QDir(documents).absolutePath());
     EXPECT_EQ(chosen, QDir(documents).filePath(QStringLiteral("Заказ.csv")));
+}
+
+// Qt's own texts, as the user reads them: without the accelerator marks and
+// the shortcuts a menu shows beside an item.
+QStringList ReadTexts(const QStringList& texts) {
+    QStringList read;
+    for (QString text : texts)
+        read.append(text.section(u'\t', 0, 0).remove(u'&'));
+    return read;
+}
+
+// The program and these tests load Qt's Russian translation: Qt's dialogs and
+// menus speak the window's language, not English.
+TEST(QtDesktopServicesDialogs, TheSaveDialogSpeaksRussian) {
+    QStringList buttons;
+    DialogUser<QFileDialog> user([&buttons](QFileDialog& dialog) {
+        for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+            buttons.append(button->text());
+        dialog.reject();
+    });
+    QtDesktopServices services;
+    services.saveFileName(QStringLiteral("Сохранить ведомость"), QStringLiteral("Ведомость.csv"),
+                          QStringLiteral("Ведомость (*.csv)"));
+    ASSERT_TRUE(user.seen);
+    EXPECT_TRUE(ReadTexts(buttons).contains(QStringLiteral("Сохранить")))
+        << buttons.join(u'|').toStdString();
+    EXPECT_TRUE(ReadTexts(buttons).contains(QStringLiteral("Отмена")))
+        << buttons.join(u'|').toStdString();
+}
+
+TEST(QtDesktopServicesDialogs, TheContextMenuOfAFieldSpeaksRussian) {
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions())
+        items.append(action->text());
+    EXPECT_TRUE(ReadTexts(items).contains(QStringLiteral("Копировать")))
+        << items.join(u'|').toStdString();
+    EXPECT_TRUE(ReadTexts(items).contains(QStringLiteral("Вставить")))
+        << items.join(u'|').toStdString();
 }
 
 TEST(QtDesktopServicesDialogs, ATextDialogGivesTheTextOrNothing) {

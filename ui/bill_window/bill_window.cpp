@@ -18,12 +18,17 @@
 #include <QTableView>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QUndoStack>
+#include <variant>
 
 namespace tarven {
 
 namespace {
 
 const QString WindowTitle = QStringLiteral("Ведомость металлопроката");
+
+// A command's keys: the desktop's for a standard command, or keys of its own.
+using Keys = std::variant<QKeySequence, QKeySequence::StandardKey>;
 
 // The rows that column widths are measured over: enough to fit what is in
 // view, few enough that a list of many thousands opens at once.
@@ -107,23 +112,32 @@ BillWindow::~BillWindow() {
 }
 
 void BillWindow::buildActions() {
-    const auto make = [this](const char* name, const QString& text, QKeySequence key,
-                             QStyle::StandardPixmap fallback, const char* theme, auto handler) {
-        auto* action = new QAction(text, this);
+    using SP = QStyle::StandardPixmap;
+    // The keys are the desktop's own for the command where it has one.
+    const auto dress = [this](QAction* action, const char* name, const Keys& keys,
+                              QStyle::StandardPixmap fallback, const char* theme) {
         action->setObjectName(QLatin1StringView(name));
-        action->setShortcut(key);
+        if (const auto* standard = std::get_if<QKeySequence::StandardKey>(&keys))
+            action->setShortcuts(*standard);
+        else
+            action->setShortcut(std::get<QKeySequence>(keys));
         if (theme)
             action->setIcon(
                 QIcon::fromTheme(QLatin1StringView(theme), style()->standardIcon(fallback)));
+        return action;
+    };
+    const auto make = [this, dress](const char* name, const QString& text, const Keys& keys,
+                                    QStyle::StandardPixmap fallback, const char* theme,
+                                    auto handler) {
+        auto* action = dress(new QAction(text, this), name, keys, fallback, theme);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    using SP = QStyle::StandardPixmap;
-    newAction_ = make("actNew", QStringLiteral("Новая"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                      SP::SP_FileIcon, "document-new", &BillWindow::newList);
-    openAction_ = make("actOpen", QStringLiteral("Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    newAction_ = make("actNew", QStringLiteral("Новая"), QKeySequence::New, SP::SP_FileIcon,
+                      "document-new", &BillWindow::newList);
+    openAction_ = make("actOpen", QStringLiteral("Открыть…"), QKeySequence::Open,
                        SP::SP_DialogOpenButton, "document-open", &BillWindow::openList);
-    saveAction_ = make("actSave", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    saveAction_ = make("actSave", QStringLiteral("Сохранить"), QKeySequence::Save,
                        SP::SP_DialogSaveButton, "document-save", &BillWindow::save);
     saveAsAction_ = make("actSaveAs", QStringLiteral("Сохранить как…"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), SP::SP_DialogSaveButton,
@@ -131,18 +145,20 @@ void BillWindow::buildActions() {
     exportAction_ =
         make("actExport", QStringLiteral("Экспорт в Excel…"), {}, SP::SP_FileDialogDetailedView,
              "x-office-spreadsheet", &BillWindow::exportWorkbook);
-    printAction_ = make("actPrint", QStringLiteral("Печать…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    printAction_ = make("actPrint", QStringLiteral("Печать…"), QKeySequence::Print,
                         SP::SP_FileDialogContentsView, "document-print", &BillWindow::printList);
     pdfAction_ = make("actPdf", QStringLiteral("Сохранить в PDF…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::savePdf);
-    undoAction_ = make("actUndo", QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                       SP::SP_ArrowBack, "edit-undo", [this] { model_.history().undo(); });
-    redoAction_ = make("actRedo", QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y),
-                       SP::SP_ArrowForward, "edit-redo", [this] { model_.history().redo(); });
-    copyAction_ = make("actCopy", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                       SP::SP_FileIcon, nullptr, &BillWindow::copySelected);
+    // The history's own actions, enabled while there is a step to take, and
+    // naming it: «Отменить Вверх».
+    undoAction_ = dress(model_.history().createUndoAction(this, QStringLiteral("Отменить")),
+                        "actUndo", QKeySequence::Undo, SP::SP_ArrowBack, "edit-undo");
+    redoAction_ = dress(model_.history().createRedoAction(this, QStringLiteral("Повторить")),
+                        "actRedo", QKeySequence::Redo, SP::SP_ArrowForward, "edit-redo");
+    copyAction_ = make("actCopy", QStringLiteral("Копировать"), QKeySequence::Copy, SP::SP_FileIcon,
+                       nullptr, &BillWindow::copySelected);
     copyAction_->setIcon(CopyIcon());
-    deleteAction_ = make("actDelete", QStringLiteral("Удалить"), QKeySequence(Qt::Key_Delete),
+    deleteAction_ = make("actDelete", QStringLiteral("Удалить"), QKeySequence::Delete,
                          SP::SP_TrashIcon, "edit-delete", &BillWindow::removeSelected);
     upAction_ = make("actUp", QStringLiteral("Вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up),
                      SP::SP_ArrowUp, "go-up", [this] { moveSelected(-1); });
@@ -168,10 +184,6 @@ void BillWindow::buildActions() {
         });
     vatAction_ = make("actVat", QStringLiteral("Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::askVatRate);
-    connect(&model_.history(), &QUndoStack::canUndoChanged, undoAction_, &QAction::setEnabled);
-    connect(&model_.history(), &QUndoStack::canRedoChanged, redoAction_, &QAction::setEnabled);
-    undoAction_->setEnabled(false);
-    redoAction_->setEnabled(false);
 }
 
 void BillWindow::buildMenusAndToolBar() {

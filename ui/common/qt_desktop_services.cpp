@@ -51,12 +51,13 @@ DesktopServices::Answer QtDesktopServices::showMessage(const QString& text, cons
                                                        Icon icon, Buttons buttons) {
     QMessageBox box(BoxIcon(icon), title, text, QMessageBox::NoButton,
                     QApplication::activeWindow());
-    // The window speaks Russian whatever translations the system has installed.
+    // Qt's translation gives Yes and No a mnemonic («&Да»), which these
+    // boxes have never had.
     if (buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel) {
         box.addButton(QMessageBox::Yes)->setText(QStringLiteral("Да"));
         box.addButton(QMessageBox::No)->setText(QStringLiteral("Нет"));
         if (buttons == Buttons::YesNoCancel)
-            box.addButton(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+            box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
     } else {
         box.addButton(QMessageBox::Ok);
@@ -130,8 +131,8 @@ std::optional<QString> QtDesktopServices::askText(const QString& title, const QS
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setTextValue(initial);
+    // Qt's translation leaves OK in Latin letters.
     dialog.setOkButtonText(QStringLiteral("ОК"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
