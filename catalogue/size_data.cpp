@@ -1,6 +1,7 @@
 // Reading the surfaces, dimensions and printed properties of a row.
 #include "tarven/catalogue/size_data.h"
 
+#include "tarven/catalogue/catalogue.h"
 #include "tarven/catalogue/size_data_files.h"
 
 #include <algorithm>
@@ -83,6 +84,12 @@ SizeData ReadSizeData(const std::filesystem::path& programDir, Family family,
     return {InStep(programDir, files->SurfacePath, nameCount),
             InStep(programDir, files->DimensionsPath, nameCount),
             InStep(programDir, files->PropertiesPath, nameCount)};
+}
+
+bool SurfaceIsBothFaces(Family family, std::optional<std::size_t> p) {
+    // Row 0 of the checkered sheets is the expanded sheet.
+    return family == Family::FlatSheet ||
+           (family == Family::CheckeredSheet && p && *p >= 1 && *p < CheckeredSheetFiles.size());
 }
 
 std::optional<std::vector<NamedValue>> ParseNamedValues(const Text& entry) {

@@ -145,7 +145,9 @@ TEST_P(FrmMainLayout, TheUnitMassFitsBesideTheSizes) {
     for (const char* name :
          {"LblMassaPM", "LblMassaList", "LblMassaRif", "LblMassaArm", "LblMassaProf"}) {
         const auto* label = find<QLabel>(name);
-        EXPECT_LE(label->fontMetrics().horizontalAdvance("9999,999 кг/м²"), label->width()) << name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance("9999,999 кг/м² · 2,0 м²/м²"),
+                  label->width())
+            << name;
         EXPECT_LE(label->fontMetrics().height(), label->height()) << name;
     }
 }

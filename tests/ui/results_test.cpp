@@ -150,57 +150,59 @@ TEST_P(FrmMainUnitMass, TheMassThatTheCalculationUsesStandsBesideTheSizes) {
 
 INSTANTIATE_TEST_SUITE_P(
     , FrmMainUnitMass,
-    ::testing::Values(
-        UnitMassCase{"ShapedSection", Qt::Key_F2,
-                     [](WindowTest& w) {
-                         w.pick("cmbfason", 0);
-                         w.pick("cmbFprofile", 0);
-                     },
-                     "LblMassaPM", "3,77 кг/м"},
-        UnitMassCase{"FlatSheetFromItsThickness", Qt::Key_F3,
-                     [](WindowTest& w) { w.pick("CmbList", 1); }, "LblMassaList", "78,5 кг/м²"},
-        UnitMassCase{"FlatSheetThinAndThick", Qt::Key_F3,
-                     [](WindowTest& w) { w.pick("CmbList", 3); }, "LblMassaList", "19,625 кг/м²"},
-        UnitMassCase{"FlatSheetThicknessThatIsNoNumber", Qt::Key_F3,
-                     [](WindowTest& w) { w.pick("CmbList", 2); }, "LblMassaList", ""},
-        UnitMassCase{"CheckeredSheet", Qt::Key_F4,
-                     [](WindowTest& w) {
-                         w.pick("CmbRifl", 1);
-                         w.pick("CmbRifProfile", 1);
-                     },
-                     "LblMassaRif", "45,8 кг/м²"},
-        UnitMassCase{"ReinforcingBar", Qt::Key_F5,
-                     [](WindowTest& w) {
-                         w.pick("CmbArm", 0);
-                         w.pick("CmbArmProfile", 1);
-                     },
-                     "LblMassaArm", "0,888 кг/м"},
-        UnitMassCase{"ProfiledSheet", Qt::Key_F6, [](WindowTest& w) { w.pick("cmbProfList", 1); },
-                     "LblMassaProf", "8,3 кг/м²"},
-        UnitMassCase{"GoneWithANewCategory", Qt::Key_F2,
-                     [](WindowTest& w) {
-                         w.pick("cmbfason", 0);
-                         w.pick("cmbFprofile", 0);
-                         w.pick("cmbfason", 1);
-                     },
-                     "LblMassaPM", ""},
-        UnitMassCase{"GoneWhenTheCatalogueGivesNone", Qt::Key_F2,
-                     [](WindowTest& w) {
-                         w.pick("cmbfason", 0);
-                         w.pick("cmbFprofile", 0);
-                         w.remove("\\DATA\\01FASON\\KAT0\\prof_M.txt");
-                         w.pick("cmbFprofile", 1);
-                         w.services_.messages.clear();
-                     },
-                     "LblMassaPM", ""},
-        UnitMassCase{"KeptAcrossAFamilySwitch", Qt::Key_F2,
-                     [](WindowTest& w) {
-                         w.pick("cmbfason", 1);
-                         w.pick("cmbFprofile", 1);
-                         w.press(Qt::Key_F4);
-                         w.press(Qt::Key_F2);
-                     },
-                     "LblMassaPM", "10,24 кг/м"}),
+    ::testing::Values(UnitMassCase{"ShapedSection", Qt::Key_F2,
+                                   [](WindowTest& w) {
+                                       w.pick("cmbfason", 0);
+                                       w.pick("cmbFprofile", 0);
+                                   },
+                                   "LblMassaPM", "3,77 кг/м"},
+                      UnitMassCase{"FlatSheetFromItsThickness", Qt::Key_F3,
+                                   [](WindowTest& w) { w.pick("CmbList", 1); }, "LblMassaList",
+                                   "78,5 кг/м² · 2,0 м²/м²"},
+                      UnitMassCase{"FlatSheetThinAndThick", Qt::Key_F3,
+                                   [](WindowTest& w) { w.pick("CmbList", 3); }, "LblMassaList",
+                                   "19,625 кг/м² · 2,0 м²/м²"},
+                      UnitMassCase{"FlatSheetThicknessThatIsNoNumber", Qt::Key_F3,
+                                   [](WindowTest& w) { w.pick("CmbList", 2); }, "LblMassaList", ""},
+                      UnitMassCase{"CheckeredSheet", Qt::Key_F4,
+                                   [](WindowTest& w) {
+                                       w.pick("CmbRifl", 1);
+                                       w.pick("CmbRifProfile", 1);
+                                   },
+                                   "LblMassaRif", "45,8 кг/м² · 2,0 м²/м²"},
+                      UnitMassCase{"ReinforcingBar", Qt::Key_F5,
+                                   [](WindowTest& w) {
+                                       w.pick("CmbArm", 0);
+                                       w.pick("CmbArmProfile", 1);
+                                   },
+                                   "LblMassaArm", "0,888 кг/м"},
+                      UnitMassCase{"ProfiledSheet", Qt::Key_F6,
+                                   [](WindowTest& w) { w.pick("cmbProfList", 1); }, "LblMassaProf",
+                                   "8,3 кг/м²"},
+                      UnitMassCase{"GoneWithANewCategory", Qt::Key_F2,
+                                   [](WindowTest& w) {
+                                       w.pick("cmbfason", 0);
+                                       w.pick("cmbFprofile", 0);
+                                       w.pick("cmbfason", 1);
+                                   },
+                                   "LblMassaPM", ""},
+                      UnitMassCase{"GoneWhenTheCatalogueGivesNone", Qt::Key_F2,
+                                   [](WindowTest& w) {
+                                       w.pick("cmbfason", 0);
+                                       w.pick("cmbFprofile", 0);
+                                       w.remove("\\DATA\\01FASON\\KAT0\\prof_M.txt");
+                                       w.pick("cmbFprofile", 1);
+                                       w.services_.messages.clear();
+                                   },
+                                   "LblMassaPM", ""},
+                      UnitMassCase{"KeptAcrossAFamilySwitch", Qt::Key_F2,
+                                   [](WindowTest& w) {
+                                       w.pick("cmbfason", 1);
+                                       w.pick("cmbFprofile", 1);
+                                       w.press(Qt::Key_F4);
+                                       w.press(Qt::Key_F2);
+                                   },
+                                   "LblMassaPM", "10,24 кг/м"}),
     RowName{});
 
 } // namespace

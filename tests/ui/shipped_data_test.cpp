@@ -197,8 +197,11 @@ TEST_F(FrmMainShippedData, TypingADesignationPicksItInTheLongestLists) {
             dir, Family::Section, static_cast<std::size_t>(p), static_cast<std::size_t>(s));
         ASSERT_TRUE(mass && std::holds_alternative<Text>(*mass));
         EXPECT_EQ(edit("TxtMassaPM")->text(), ToQString(std::get<Text>(*mass))) << designation;
+        const SizeData data = ReadSizeData(dir, Family::Section, static_cast<std::size_t>(p),
+                                           static_cast<std::size_t>(list("cmbFprofile")->count()));
         EXPECT_EQ(window_.findChild<QLabel*>("LblMassaPM")->text(),
-                  ToQString(std::get<Text>(*mass)) + " кг/м");
+                  ToQString(std::get<Text>(*mass)) + " кг/м · " +
+                      ToQString(data.surfaces.at(static_cast<std::size_t>(s))) + " м²/м");
         EXPECT_EQ(edit("TxtMassaEl")->text(), "") << "a pick empties the results";
         const QListWidget* sizes = list("cmbFprofile");
         EXPECT_TRUE(sizes->viewport()->rect().contains(sizes->visualItemRect(picked.front())));

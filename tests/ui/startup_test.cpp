@@ -166,6 +166,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
         {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert, false},
         {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9, false},
+        {"mnuCalc", "mnuSection", "Характеристики сечения…", Qt::Key_F12, false},
         {"mnuNorma",
          "mnuGost1",
          "Механические свойства сталей для строительных конструкций (ГОСТ 27772)",

@@ -31,9 +31,9 @@ constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
     {"TxtMassaPM",    &Form::sectionUnitMassEdit,        nullptr,               "TxtMassaPM",           7320, 1920, 1095,  315},
     {"TxtMassaArm",   &Form::barUnitMassEdit,            nullptr,               "TxtMassaArm",          7320, 2400, 1095,  315},
 
-    {"cmbfason",      &Form::sectionCategoryList,        &Form::sectionFrame,   "Категория профиля",     120,  240, 5055, 2010},
+    {"cmbfason",      &Form::sectionCategoryList,        &Form::sectionFrame,   "Категория профиля",     120,  240, 5055, 1695},
     {"cmbFprofile",   &Form::sectionSizeList,            &Form::sectionFrame,   "Размер профиля",       5280,  240, 1455, 1695},
-    {"LblMassaPM",    &Form::sectionUnitMassLabel,       &Form::sectionFrame,   "",                     5280, 1995, 1455,  285},
+    {"LblMassaPM",    &Form::sectionUnitMassLabel,       &Form::sectionFrame,   "",                     2760, 1995, 3975,  285},
 
     {"Label1",        &Form::sheetThicknessLabel,        &Form::sheetFrame,     "Толщина",               180,  240,  690,  285, true,  &Form::sheetThicknessList},
     {"CmbList",       &Form::sheetThicknessList,         &Form::sheetFrame,     "",                      960,  240, 1095, 1695},
@@ -44,7 +44,7 @@ constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
     {"Label3",        &Form::sheetLengthLabel,           &Form::sheetFrame,     "Длина",                2760,  600,  495,  285, true,  &Form::sheetLengthEdit},
     {"TxtDlina",      &Form::sheetLengthEdit,            &Form::sheetFrame,     "",                     3420,  600,  795,  285},
     {"Label13",       &Form::sheetLengthUnitLabel,       &Form::sheetFrame,     "мм",                   4320,  600,  240,  285, true},
-    {"LblMassaList",  &Form::sheetUnitMassLabel,         &Form::sheetFrame,     "",                      960, 1995, 1695,  285},
+    {"LblMassaList",  &Form::sheetUnitMassLabel,         &Form::sheetFrame,     "",                      960, 1995, 3300,  285},
 
     {"CmbRifl",       &Form::checkeredKindList,          &Form::checkeredFrame, "Вид листа",             120,  240, 2535,  645},
     {"TxtMassaRif",   &Form::checkeredUnitMassEdit,      &Form::checkeredFrame, "TxtMassaRif",          1080, 1320, 1155,  285},
@@ -57,11 +57,11 @@ constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
     {"Label15",       &Form::checkeredLengthLabel,       &Form::checkeredFrame, "Длина",                5220,  600,  495,  315, true,  &Form::checkeredLengthEdit},
     {"Text2",         &Form::checkeredLengthEdit,        &Form::checkeredFrame, "",                     5865,  600,  675,  315},
     {"Label17",       &Form::checkeredLengthUnitLabel,   &Form::checkeredFrame, "мм",                   6600,  600,  240,  315, true},
-    {"LblMassaRif",   &Form::checkeredUnitMassLabel,     &Form::checkeredFrame, "",                     3540, 1995, 1560,  285},
+    {"LblMassaRif",   &Form::checkeredUnitMassLabel,     &Form::checkeredFrame, "",                     3540, 1995, 3195,  285},
 
-    {"CmbArm",        &Form::barClassList,               &Form::barFrame,       "Класс арматуры",        120,  240, 5175, 2010},
+    {"CmbArm",        &Form::barClassList,               &Form::barFrame,       "Класс арматуры",        120,  240, 5175, 1695},
     {"CmbArmProfile", &Form::barSizeList,                &Form::barFrame,       "Диаметр стержня",      5520,  240, 1215, 1695},
-    {"LblMassaArm",   &Form::barUnitMassLabel,           &Form::barFrame,       "",                     5520, 1995, 1335,  285},
+    {"LblMassaArm",   &Form::barUnitMassLabel,           &Form::barFrame,       "",                     2760, 1995, 3975,  285},
 
     {"cmbProfList",   &Form::profiledSheetList,          &Form::profiledFrame,  "Марка листа",           120,  240, 3255, 1695},
     {"txtMassaProf",  &Form::profiledUnitMassEdit,       &Form::profiledFrame,  "txtMassaProf",         3600,  240,  855,  285},

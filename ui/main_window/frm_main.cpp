@@ -149,6 +149,12 @@ void FrmMain::buildCalculationMenu() {
     mnuVedomShow->setObjectName(QStringLiteral("mnuVedomShow"));
     mnuVedomShow->setShortcut(Qt::Key_F9);
     connect(mnuVedomShow, &QAction::triggered, this, &FrmMain::showBill);
+    // F12: F2 to F9 and F11 are the families, the calculation by mass, exit,
+    // the list and the calculation by dimensions.
+    QAction* mnuSection = mnuCalc->addAction(QStringLiteral("Характеристики сечения…"));
+    mnuSection->setObjectName(QStringLiteral("mnuSection"));
+    mnuSection->setShortcut(Qt::Key_F12);
+    connect(mnuSection, &QAction::triggered, this, &FrmMain::openSection);
 }
 
 void FrmMain::setUpControls() {
@@ -171,6 +177,11 @@ void FrmMain::setUpControls() {
             panel.unitMass->hide();
         }
     }
+
+    // The unit mass and surface of a size end under its list, which stands
+    // right of the head list.
+    for (QLabel* label : {form_.sectionUnitMassLabel, form_.barUnitMassLabel})
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QWidget* previous = nullptr;
     for (const ControlSlot& member : KeyboardOrder) {

@@ -27,8 +27,27 @@ void FrmMain::ShowUnitMass() {
     const std::optional<double> mass = UnitMassInUse(family_, ReadInputs(), DecimalComma);
     const QString unit =
         WeighedByMetre(family_) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²");
-    Shown().unitMassLabel->setText(mass ? ToQString(NumberToText(*mass, DecimalComma)) + unit
-                                        : QString());
+    QString text;
+    if (mass) {
+        text = ToQString(NumberToText(*mass, DecimalComma)) + unit;
+        if (const QString surface = PickedSurfaceText(); !surface.isEmpty())
+            text += QStringLiteral(" · ") + surface;
+    }
+    Shown().unitMassLabel->setText(text);
+}
+
+// The outer surface of the size picked in the panel shown, with its unit, as
+// the data tree writes it; empty where the tree has none for it.
+QString FrmMain::PickedSurfaceText() const {
+    const FamilyPanel& panel = Shown();
+    const std::optional<std::size_t> p = panel.head ? SelectedPosition(panel.head) : std::nullopt;
+    if (SurfaceIsBothFaces(family_, p))
+        return QStringLiteral("2,0 м²/м²");
+    const std::optional<std::size_t> s = SelectedPosition(panel.sizes);
+    const LineList& surfaces = sizeData_[FamilyIndex(family_)].surfaces;
+    if (!s || *s >= surfaces.size())
+        return {};
+    return ToQString(surfaces[*s]) + QStringLiteral(" м²/м");
 }
 
 } // namespace tarven

@@ -71,8 +71,11 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
 // a head deselected, or a names file that could not be read.
 void FrmMain::pickHead(const FamilyPanel& panel) {
     QListWidget* head = panel.head;
-    std::optional<ListResult> names = SizeList(programDir_, panel.family, SelectedPosition(head));
+    const std::optional<std::size_t> p = SelectedPosition(head);
+    std::optional<ListResult> names = SizeList(programDir_, panel.family, p);
     ClearList(panel.sizes);
+    SizeData& data = sizeData_[FamilyIndex(panel.family)];
+    data = {};
     if (!head->selectedItems().isEmpty())
         head->scrollToItem(head->selectedItems().front());
     if (!names)
@@ -81,9 +84,10 @@ void FrmMain::pickHead(const FamilyPanel& panel) {
         ReportCatalogueError(*error);
         return;
     }
-    FillList(panel.sizes, std::get<LineList>(*names));
-    typeAhead_.filled(panel.sizes, ShapeOf(panel.family, ToText(ControlText(head))),
-                      std::get<LineList>(*names));
+    const LineList& sizes = std::get<LineList>(*names);
+    FillList(panel.sizes, sizes);
+    typeAhead_.filled(panel.sizes, ShapeOf(panel.family, ToText(ControlText(head))), sizes);
+    data = ReadSizeData(programDir_, panel.family, p, sizes.size());
 }
 
 // The picked size's unit mass, read from the catalogue into the panel's box.

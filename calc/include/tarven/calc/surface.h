@@ -10,4 +10,8 @@ inline constexpr double SheetFacesM2PerM2 = 2;
 // and length in mm.
 double SheetSurfaceM2(double thicknessMm, double widthMm, double lengthMm);
 
+// Square metres of surface per tonne of a section of `m2PerM` m²/m and
+// `kgPerM` kg/m, to two decimals: how painting is priced by the tonne.
+double SurfacePerTonne(double m2PerM, double kgPerM);
+
 } // namespace tarven

@@ -27,6 +27,11 @@ struct SizeData {
 SizeData ReadSizeData(const std::filesystem::path& programDir, Family family,
                       std::optional<std::size_t> p, std::size_t nameCount);
 
+// Whether a sheet's surface is its two faces, 2 m² a square metre, plus the
+// edges of the piece: flat sheet, and the checkered kinds of head position p;
+// the expanded sheet is a mesh and has none to speak of.
+bool SurfaceIsBothFaces(Family family, std::optional<std::size_t> p);
+
 // One "name=value" of a dimensions or properties entry.
 struct NamedValue {
     std::string name; // ASCII: "b", "R", "Ix0", "tan_a"

@@ -13,6 +13,7 @@
 //   results.cpp         the results emptied when an input changes; the unit mass in use
 //   commands.cpp        Вычислить, the copy buttons, exit, the documents, the site, О программе
 //   by_mass_link.cpp    the size pick reported to the calculation by mass, and its window
+//   section_link.cpp    the picked size's section for «Характеристики сечения», and its window
 //   frm_main_bill.cpp   В ведомость and the list window, which is made when first needed
 // Handlers only read texts, call catalogue/ and calc/, and write texts; what
 // leaves the window goes through DesktopServices.
@@ -20,12 +21,14 @@
 
 #include "tarven/calc/mass.h"
 #include "tarven/catalogue/catalogue.h"
+#include "tarven/catalogue/size_data.h"
 #include "tarven/ui/common/desktop_services.h"
 #include "tarven/ui/common/leave_check.h"
 #include "tarven/ui/common/picked_size.h"
 #include "tarven/ui/main_window/family_panel.h"
 #include "tarven/ui/main_window/main_form.h"
 #include "tarven/ui/main_window/size_type_ahead.h"
+#include "tarven/ui/section/section_facts.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -41,6 +44,7 @@ class QMouseEvent;
 namespace tarven {
 
 class ByMassDialog;
+class SectionWindow;
 class BillWindow;
 
 class FrmMain : public QMainWindow {
@@ -104,6 +108,7 @@ private:
     void inputChanged();
     void ClearResults();
     void ShowUnitMass();
+    QString PickedSurfaceText() const;
 
     // commands.cpp
     Calculation calculate();
@@ -129,6 +134,10 @@ private:
     void reportSizePick();
     void openByMass();
 
+    // section_link.cpp
+    SectionFacts CurrentSectionFacts() const;
+    void openSection();
+
     // frm_main_bill.cpp
     void addToBill();
     void showBill();
@@ -141,6 +150,9 @@ private:
     const std::filesystem::path programDir_;
     MainForm form_{};
     FamilyPanels panels_{};
+    // The surfaces, dimensions and properties of each panel's size list, by
+    // FamilyIndex: read with the list, so that a size pick reads nothing more.
+    std::array<SizeData, Families.size()> sizeData_{};
     // The numeric fields checked when the focus leaves them: the calculation
     // frame's and every panel's.
     std::vector<QWidget*> checkedFields_;
@@ -156,7 +168,8 @@ private:
     // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
     std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
-    ByMassDialog* byMassDialog_ = nullptr; // made on first use
+    ByMassDialog* byMassDialog_ = nullptr;   // made on first use
+    SectionWindow* sectionWindow_ = nullptr; // made on first use
     std::unique_ptr<BillWindow> billWindow_;
 };
 
