@@ -231,7 +231,7 @@ TEST_F(FrmMainShippedData, TypingPicksOnlyTheSizeTyped) {
         ASSERT_EQ(sizes->selectedItems().size(), 1) << typed.toStdString();
         EXPECT_EQ(sizes->selectedItems().front()->text(), "63x63x5") << typed.toStdString();
         EXPECT_EQ(edit("TxtMassaPM")->text(), "4,81");
-        EXPECT_EQ(window_.findChild<QLabel*>("LblMassaPM")->text(), "4,81 кг/м");
+        EXPECT_EQ(window_.findChild<QLabel*>("LblMassaPM")->text(), "4,81 кг/м · 0,247 м²/м");
     }
     edit("TxtMassaEl")->setText("1");
     type(QStringLiteral("63x"));
