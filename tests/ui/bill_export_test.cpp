@@ -140,8 +140,8 @@ TEST_F(BillExport, NumbersStayNumbersUnderARussianLocale) {
     if (!read)
         GTEST_SKIP() << "no openpyxl for " << Python.toStdString();
     const QJsonObject list = (*read)["Ведомость"].toObject();
-    EXPECT_EQ(Cell(list, "J2")["value"].toDouble(), 12.3);
-    EXPECT_EQ(Cell(list, "M3")["value"].toDouble(), 150.8);
+    EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 12.3);
+    EXPECT_EQ(Cell(list, "N3")["value"].toDouble(), 150.8);
 }
 
 // The text of a PDF, page by page; nothing where pdftotext is missing.
