@@ -4,6 +4,7 @@
 #include "tarven/ui/bill_window/bill_print.h"
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
+#include "tarven/ui/bill_window/bill_working_file.h"
 #include "tests/support/bill_of_many.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
@@ -144,5 +145,47 @@ void BM_PdfOfTenThousand(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PdfOfTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The working list of 100,000 items after a change. The window's thread
+// waits only for the bytes to be made and written beside the list; the
+// device's report and the rename follow on a thread of their own. Baselines:
+// the bytes alone, and the whole save on disk as the window once waited for it.
+const tarven::Bill& HundredThousand() {
+    static const tarven::Bill bill = tarven::test::BillOfMany(100'000);
+    return bill;
+}
+
+void BM_WorkingListBytesOf100000(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tarven::WriteBillFile(HundredThousand()).size());
+}
+BENCHMARK(BM_WorkingListBytesOf100000)->Unit(benchmark::kMillisecond);
+
+void BM_WorkingListSaveHoldsTheWindow100000(benchmark::State& state) {
+    const QTemporaryDir dir;
+    tarven::WorkingFile working(dir.path().toStdString());
+    for (auto _ : state) {
+        if (working.save(HundredThousand())) {
+            state.SkipWithError("the working list was not written");
+            return;
+        }
+        state.PauseTiming();
+        working.finishSaving();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WorkingListSaveHoldsTheWindow100000)->Unit(benchmark::kMillisecond);
+
+void BM_WorkingListSaveOnDisk100000(benchmark::State& state) {
+    const QTemporaryDir dir;
+    tarven::WorkingFile working(dir.path().toStdString());
+    for (auto _ : state) {
+        if (working.save(HundredThousand()) || !working.finishSaving()) {
+            state.SkipWithError("the working list was not written");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WorkingListSaveOnDisk100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
