@@ -22,6 +22,7 @@ public:
         Icon icon;
         Buttons buttons;
         QWidget* focusWhileShown; // where the focus was while the box was up
+        bool waitCursorWhileShown;
     };
     struct Dialog {
         enum class Kind { Open, Save, Text } kind;
@@ -35,7 +36,8 @@ public:
 
     Answer showMessage(const QString& text, const QString& title, Icon icon,
                        Buttons buttons) override {
-        messages.push_back({text, title, icon, buttons, QApplication::focusWidget()});
+        messages.push_back({text, title, icon, buttons, QApplication::focusWidget(),
+                            QApplication::overrideCursor() != nullptr});
         if (!answers.empty()) {
             const Answer answer = answers.front();
             answers.pop_front();

@@ -458,5 +458,33 @@ TEST_F(BillSafety, ASecondWindowKeepsAWorkingListOfItsOwn) {
     EXPECT_EQ(ReadBytes(workingPath()), WriteBillFile(firsts));
 }
 
+// Long work shows the wait cursor while it runs, and never over a question
+// or a message, which wait for the user.
+TEST_F(BillSafety, TheWaitCursorIsUpWhileRowsGoAndNeverOverAMessage) {
+    openWith(ManyItems(50));
+    bool waiting = false;
+    QObject::connect(table()->model(), &QAbstractItemModel::rowsRemoved,
+                     [&waiting] { waiting = QApplication::overrideCursor() != nullptr; });
+    activateList();
+    selectRows({0, 1, 2});
+    pressInList(Qt::Key_Delete);
+    EXPECT_TRUE(waiting);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    services_.fileNames = {path("нет такой папки/Заказ.xlsx"), path("нет такой папки/Заказ.pdf"),
+                           path("нет такой папки/Заказ.csv"), path("нет/Заказ.csv")};
+    triggerInList("actExport");
+    triggerInList("actPdf");
+    triggerInList("actSaveAs");
+    WriteBytes(userFile("Заказ.csv"), "");
+    services_.fileNames = {path("Заказ.csv")};
+    services_.answers = {DesktopServices::Answer::No};
+    triggerInList("actOpen");
+    ASSERT_EQ(services_.messages.size(), 5u) << messageTexts().join(" | ").toStdString();
+    for (const auto& message : services_.messages)
+        EXPECT_FALSE(message.waitCursorWhileShown) << message.text.toStdString();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 } // namespace
 } // namespace tarven::test

@@ -4,6 +4,7 @@
 #include "tarven/calc/mass.h"
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/wait_cursor.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -86,7 +87,10 @@ void BillWindow::removeSelected() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (rows.empty())
         return;
-    model_.removeItems(rows);
+    {
+        const WaitCursor wait;
+        model_.removeItems(rows);
+    }
     // The row that took the place of the first one removed, or the last.
     if (!model_.bill().empty())
         SelectRows({std::min(rows.front(), model_.bill().size() - 1)});

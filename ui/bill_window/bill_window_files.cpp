@@ -6,6 +6,7 @@
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
+#include "tarven/ui/common/wait_cursor.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -43,7 +44,10 @@ void BillWindow::restoreWorkingList() {
         tell(QStringLiteral("Ведомость уже открыта в другом окне программы. Это окно ведёт свою "
                             "рабочую ведомость:\n%1")
                  .arg(working_.path()));
-    auto restored = working_.restore();
+    auto restored = [this] {
+        const WaitCursor wait;
+        return working_.restore();
+    }();
     if (auto* aside = std::get_if<SetAsideList>(&restored)) {
         const QString where =
             aside->movedTo.isEmpty()
@@ -165,12 +169,15 @@ void BillWindow::openList() {
         services_.openFileName(QStringLiteral("Открыть ведомость"), fileName_, ListFilter);
     if (path.isEmpty())
         return;
+    std::optional<WaitCursor> wait(std::in_place);
     const auto bytes = ReadRegularFile(path, MaxListFileBytes);
     if (const auto* reason = std::get_if<QString>(&bytes)) {
+        wait.reset();
         showError(QStringLiteral("Не удалось открыть файл:\n%1\n%2").arg(path, *reason));
         return;
     }
     auto read = ReadBillFile(View(std::get<QByteArray>(bytes)));
+    wait.reset();
     // A line that makes no item keeps the file from being opened: saved
     // again, the file would lose it.
     auto* loaded = std::get_if<LoadedBill>(&read);
@@ -214,9 +221,13 @@ bool BillWindow::saveAs() {
 }
 
 bool BillWindow::WriteListFile(const QString& path) {
-    const std::string bytes = WriteBillFile(model_.bill());
-    if (const auto error =
-            SaveFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())))) {
+    std::optional<QString> error;
+    {
+        const WaitCursor wait;
+        const std::string bytes = WriteBillFile(model_.bill());
+        error = SaveFile(path, QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+    if (error) {
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
         return false;
     }
@@ -239,7 +250,12 @@ void BillWindow::exportWorkbook() {
                    QStringLiteral(".xlsx"));
     if (path.isEmpty())
         return;
-    if (const auto error = WriteBillWorkbook(model_.bill(), path))
+    std::optional<QString> error;
+    {
+        const WaitCursor wait;
+        error = WriteBillWorkbook(model_.bill(), path);
+    }
+    if (error)
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
 }
 
@@ -247,6 +263,7 @@ void BillWindow::printList() {
     const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
     const QDate today = QDate::currentDate();
     services_.print(BillPageLayout(), [this, &name, &today](QPagedPaintDevice& device) {
+        const WaitCursor wait;
         PaintBill(device, model_.bill(), name, today);
     });
 }
@@ -258,18 +275,23 @@ void BillWindow::savePdf() {
                    QStringLiteral(".pdf"));
     if (path.isEmpty())
         return;
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    std::optional<QString> error;
     {
-        QPdfWriter writer(&pdf);
-        writer.setTitle(QStringLiteral("Ведомость металлопроката"));
-        writer.setCreator(QStringLiteral("TARVEN"));
-        writer.setPageLayout(BillPageLayout());
-        PaintBill(writer, model_.bill(),
-                  fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
-                  QDate::currentDate());
+        const WaitCursor wait;
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter writer(&pdf);
+            writer.setTitle(QStringLiteral("Ведомость металлопроката"));
+            writer.setCreator(QStringLiteral("TARVEN"));
+            writer.setPageLayout(BillPageLayout());
+            PaintBill(writer, model_.bill(),
+                      fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
+                      QDate::currentDate());
+        }
+        error = SaveFile(path, pdf.data());
     }
-    if (const auto error = SaveFile(path, pdf.data()))
+    if (error)
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
 }
 
