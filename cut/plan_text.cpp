@@ -13,7 +13,10 @@ std::string BarsText(std::int64_t bars) {
     } else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14)) {
         word = "прутка";
     }
-    return std::to_string(bars) + " " + word;
+    std::string text = std::to_string(bars);
+    text += ' ';
+    text += word;
+    return text;
 }
 
 std::string LengthText(Length length, int decimals) {
@@ -31,7 +34,8 @@ std::string LengthText(Length length, int decimals) {
         fraction.pop_back();
     }
     if (!fraction.empty()) {
-        text += "," + fraction;
+        text += ',';
+        text += fraction;
     }
     return text;
 }
@@ -52,8 +56,9 @@ std::string GapText(const Plan& plan, const PlanUnits& units) {
     if (plan.optimal()) {
         return "оптимально";
     }
-    return "не хуже оптимума на " +
-           ObjectiveText(plan.objective, plan.value - plan.lowerBound, units);
+    std::string text = "не хуже оптимума на ";
+    text += ObjectiveText(plan.objective, plan.value - plan.lowerBound, units);
+    return text;
 }
 
 } // namespace tarven::cut

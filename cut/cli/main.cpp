@@ -20,34 +20,42 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::string PercentText(double percent) {
-    const auto tenths = static_cast<Length>(std::llround(percent * 10));
-    return LengthText(tenths, 1) + " %";
-}
-
+// Appended piece by piece: GCC 12 misreads chains of string sums in Release.
 std::string Summary(const Problem& problem, const Plan& plan, const PlanUnits& units) {
-    std::string text = "Итого: " + BarsText(static_cast<std::int64_t>(plan.bars.size()));
+    const auto mm = [&](Length length) {
+        std::string text = LengthText(length, units.lengthDecimals);
+        text += " мм";
+        return text;
+    };
+    std::string text = "Итого: ";
+    text += BarsText(static_cast<std::int64_t>(plan.bars.size()));
     if (problem.stocks.size() > 1) {
-        std::string each;
+        const char* separator = " (";
         for (std::size_t s = 0; s < problem.stocks.size(); ++s) {
             if (plan.barsPerStock[s] > 0) {
-                each += (each.empty() ? "" : ", ") +
-                        LengthText(problem.stocks[s].length, units.lengthDecimals) + " мм × " +
-                        std::to_string(plan.barsPerStock[s]);
+                text += separator;
+                text += mm(problem.stocks[s].length);
+                text += " × ";
+                text += std::to_string(plan.barsPerStock[s]);
+                separator = ", ";
             }
         }
-        text += " (" + each + ")";
+        text += ')';
     }
-    const auto mm = [&](Length length) {
-        return LengthText(length, units.lengthDecimals) + " мм";
-    };
-    text += "; куплено " + mm(plan.bought) + "; детали " + mm(plan.net) + "; деловые остатки " +
-            mm(plan.usableOffcut) + "; отход " + PercentText(plan.scrapPercent) + "; " +
-            GapText(plan, units) + "; нижняя граница ";
+    text += "; куплено ";
+    text += mm(plan.bought);
+    text += "; детали ";
+    text += mm(plan.net);
+    text += "; деловые остатки ";
+    text += mm(plan.usableOffcut);
+    text += "; отход ";
+    text += LengthText(static_cast<Length>(std::llround(plan.scrapPercent * 10)), 1);
+    text += " %; ";
+    text += GapText(plan, units);
+    text += "; нижняя граница ";
     // With one stock length the bound is a bare number of bars.
-    text += plan.objective == Objective::Bars
-                ? std::to_string(plan.lowerBound)
-                : ObjectiveText(plan.objective, plan.lowerBound, units);
+    text += plan.objective == Objective::Bars ? std::to_string(plan.lowerBound)
+                                              : ObjectiveText(plan.objective, plan.lowerBound, units);
     return text;
 }
 
@@ -94,8 +102,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& line : lines) {
         const Length length = cli::InUnits(line.length, decimals);
-        problem.pieces.push_back(
-            {length, line.count, "деталь " + LengthText(length, decimals) + " мм"});
+        std::string name = "деталь ";
+        name += LengthText(length, decimals);
+        name += " мм";
+        problem.pieces.push_back({length, line.count, std::move(name)});
     }
 
     Settings settings;

@@ -11,9 +11,14 @@ namespace {
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        if (c == '\'') {
+            quoted += "'\\''";
+        } else {
+            quoted += c;
+        }
     }
-    return quoted + "'";
+    quoted += '\'';
+    return quoted;
 }
 
 std::string Contents(const std::filesystem::path& file) {
@@ -50,7 +55,10 @@ ToolRun RunCutTool(const std::vector<std::string>& arguments,
     }
     const auto out = scratch / "out.txt";
     const auto err = scratch / "err.txt";
-    command += " >" + Quoted(out.string()) + " 2>" + Quoted(err.string());
+    command += " >";
+    command += Quoted(out.string());
+    command += " 2>";
+    command += Quoted(err.string());
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Contents(out), Contents(err)};
 }
