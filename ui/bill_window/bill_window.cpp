@@ -184,6 +184,8 @@ void BillWindow::buildActions() {
         });
     vatAction_ = make("actVat", QStringLiteral("Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::askVatRate);
+    cuttingAction_ = make("actCutting", QStringLiteral("Раскрой…"), {}, SP::SP_FileIcon, nullptr,
+                          &BillWindow::openCutting);
 }
 
 void BillWindow::buildMenusAndToolBar() {
@@ -206,6 +208,8 @@ void BillWindow::buildMenusAndToolBar() {
     edit->addActions({priceAction_, elementAction_, gradeAction_});
     edit->addSeparator();
     edit->addAction(vatAction_);
+    edit->addSeparator();
+    edit->addAction(cuttingAction_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Ведомость"));
     tools->setObjectName(QStringLiteral("BillToolBar"));
@@ -223,6 +227,8 @@ void BillWindow::buildMenusAndToolBar() {
     tools->addActions({undoAction_, redoAction_});
     tools->addSeparator();
     tools->addActions({deleteAction_, upAction_, downAction_, priceAction_});
+    tools->addSeparator();
+    tools->addAction(cuttingAction_);
 }
 
 void BillWindow::addItem(BillItem item) {
@@ -264,7 +270,7 @@ void BillWindow::updateTitle() {
 
 void BillWindow::updateActions() {
     const bool any = !model_.bill().empty();
-    for (QAction* action : {exportAction_, printAction_, pdfAction_})
+    for (QAction* action : {exportAction_, printAction_, pdfAction_, cuttingAction_})
         action->setEnabled(any);
     const bool selected = table_->selectionModel()->hasSelection();
     for (QAction* action : {copyAction_, deleteAction_, upAction_, downAction_, priceAction_,

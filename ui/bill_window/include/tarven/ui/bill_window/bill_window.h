@@ -3,6 +3,7 @@
 //   bill_window.cpp         the window, its table, totals, actions, menus and toolbar
 //   bill_window_files.cpp   Новая, Открыть, Сохранить, the working list, Excel, print and PDF
 //   bill_window_edit.cpp    edits in place, Удалить, Вверх, Вниз, Копировать, Цена
+//   bill_window_cutting.cpp Раскрой and the purchase it adds
 #pragma once
 
 #include "tarven/bill/bill_item.h"
@@ -84,6 +85,7 @@ private:
     void setForSelected(BillColumn column, const QString& title, const QString& prompt);
     // «Ставка НДС…»: a whole percent, kept in the settings; 0 hides the VAT line.
     void askVatRate();
+    void openCutting();
     std::vector<std::size_t> SelectedRows() const;
     void SelectRows(const std::vector<std::size_t>& rows);
 
@@ -110,6 +112,7 @@ private:
     QAction* upAction_ = nullptr;
     QAction* downAction_ = nullptr;
     QAction* priceAction_ = nullptr;
+    QAction* cuttingAction_ = nullptr;
     QAction* elementAction_ = nullptr;
     QAction* gradeAction_ = nullptr;
     QAction* vatAction_ = nullptr;
