@@ -54,8 +54,9 @@ std::string Summary(const Problem& problem, const Plan& plan, const PlanUnits& u
     text += GapText(plan, units);
     text += "; нижняя граница ";
     // With one stock length the bound is a bare number of bars.
-    text += plan.objective == Objective::Bars ? std::to_string(plan.lowerBound)
-                                              : ObjectiveText(plan.objective, plan.lowerBound, units);
+    text += plan.objective == Objective::Bars
+                ? std::to_string(plan.lowerBound)
+                : ObjectiveText(plan.objective, plan.lowerBound, units);
     return text;
 }
 
