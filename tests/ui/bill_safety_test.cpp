@@ -400,9 +400,10 @@ TEST_F(BillSafety, AListThatReplacesARestoredUnsavedOneIsClean) {
     triggerInList("actNew");
     EXPECT_EQ(messageTexts(), QStringList{"Сохранить изменения?"}) << "asked again";
 
+    // The window's saves in flight land before the list of the next start is put there.
+    window_.reset();
     WriteBytes(workingPath(), FileOf(ThreeItems()));
     WriteBytes(workingPath().parent_path() / "bill-file-name.txt", "");
-    window_.reset();
     services_.messages.clear();
     open();
     ASSERT_TRUE(list().isWindowModified());
