@@ -19,7 +19,7 @@ std::mutex driverMutex;
 
 class StopEvents : public CbcEventHandler {
 public:
-    explicit StopEvents(const Stop& stop) : stop_(&stop) {}
+    explicit StopEvents(const Stop& asked) : stop_(&asked) {}
     CbcAction event(CbcEvent) override { return stop_->now() ? CbcEventHandler::stop : noAction; }
     CbcAction event(CbcEvent which, void*) override { return event(which); }
     CbcEventHandler* clone() const override { return new StopEvents(*this); }

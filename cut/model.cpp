@@ -28,14 +28,16 @@ Model BuildModel(const Problem& problem) {
         std::all_of(problem.stocks.begin(), problem.stocks.end(), [&](const Stock& stock) {
             return stock.length == problem.stocks.front().length;
         });
-    model.objective = priced ? Objective::Price : oneLength ? Objective::Bars : Objective::Length;
+    model.objective = priced      ? Objective::Price
+                      : oneLength ? Objective::Bars
+                                  : Objective::BoughtLength;
     std::int64_t unit = 0;
     for (const Stock& stock : problem.stocks) {
         model.capacity.push_back(stock.length + problem.kerf);
         model.available.push_back(stock.available);
-        const std::int64_t cost = model.objective == Objective::Price    ? *stock.price
-                                  : model.objective == Objective::Length ? stock.length
-                                                                         : 1;
+        const std::int64_t cost = model.objective == Objective::Price          ? *stock.price
+                                  : model.objective == Objective::BoughtLength ? stock.length
+                                                                               : 1;
         model.cost.push_back(cost);
         unit = std::gcd(unit, cost);
     }

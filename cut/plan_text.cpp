@@ -42,7 +42,7 @@ std::string LengthText(Length length, int decimals) {
 
 std::string ObjectiveText(Objective objective, std::int64_t value, const PlanUnits& units) {
     switch (objective) {
-    case Objective::Length:
+    case Objective::BoughtLength:
         return LengthText(value, units.lengthDecimals) + " мм";
     case Objective::Price:
         return LengthText(value, units.priceDecimals) + " руб.";

@@ -51,18 +51,18 @@ const OptimumCase OptimumCases[] = {
     {"TwoStockLengths",
      {{{5000, 3, ""}}, {Bars(6000), Bars(12000)}, 0, 0},
      18000,
-     Objective::Length},
+     Objective::BoughtLength},
     // One 5000 fits the 6000 bar: nothing longer is bought.
     {"ShortStockSuffices",
      {{{5000, 1, ""}}, {Bars(12000), Bars(6000)}, 0, 0},
      6000,
-     Objective::Length},
+     Objective::BoughtLength},
     // Only one 12000 (3 pieces of 4000); the other two go into 6000 bars each:
     // 24000. Less than 24000 is no multiple of 6000 that holds 20000 of pieces.
     {"LimitedLongStock",
      {{{4000, 5, ""}}, {Bars(12000, 1), Bars(6000)}, 0, 0},
      24000,
-     Objective::Length},
+     Objective::BoughtLength},
     // Priced: a 12000 bar for 1000 holds both 5000s, two 6000 bars cost 1200.
     {"CheapestByPrice",
      {{{5000, 2, ""}}, {Bars(12000, {}, 1000), Bars(6000, {}, 600)}, 0, 0},
@@ -97,7 +97,7 @@ TEST_P(Optimum, IsFoundAndProved) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cut, Optimum, testing::ValuesIn(OptimumCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Offcut, IsUsableFromTheShortestUsableLengthOnAndScrapBelow) {
     // 2 × 2000 with a kerf of 5 in 6000: 6000 − 4000 − 2 × 5 = 1990 left.
@@ -175,7 +175,7 @@ TEST_P(Refusal, NamesWhatIsWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cut, Refusal, testing::ValuesIn(ErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Cancel, StopsTheSolve) {
     std::atomic<bool> cancel = true;
@@ -202,7 +202,7 @@ TEST(Wording, CountsBarsAndGaps) {
     EXPECT_EQ(GapText(plan, {}), "оптимально");
     plan.value = 52;
     EXPECT_EQ(GapText(plan, {}), "не хуже оптимума на 2 прутка");
-    plan.objective = Objective::Length;
+    plan.objective = Objective::BoughtLength;
     plan.value = 50300;
     EXPECT_EQ(GapText(plan, {1, 2}), "не хуже оптимума на 5025 мм");
 }

@@ -70,7 +70,7 @@ TEST_P(ToolPlan, PrintsEveryBarAndTheSummary) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CutTool, ToolPlan, testing::ValuesIn(PlanCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ToolPlan, WritesLengthsAsTyped) {
     const TempTree scratch;
@@ -124,7 +124,7 @@ TEST_P(ToolRefusal, ExitsWithOneAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CutTool, ToolRefusal, testing::ValuesIn(RefusalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace tarven::test

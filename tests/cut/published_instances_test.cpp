@@ -46,7 +46,7 @@ TEST_P(Uniform, ReachesTheProvenOptimum) {
 
 INSTANTIATE_TEST_SUITE_P(Published, Uniform,
                          testing::ValuesIn(ReadCuttingInstances(InstanceFile("u120.txt"))),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 TEST(Triplets, ReachTheProvenOptimumInAtLeast18Of20) {
     const auto instances = ReadCuttingInstances(InstanceFile("t60.txt"));

@@ -131,7 +131,7 @@ TEST_P(Agreement, EveryRowWithinThePrintedRounding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, Agreement, testing::ValuesIn(Tables),
-                         [](const auto& info) { return std::string(info.param.stem); });
+                         [](const auto& row) { return std::string(row.param.stem); });
 
 } // namespace
 } // namespace tarven::test

@@ -82,9 +82,9 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, EveryFile, testing::ValuesIn(AllCatalogueFiles()),
-                         [](const auto& info) { return TestName(info.param); });
+                         [](const auto& row) { return TestName(row.param); });
 INSTANTIATE_TEST_SUITE_P(SizeData, EveryFile, testing::ValuesIn(AllSizeDataFiles()),
-                         [](const auto& info) { return TestName(info.param); });
+                         [](const auto& row) { return TestName(row.param); });
 
 TEST(CatalogueFiles, AreAHundredAndTwo) {
     EXPECT_EQ(AllCatalogueFiles().size(), 102u);
@@ -130,10 +130,10 @@ TEST_P(Pair, MassesArePositiveNumbers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, Pair, testing::ValuesIn(AllPairs()),
-                         [](const auto& info) { return TestName(info.param.NamesPath); });
+                         [](const auto& row) { return TestName(row.param.NamesPath); });
 // The materials and their densities are a pair like a size list and its masses.
 INSTANTIATE_TEST_SUITE_P(Materials, Pair, testing::Values(MaterialFiles),
-                         [](const auto& info) { return TestName(info.param.NamesPath); });
+                         [](const auto& row) { return TestName(row.param.NamesPath); });
 
 TEST(SheetThicknesses, ArePositiveNumbers) {
     const auto head = HeadFiles[FamilyIndex(Family::FlatSheet)];

@@ -278,7 +278,7 @@ TEST_P(SizeList, AscendsBySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, SizeList, testing::ValuesIn(SizeLists()),
-                         [](const auto& info) { return TestName(info.param); });
+                         [](const auto& row) { return TestName(row.param); });
 
 } // namespace
 } // namespace tarven::test

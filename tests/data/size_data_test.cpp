@@ -291,7 +291,7 @@ TEST_P(SizeDataOf, AreaAgreesWithTheUnitMass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, SizeDataOf, testing::ValuesIn(AllSizeDataRows()),
-                         [](const auto& info) { return TestName(info.param.files.NamesPath); });
+                         [](const auto& row) { return TestName(row.param.files.NamesPath); });
 
 } // namespace
 } // namespace tarven::test

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "nominal diameter: π·12 = 37,70 mm"},
         WorkedSurface{"Sheet10x1500x3000", [] { return SheetSurfaceM2(10, 1500, 3000); }, 9.090,
                       "faces 2·1,5·3 = 9 m²; edges 2·(1,5 + 3)·0,010 = 0,09 m²; per sheet"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // With no slope the sloped outlines are the parallel ones, corner for corner.
 TEST(SlopedOutlines, WithoutSlopeAreTheParallelOnes) {

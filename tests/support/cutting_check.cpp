@@ -87,7 +87,7 @@ std::vector<std::string> PlanFaults(const cut::Problem& problem, const cut::Plan
         faults.push_back("scrap percent is wrong");
     }
     const std::int64_t value = plan.objective == cut::Objective::Price ? price
-                               : plan.objective == cut::Objective::Length
+                               : plan.objective == cut::Objective::BoughtLength
                                    ? bought
                                    : static_cast<std::int64_t>(plan.bars.size());
     if (plan.value != value) {

@@ -278,20 +278,20 @@ TEST_P(FrmMainEmptyThicknessList, LeavingItIsNoTrap) {
 INSTANTIATE_TEST_SUITE_P(
     , FrmMainEmptyThicknessList,
     ::testing::Values(EmptyThicknessCase{"FileMissing",
-                                         [](FrmMainCatalogueFailures& t) {
-                                             t.remove("\\DATA\\03PL\\PlList.txt");
+                                         [](FrmMainCatalogueFailures& fixture) {
+                                             fixture.remove("\\DATA\\03PL\\PlList.txt");
                                          },
                                          "Не удалось прочитать файл справочника:"},
                       EmptyThicknessCase{"FileEmpty",
-                                         [](FrmMainCatalogueFailures& t) {
-                                             t.tree_.write("\\DATA\\03PL\\PlList.txt", "");
+                                         [](FrmMainCatalogueFailures& fixture) {
+                                             fixture.tree_.write("\\DATA\\03PL\\PlList.txt", "");
                                          },
                                          "Файл справочника пуст:"},
                       EmptyThicknessCase{"FileUnreadable",
-                                         [](FrmMainCatalogueFailures& t) {
-                                             t.remove("\\DATA\\03PL\\PlList.txt");
+                                         [](FrmMainCatalogueFailures& fixture) {
+                                             fixture.remove("\\DATA\\03PL\\PlList.txt");
                                              std::filesystem::create_directory(DataPath(
-                                                 t.tree_.root(), "\\DATA\\03PL\\PlList.txt"));
+                                                 fixture.tree_.root(), "\\DATA\\03PL\\PlList.txt"));
                                          },
                                          "Не удалось прочитать файл справочника:"}),
     RowName{});

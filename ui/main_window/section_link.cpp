@@ -26,13 +26,13 @@ SectionFacts FrmMain::CurrentSectionFacts() const {
     const std::optional<std::size_t> p = panel.head ? SelectedPosition(panel.head) : std::nullopt;
     facts.sheetFaces = SurfaceIsBothFaces(family_, p);
     const std::optional<std::size_t> s = SelectedPosition(panel.sizes);
-    const SizeData& data = sizeData_[FamilyIndex(family_)];
+    const SizeData& sizeData = sizeData_[FamilyIndex(family_)];
     const auto line = [s](const LineList& lines) {
         return s && *s < lines.size() ? lines[*s] : Text{};
     };
-    facts.surface = ToQString(line(data.surfaces));
-    facts.dimensions = line(data.dimensions);
-    facts.properties = line(data.properties);
+    facts.surface = ToQString(line(sizeData.surfaces));
+    facts.dimensions = line(sizeData.dimensions);
+    facts.properties = line(sizeData.properties);
     return facts;
 }
 

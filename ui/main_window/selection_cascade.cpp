@@ -74,8 +74,8 @@ void FrmMain::pickHead(const FamilyPanel& panel) {
     const std::optional<std::size_t> p = SelectedPosition(head);
     std::optional<ListResult> names = SizeList(programDir_, panel.family, p);
     ClearList(panel.sizes);
-    SizeData& data = sizeData_[FamilyIndex(panel.family)];
-    data = {};
+    SizeData& sizeData = sizeData_[FamilyIndex(panel.family)];
+    sizeData = {};
     if (!head->selectedItems().isEmpty())
         head->scrollToItem(head->selectedItems().front());
     if (!names)
@@ -87,7 +87,7 @@ void FrmMain::pickHead(const FamilyPanel& panel) {
     const LineList& sizes = std::get<LineList>(*names);
     FillList(panel.sizes, sizes);
     typeAhead_.filled(panel.sizes, ShapeOf(panel.family, ToText(ControlText(head))), sizes);
-    data = ReadSizeData(programDir_, panel.family, p, sizes.size());
+    sizeData = ReadSizeData(programDir_, panel.family, p, sizes.size());
 }
 
 // The picked size's unit mass, read from the catalogue into the panel's box.

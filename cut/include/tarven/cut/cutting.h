@@ -60,9 +60,9 @@ struct Settings {
 };
 
 enum class Objective : std::uint8_t {
-    Bars,   // one stock length without prices: the number of bars
-    Length, // several stock lengths: the bought length, in the plan's unit
-    Price,  // every stock priced: the price of the bought bars
+    Bars,         // one stock length without prices: the number of bars
+    BoughtLength, // several stock lengths: the bought length, in the plan's unit
+    Price,        // every stock priced: the price of the bought bars
 };
 
 struct Bar {
