@@ -30,6 +30,7 @@ constexpr std::array<ShapeWords, Shapes.size()> Words{{
 }};
 
 constexpr std::u16string_view SharpCornersWords = u"острые углы";
+constexpr std::u16string_view DensityWords = u"ρ";
 
 // The words a designation may start with, longest first so that «труба
 // профильная» is not read as «труба».
@@ -135,7 +136,7 @@ std::u16string JoinedDimensions(const ShapeSize& size, std::u16string_view separ
 
 } // namespace
 
-std::u16string SizeDesignation(const ShapeSize& size) {
+std::u16string SizeDesignation(const ShapeSize& size, std::optional<double> densityKgPerM3) {
     std::u16string text(Words[ShapeIndex(size.shape)].designation);
     text += u' ';
     text += JoinedDimensions(size, u"x");
@@ -143,10 +144,16 @@ std::u16string SizeDesignation(const ShapeSize& size) {
         text += u", ";
         text += SharpCornersWords;
     }
+    if (densityKgPerM3) {
+        text += u", ";
+        text += DensityWords;
+        text += u' ';
+        text += Number(*densityKgPerM3);
+    }
     return text;
 }
 
-std::optional<ShapeSize> ParseSizeDesignation(std::u16string_view text) {
+std::optional<DesignatedSize> ParseSizeDesignation(std::u16string_view text) {
     std::u16string lower(Trimmed(text));
     std::ranges::transform(lower, lower.begin(), Lower);
     std::u16string_view rest = lower;
@@ -156,6 +163,18 @@ std::optional<ShapeSize> ParseSizeDesignation(std::u16string_view text) {
         return std::nullopt;
     }
     rest.remove_prefix(leading->word.size());
+    std::optional<double> density;
+    if (const auto at = rest.rfind(DensityWords); at != std::u16string_view::npos) {
+        density = Dimension(rest.substr(at + DensityWords.size()));
+        if (!density) {
+            return std::nullopt;
+        }
+        rest = Trimmed(rest.substr(0, at));
+        if (!rest.ends_with(u',')) {
+            return std::nullopt;
+        }
+        rest.remove_suffix(1);
+    }
     bool sharpCorners = false;
     if (rest.ends_with(SharpCornersWords)) {
         sharpCorners = true;
@@ -175,7 +194,7 @@ std::optional<ShapeSize> ParseSizeDesignation(std::u16string_view text) {
         return std::nullopt;
     }
     size->sharpCorners = sharpCorners;
-    return size;
+    return DesignatedSize{*size, density};
 }
 
 std::u16string ProductText(const ShapeSize& size, std::u16string_view material,
@@ -195,21 +214,6 @@ std::u16string ProductText(const ShapeSize& size, std::u16string_view material,
     text += Number(densityKgPerM3);
     text += u" кг/м³";
     return text;
-}
-
-std::optional<double> DensityOfProduct(std::u16string_view product) {
-    constexpr std::u16string_view Rho = u"ρ ";
-    constexpr std::u16string_view Unit = u" кг/м³";
-    const auto start = product.rfind(Rho);
-    if (start == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    std::u16string_view rest = product.substr(start + Rho.size());
-    const auto end = rest.find(Unit);
-    if (end == std::u16string_view::npos) {
-        return std::nullopt;
-    }
-    return TextToNumber(rest.substr(0, end), DecimalComma);
 }
 
 } // namespace tarven

@@ -52,17 +52,24 @@ bool operator==(const ShapeSize& a, const ShapeSize& b) {
 
 class SizeText : public testing::TestWithParam<TextRow> {};
 
-// What the list of calculations keeps reads back as the same size, and the
-// product names it with the material and the density it reads back too.
+// What the list of calculations keeps, with its density and without, reads
+// back as the same size; the product names the material and the density.
 TEST_P(SizeText, WrittenAndReadBack) {
     const TextRow& row = GetParam();
     EXPECT_EQ(SizeDesignation(row.size), row.designation);
     const auto read = ParseSizeDesignation(row.designation);
     ASSERT_TRUE(read.has_value());
-    EXPECT_TRUE(*read == row.size);
-    const std::u16string product = ProductText(row.size, u"12Х18Н10Т", 7900);
-    EXPECT_EQ(product, row.product);
-    EXPECT_EQ(DensityOfProduct(product), 7900);
+    EXPECT_TRUE(read->size == row.size);
+    EXPECT_FALSE(read->densityKgPerM3.has_value());
+
+    const std::u16string withDensity = SizeDesignation(row.size, 7900);
+    EXPECT_EQ(withDensity, std::u16string(row.designation) + u", ρ 7900");
+    const auto readWithDensity = ParseSizeDesignation(withDensity);
+    ASSERT_TRUE(readWithDensity.has_value());
+    EXPECT_TRUE(readWithDensity->size == row.size);
+    EXPECT_EQ(readWithDensity->densityKgPerM3, 7900);
+
+    EXPECT_EQ(ProductText(row.size, u"12Х18Н10Т", 7900), row.product);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDimensions, SizeText, testing::ValuesIn(TextRows),
@@ -81,27 +88,28 @@ TEST(SizeDesignation, ReadsWhatUsersType) {
         {u"труба 60*40*4", {Shape::HollowSection, {60, 40, 4}}},
         {u"уголок 50x5", {Shape::Angle, {50, 50, 5}}},
         {u"Полоса 40х5", {Shape::Strip, {40, 5}}},
+        {u"лист 0,5x1000x2000,ρ2710", {Shape::Sheet, {0.5, 1000, 2000}}},
     };
     for (std::size_t k = 0; k < typed.size(); ++k) {
         SCOPED_TRACE("case " + std::to_string(k));
         const auto& [text, size] = typed[k];
         const auto read = ParseSizeDesignation(text);
         ASSERT_TRUE(read.has_value());
-        EXPECT_TRUE(*read == size);
+        EXPECT_TRUE(read->size == size);
     }
 }
 
 TEST(SizeDesignation, RefusesWhatIsNoSize) {
     for (const std::u16string_view text :
          {u"", u"47", u"круг", u"круг 47x3", u"лист 12x1250", u"труба 159", u"труба -159x7",
-          u"швеллер 20", u"круг 47 острые углы", u"полоса 40xx5", u"квадрат abc"}) {
+          u"швеллер 20", u"круг 47 острые углы", u"полоса 40xx5", u"квадрат abc", u"круг 47 ρ 7850",
+          u"круг 47, ρ"}) {
         EXPECT_FALSE(ParseSizeDesignation(text).has_value());
     }
 }
 
 TEST(ProductText, WithoutAMaterialNameOnlyTheDensity) {
     EXPECT_EQ(ProductText({Shape::Round, {47}}, u"", 7600), u"Круг Ø47, ρ 7600 кг/м³");
-    EXPECT_FALSE(DensityOfProduct(u"Круг ГОСТ 2590-2006").has_value());
 }
 
 } // namespace
