@@ -45,6 +45,7 @@ std::span<const PriceUnit> PriceUnits(Family family) {
     switch (family) {
     case Family::Section:
     case Family::Bar:
+    case Family::ByDimensions:
         return LengthUnits;
     case Family::FlatSheet:
     case Family::CheckeredSheet:

@@ -1,8 +1,8 @@
 // Reading the dimensions, the density, the length and the count, and the masses they give.
 #include "tarven/calc/by_dimensions.h"
 
-#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/calc/size_text.h"
 
 #include <cmath>
 
@@ -163,6 +163,60 @@ DimensionOutcome CalculateByDimensions(const DimensionInputs& inputs, char16_t d
     results.elementText = NumberToText(results.element, decimalSeparator);
     results.totalText = NumberToText(results.total, decimalSeparator);
     return results;
+}
+
+Calculation CalculateDesignatedMass(InputTexts inputs, char16_t decimalSeparator) {
+    const auto done = [&](MassOutcome outcome) {
+        return Calculation{Family::ByDimensions, std::move(inputs), std::move(outcome)};
+    };
+    if (inputs[Input::SizePicked].empty()) {
+        return done(
+            MissingInput{Input::SizePicked, std::u16string(NotAllEntered) + u"Введите размеры"});
+    }
+    const auto designated = ParseSizeDesignation(inputs[Input::SizePicked]);
+    if (!designated || !designated->densityKgPerM3) {
+        return done(NotANumber{Input::SizePicked});
+    }
+    DimensionInputs typed{
+        designated->size.shape,        {},
+        designated->size.sharpCorners, NumberToText(*designated->densityKgPerM3, decimalSeparator),
+        inputs[Input::Length],         inputs[Input::Count]};
+    for (std::size_t i = 0; i < Describe(typed.shape).fields.size(); ++i) {
+        typed.dimensions[i] = NumberToText(designated->size.mm[i], decimalSeparator);
+    }
+    const DimensionOutcome outcome = CalculateByDimensions(typed, decimalSeparator);
+    if (const auto* error = std::get_if<DimensionError>(&outcome)) {
+        const bool ofTheSize =
+            error->input != DimensionInput::Length && error->input != DimensionInput::Count;
+        const Input input = error->input == DimensionInput::Length  ? Input::Length
+                            : error->input == DimensionInput::Count ? Input::Count
+                                                                    : Input::SizePicked;
+        switch (error->kind) {
+        case Kind::Missing:
+            return done(MissingInput{input, error->text});
+        case Kind::OutOfRange:
+            return done(OutOfRange{});
+        case Kind::Invalid:
+            if (!ofTheSize) {
+                return done(NegativeInput{input});
+            }
+            [[fallthrough]];
+        case Kind::NotANumber:
+            break;
+        }
+        return done(NotANumber{input});
+    }
+    const auto& results = std::get<DimensionResults>(outcome);
+    MassResults mass;
+    mass.values[Input::UnitMass] = results.unit.unitMass;
+    mass.values[Input::Length] = results.length;
+    mass.values[Input::Count] = results.count;
+    mass.element = results.element;
+    mass.total = results.total;
+    mass.elementText = results.elementText;
+    mass.totalText = results.totalText;
+    inputs[Input::UnitMass] = UnitMassText(results.unit.unitMass, decimalSeparator);
+    return done(std::move(mass));
 }
 
 std::u16string UnitMassText(double unitMass, char16_t decimalSeparator) {

@@ -2,6 +2,7 @@
 // and the mass of a square metre of flat sheet.
 #include "tarven/calc/mass.h"
 
+#include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/entry_text.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/calc/significant_digits.h"
@@ -109,6 +110,15 @@ constexpr std::array<FamilyRule, Families.size()> Rules{{
      NotAllEntered,
      u"Выберите марку листа",
      {UnitMass, Area},
+     2,
+     MassTimesExtent},
+    // Weighed by CalculateDesignatedMass; the element mass of a unit mass and
+    // a length is that of a section.
+    {{SizePicked, Length},
+     2,
+     NotAllEntered,
+     u"Введите размеры",
+     {UnitMass, Length},
      2,
      MassTimesExtent},
 }};
@@ -255,6 +265,8 @@ std::u16string WrongCatalogueMassText(std::u16string_view entry) {
 }
 
 Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator) {
+    if (family == Family::ByDimensions)
+        return CalculateDesignatedMass(std::move(inputs), decimalSeparator);
     const FamilyRule& rule = Rules[FamilyIndex(family)];
     const auto done = [&](MassOutcome outcome) {
         return Calculation{family, std::move(inputs), std::move(outcome)};

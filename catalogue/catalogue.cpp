@@ -21,6 +21,7 @@ std::span<const SizeFiles> IndexTable(Family family) {
         return CheckeredSheetFiles;
     case Family::FlatSheet:
     case Family::ProfiledSheet:
+    case Family::ByDimensions:
         break;
     }
     return {};
@@ -79,6 +80,8 @@ ListResult HeadList(const std::filesystem::path& programDir, Family family) {
     // The profiled sheets' head list is the list their sizes are picked from.
     if (family == Family::ProfiledSheet)
         return NamesInStep(programDir, ProfiledSheetFiles);
+    if (FamilyIndex(family) >= HeadFiles.size())
+        return CatalogueError{CatalogueError::Kind::Empty, {}};
     return PickList(DataPath(programDir, HeadFiles[FamilyIndex(family)]));
 }
 

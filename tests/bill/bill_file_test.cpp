@@ -109,6 +109,28 @@ TEST(BillFileReading, TakesTheEarlierLayoutAndSavesItInTheNewOne) {
                       "\"4,72\";2;\"12,98\";\"25,96\";;;"}));
 }
 
+// A piece weighed by its dimensions keeps them and its density in its size,
+// and is weighed again from it: its unit mass follows from them, and masses
+// typed over by hand are recalculated.
+TEST(BillFileReading, WeighsAPieceByItsDimensionsAgain) {
+    const std::string tube =
+        "1;;По размерам;\"Труба 159 × 8, 12Х18Н10Т, ρ 7900 кг/м³\";\"труба 159x8, ρ 7900\";;6;;;;"
+        "\"29,98\";10;\"179,885\";\"1798,85\";;;";
+    const std::string file = FileOf({std::string(Header), tube});
+    const LoadedBill loaded = Loaded(file);
+    ASSERT_EQ(loaded.bill.size(), 1u);
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+    EXPECT_EQ(loaded.bill[0].family(), Family::ByDimensions);
+    EXPECT_EQ(WriteBillFile(loaded.bill), file);
+
+    std::string typedOver = tube;
+    typedOver.replace(typedOver.find("29,98"), 5, "30,5");
+    typedOver.replace(typedOver.find("179,885"), 7, "180");
+    const LoadedBill again = Loaded(FileOf({std::string(Header), typedOver}));
+    EXPECT_EQ(again.recalculatedRows, std::vector<std::size_t>{0});
+    EXPECT_EQ(WriteBillFile(again.bill), file);
+}
+
 TEST(BillFile, OfAnEmptyBillIsItsHeader) {
     EXPECT_EQ(WriteBillFile(Bill{}), std::string(Bom) + std::string(Header) + "\r\n");
     EXPECT_TRUE(Loaded(WriteBillFile(Bill{})).bill.empty());

@@ -280,5 +280,66 @@ TEST(ByDimensions, UnitMassText) {
     }
 }
 
+// The list of calculations weighs its items again from the size's designation
+// with its density: the same masses as the fields gave.
+TEST(DesignatedMass, WeighsAsTheFieldsDid) {
+    InputTexts inputs;
+    inputs[Input::SizePicked] = u"труба 159x8, ρ 7900";
+    inputs[Input::Length] = u"6";
+    inputs[Input::Count] = u"10";
+    const Calculation calculation = CalculateMass(Family::ByDimensions, inputs, DecimalComma);
+    ASSERT_TRUE(std::holds_alternative<MassResults>(calculation.outcome));
+    const auto& results = std::get<MassResults>(calculation.outcome);
+    EXPECT_EQ(results.elementText, u"179,885");
+    EXPECT_EQ(results.totalText, u"1798,85");
+    EXPECT_EQ(calculation.inputs[Input::UnitMass], u"29,98");
+
+    inputs[Input::SizePicked] = u"лист 12x1250x2500, ρ 2660";
+    inputs[Input::Length] = u"";
+    inputs[Input::Count] = u"1";
+    const Calculation sheet = CalculateMass(Family::ByDimensions, inputs, DecimalComma);
+    ASSERT_TRUE(std::holds_alternative<MassResults>(sheet.outcome));
+    EXPECT_EQ(std::get<MassResults>(sheet.outcome).elementText, u"99,75");
+}
+
+struct DesignatedRow {
+    std::string name;
+    std::u16string_view size;
+    std::u16string_view length;
+    MassOutcome outcome; // only the kind and the input are compared
+};
+
+const std::vector<DesignatedRow> DesignatedRows{
+    {"NoSize", u"", u"6", MissingInput{Input::SizePicked, {}}},
+    {"NoDensity", u"труба 159x8", u"6", tarven::NotANumber{Input::SizePicked}},
+    {"NoSuchShape", u"швеллер 20, ρ 7850", u"6", tarven::NotANumber{Input::SizePicked}},
+    {"WallTooThick", u"труба 159x80, ρ 7850", u"6", tarven::NotANumber{Input::SizePicked}},
+    {"NoLength", u"круг 47, ρ 7850", u"", MissingInput{Input::Length, {}}},
+    {"NegativeLength", u"круг 47, ρ 7850", u"-6", NegativeInput{Input::Length}},
+};
+
+class DesignatedMassError : public testing::TestWithParam<DesignatedRow> {};
+
+TEST_P(DesignatedMassError, NamesTheInput) {
+    const DesignatedRow& row = GetParam();
+    InputTexts inputs;
+    inputs[Input::SizePicked] = row.size;
+    inputs[Input::Length] = row.length;
+    inputs[Input::Count] = u"1";
+    const MassOutcome outcome = CalculateMass(Family::ByDimensions, inputs, DecimalComma).outcome;
+    ASSERT_EQ(outcome.index(), row.outcome.index());
+    std::visit(
+        [&](const auto& got) {
+            using T = std::decay_t<decltype(got)>;
+            if constexpr (requires { got.input; }) {
+                EXPECT_EQ(got.input, std::get<T>(row.outcome).input);
+            }
+        },
+        outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDimensions, DesignatedMassError, testing::ValuesIn(DesignatedRows),
+                         RowName{});
+
 } // namespace
 } // namespace tarven

@@ -59,7 +59,7 @@ TEST(HeadList, ReadsTheHeadFileOfEachFamily) {
     test::TempTree tree;
     for (std::size_t i = 0; i < HeadFiles.size(); ++i)
         tree.write(HeadFiles[i], "head " + std::to_string(i + 1) + "\r\n ");
-    for (const Family f : Families) {
+    for (const Family f : CatalogueFamilies) {
         const std::u16string expected =
             u"head " + std::u16string(1, char16_t(u'1' + FamilyIndex(f)));
         EXPECT_EQ(Value(HeadList(tree.root(), f)), (LineList{expected, u" "}))

@@ -1,4 +1,4 @@
-// A bill of many items of every family, for the benchmarks of the bill and its window.
+// A bill of many items of every catalogue family, for the benchmarks of the bill and its window.
 #include "tests/support/bill_of_many.h"
 
 #include <array>
@@ -25,7 +25,7 @@ constexpr std::array<std::u16string_view, 6> Grades{u"Ст3сп", u"09Г2С", u"
 Bill BillOfMany(std::size_t count) {
     Bill bill;
     for (std::size_t i = 0; i < count; ++i) {
-        const Family family = Families[i % Families.size()];
+        const Family family = CatalogueFamilies[i % CatalogueFamilies.size()];
         std::u16string_view product;
         InputTexts inputs;
         inputs[Input::Count] = i % 7 == 0 ? u"3" : u"12";
@@ -50,17 +50,19 @@ Bill BillOfMany(std::size_t count) {
             inputs[Input::Area] = u"2,75";
             break;
         case Family::Section:
-            product = SectionProducts[i / Families.size() % SectionProducts.size()];
+            product = SectionProducts[i / CatalogueFamilies.size() % SectionProducts.size()];
             inputs[Input::SizePicked] = u"63x63x5";
             inputs[Input::UnitMass] = u"4,81";
             inputs[Input::Length] = i % 2 == 0 ? u"6,5" : u"11,75";
             break;
         case Family::Bar:
-            product = BarProducts[i / Families.size() % BarProducts.size()];
+            product = BarProducts[i / CatalogueFamilies.size() % BarProducts.size()];
             inputs[Input::SizePicked] = u"12";
             inputs[Input::UnitMass] = u"0,888";
             inputs[Input::Length] = u"11,7";
             break;
+        case Family::ByDimensions:
+            break; // not among CatalogueFamilies
         }
         bill.Append(std::get<BillItem>(BillItem::Make(family, std::u16string(product),
                                                       std::u16string(Grades[i % Grades.size()]),

@@ -1,4 +1,4 @@
-// The five product families and the inputs each family's calculation reads.
+// The product families and the inputs each family's calculation reads.
 #pragma once
 
 #include <array>
@@ -10,16 +10,23 @@
 
 namespace tarven {
 
-// Numbered as the window offers them, F2 to F6.
+// Numbered as the window offers them: the catalogue's families F2 to F6, then
+// the pieces weighed by their dimensions.
 enum class Family : std::uint8_t {
     Section = 1,    // shaped sections: angles, channels, beams, tubes, bars of steel
     FlatSheet,      // flat sheet, by thickness
     CheckeredSheet, // checkered and expanded sheet
     Bar,            // reinforcing bar
     ProfiledSheet,  // profiled (corrugated) sheet
+    ByDimensions,   // a bar, strip, sheet, tube or angle of any size and metal
 };
 
-inline constexpr std::array<Family, 5> Families{
+inline constexpr std::array<Family, 6> Families{Family::Section,        Family::FlatSheet,
+                                                Family::CheckeredSheet, Family::Bar,
+                                                Family::ProfiledSheet,  Family::ByDimensions};
+
+// The families whose sizes are picked from the catalogue, F2 to F6.
+inline constexpr std::array<Family, 5> CatalogueFamilies{
     Family::Section, Family::FlatSheet, Family::CheckeredSheet, Family::Bar, Family::ProfiledSheet};
 
 // The family's place in tables indexed from 0, in the order of Families.
@@ -30,7 +37,8 @@ constexpr std::size_t FamilyIndex(Family family) {
 // The family's name, as the menu «Тип профиля» and the list's file give it.
 constexpr std::u16string_view FamilyName(Family family) {
     constexpr std::array<std::u16string_view, Families.size()> Names{
-        u"Фасонный прокат", u"Плоский лист", u"Рифленый лист", u"Арматура", u"Профилированный лист",
+        u"Фасонный прокат",      u"Плоский лист", u"Рифленый лист", u"Арматура",
+        u"Профилированный лист", u"По размерам",
     };
     return Names[FamilyIndex(family)];
 }
@@ -50,8 +58,10 @@ inline constexpr std::u16string_view ProfiledSheetProduct = u"Профилиро
 // What a calculation reads. Texts are as typed or as picked; a pick is the
 // picked entry's text, empty when nothing is picked.
 enum class Input : std::uint8_t {
-    SizePicked,     // the picked size, checkered-sheet thickness or profiled sheet
-    UnitMass,       // the picked size's mass, kg/m or kg/m² (from the catalogue)
+    SizePicked,     // the picked size, checkered-sheet thickness or profiled sheet; by
+                    // dimensions the size's designation with its density
+    UnitMass,       // the picked size's mass, kg/m or kg/m² (from the catalogue); by
+                    // dimensions the one the calculation works out
     SheetThickness, // the picked flat-sheet thickness, mm
     Length,         // length of one piece, m
     SheetWidth,     // sheet width, mm
@@ -82,14 +92,16 @@ constexpr std::span<const Input> FamilyInputs(Family family) {
         return detail::ProfiledInputs;
     case Family::Section:
     case Family::Bar:
+    case Family::ByDimensions:
         break;
     }
     return detail::SectionInputs;
 }
 
-// Sections and bars are weighed by the metre, sheets by the square metre.
+// Sections and bars are weighed by the metre, sheets by the square metre; a
+// piece by its dimensions by the metre, but for a sheet, which its calculation tells.
 constexpr bool WeighedByMetre(Family family) {
-    return family == Family::Section || family == Family::Bar;
+    return family == Family::Section || family == Family::Bar || family == Family::ByDimensions;
 }
 
 } // namespace tarven

@@ -1,6 +1,7 @@
 // The mass of a piece weighed by its dimensions and its material's density.
 #pragma once
 
+#include "tarven/calc/mass.h"
 #include "tarven/calc/shape.h"
 
 #include <array>
@@ -79,6 +80,13 @@ std::variant<UnitMassOfSize, DimensionError> UnitMassByDimensions(const Dimensio
 // sheet of thickness × width × length × density; the total is count times
 // element mass, not rounded again.
 DimensionOutcome CalculateByDimensions(const DimensionInputs& inputs, char16_t decimalSeparator);
+
+// CalculateMass of Family::ByDimensions, as the list of calculations weighs
+// its items again: the size and the density from the designation in
+// SizePicked (SizeDesignation with the density), the length and the count.
+// A designation that is not one, or a size no piece has, is NotANumber of
+// SizePicked. The inputs as used carry the unit mass as UnitMassText writes it.
+Calculation CalculateDesignatedMass(InputTexts inputs, char16_t decimalSeparator);
 
 // A unit mass as the window shows it: to hundredths, and to three
 // significant digits below 1 (0,154), half away from zero.

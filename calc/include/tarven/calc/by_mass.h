@@ -35,6 +35,7 @@ constexpr std::span<const Input> PieceInputs(Family family) {
         return detail::AreaPiece;
     case Family::Section:
     case Family::Bar:
+    case Family::ByDimensions:
         break;
     }
     return detail::LengthPiece;

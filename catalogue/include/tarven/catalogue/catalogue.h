@@ -19,8 +19,8 @@ struct SizeFiles {
     std::string_view MassPath;
 };
 
-// HeadFiles[FamilyIndex(f)] is the head file of family f.
-inline constexpr std::array<std::string_view, Families.size()> HeadFiles{
+// HeadFiles[FamilyIndex(f)] is the head file of family f, one of CatalogueFamilies.
+inline constexpr std::array<std::string_view, CatalogueFamilies.size()> HeadFiles{
     "\\DATA\\01FASON\\KAT_FAS.TXT", "\\DATA\\03PL\\PlList.txt",  "\\DATA\\05RIF\\rifl_names.txt",
     "\\DATA\\06ARM\\ARM_KAT.txt",   "\\DATA\\04PROF\\Nprof.txt",
 };
@@ -104,6 +104,7 @@ using MassResult = std::variant<Text, CatalogueError>;
 // The head list of a family: categories, thicknesses, kinds, classes or
 // profiled sheets. The profiled sheets' list is checked against their mass
 // file, as a size list is.
+// A family outside the catalogue has none: an Empty error without a path.
 ListResult HeadList(const std::filesystem::path& programDir, Family family);
 
 // The sizes of the category, class or kind at head position p (from 0) of
