@@ -38,6 +38,7 @@ Shape ShapeOf(const BillItem& item) {
     case Family::CheckeredSheet:
     case Family::ProfiledSheet:
     case Family::Section:
+    case Family::ByDimensions:
         break;
     }
     for (const ProductShape& known : ProductShapes) {

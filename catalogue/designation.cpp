@@ -254,6 +254,8 @@ SizeShape ShapeOf(Family family, std::u16string_view categoryName) {
         return SizeShape::Rebar;
     case Family::ProfiledSheet:
         return SizeShape::ProfiledSheet;
+    case Family::ByDimensions:
+        return SizeShape::Other; // no list of the catalogue
     case Family::Section:
         break;
     }

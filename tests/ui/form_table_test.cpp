@@ -3,6 +3,8 @@
 #include "tests/support/row_name.h"
 #include "tests/ui/window_test.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +64,14 @@ const CaptionCase Captions[] = {
     {"BarClass", "CmbArm", "Класс арматуры", nullptr},
     {"BarSize", "CmbArmProfile", "Диаметр стержня", nullptr},
     {"ProfiledSheet", "cmbProfList", "Марка листа", nullptr},
+    // A piece by its dimensions: each field is named as the shape picked at
+    // start-up (a round) or, while hidden, as drawn.
+    {"Shape", "CmbRazmerForma", "Форма", nullptr},
+    {"Dimension1", "TxtRazmer1", "Диаметр d", "LblRazmer1"},
+    {"Dimension2", "TxtRazmer2", "Размер под ключ s", "LblRazmer2"},
+    {"Dimension3", "TxtRazmer3", "Толщина t", "LblRazmer3"},
+    {"Material", "CmbMaterial", "Материал", "LblMaterial"},
+    {"Density", "TxtPlotnost", "Плотность", "LblPlotnost"},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FrmMainCaptions, ::testing::ValuesIn(Captions), RowName{});
@@ -80,8 +90,8 @@ TEST_F(FrmMainCaptionCover, EveryInputAndListTheUserReachesIsNamedAndOnlyCaption
     }
     std::set<std::string> reachable;
     for (const QWidget* control : window().findChildren<QWidget*>()) {
-        if ((qobject_cast<const QLineEdit*>(control) ||
-             qobject_cast<const QListWidget*>(control)) &&
+        if ((qobject_cast<const QLineEdit*>(control) || qobject_cast<const QListWidget*>(control) ||
+             qobject_cast<const QComboBox*>(control)) &&
             control->focusPolicy() != Qt::NoFocus)
             reachable.insert(control->objectName().toStdString());
     }

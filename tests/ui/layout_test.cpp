@@ -157,9 +157,12 @@ TEST_P(FrmMainLayout, TheUnitMassFitsBesideTheSizes) {
 TEST_P(FrmMainLayout, CaptionsAndUnitsAreCentredOnTheirFields) {
     open();
     const std::pair<const char*, const char*> units[] = {
-        {"Label7", "TxtDlinaFas"}, {"Label9", "TxtShir"},      {"Label13", "TxtDlina"},
-        {"Label10", "TxtMassaEl"}, {"Label12", "TxtTotalM"},   {"Label16", "Text1"},
-        {"Label17", "Text2"},      {"Label20", "txtDlinaProf"}};
+        {"Label7", "TxtDlinaFas"},      {"Label9", "TxtShir"},
+        {"Label13", "TxtDlina"},        {"Label10", "TxtMassaEl"},
+        {"Label12", "TxtTotalM"},       {"Label16", "Text1"},
+        {"Label17", "Text2"},           {"Label20", "txtDlinaProf"},
+        {"LblRazmerMm1", "TxtRazmer1"}, {"LblRazmerMm2", "TxtRazmer2"},
+        {"LblRazmerMm3", "TxtRazmer3"}, {"LblPlotnostEd", "TxtPlotnost"}};
     std::vector<std::pair<const QLabel*, const QWidget*>> beside;
     for (const auto& [label, field] : units)
         beside.emplace_back(find<QLabel>(label), find<QWidget>(field));
@@ -167,7 +170,7 @@ TEST_P(FrmMainLayout, CaptionsAndUnitsAreCentredOnTheirFields) {
         if (qobject_cast<const QLineEdit*>(label->buddy()))
             beside.emplace_back(label, label->buddy());
     }
-    ASSERT_EQ(beside.size(), 17u); // eight units, nine captions
+    ASSERT_EQ(beside.size(), 25u); // twelve units, thirteen captions
     for (const auto& [label, field] : beside) {
         const std::string name = label->objectName().toStdString();
         EXPECT_TRUE(label->alignment() & Qt::AlignVCenter) << name;

@@ -5,6 +5,8 @@
 #include "tests/ui/window_test.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -162,6 +164,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuRlist", "Рифленый лист", Qt::Key_F4, true},
         {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5, true},
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6, true},
+        {"mnuTip", "mnuRazmer", "По размерам", Qt::Key_F11, true},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8, false},
         {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
         {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert, false},

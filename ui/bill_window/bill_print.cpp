@@ -84,6 +84,11 @@ QString DimensionsText(const BillItem& item) {
                ItemText(item, BillColumn::SheetLength) + QStringLiteral(" мм");
     case Family::ProfiledSheet:
         return ItemText(item, BillColumn::Area) + QStringLiteral(" м²");
+    case Family::ByDimensions:
+        // A sheet by its dimensions has them all in its size.
+        if (item.Text(BillColumn::Length).empty())
+            return {};
+        break;
     case Family::Section:
     case Family::Bar:
         break;

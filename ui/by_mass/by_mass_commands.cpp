@@ -22,6 +22,7 @@ QString PieceWanted(Family family) {
         return QStringLiteral("площадь листа");
     case Family::Section:
     case Family::Bar:
+    case Family::ByDimensions:
         break;
     }
     return QStringLiteral("длину штуки");

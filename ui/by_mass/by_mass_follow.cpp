@@ -26,6 +26,7 @@ QString SizeCaption(Family family) {
     case Family::ProfiledSheet:
         return QStringLiteral("Марка");
     case Family::Section:
+    case Family::ByDimensions:
         break;
     }
     return QStringLiteral("Размер");
@@ -34,7 +35,7 @@ QString SizeCaption(Family family) {
 // The picked size with its unit: the thicknesses and diameters are in mm.
 QString SizeText(const PickedSize& pick) {
     if (pick.size.isEmpty() || pick.family == Family::Section ||
-        pick.family == Family::ProfiledSheet)
+        pick.family == Family::ProfiledSheet || pick.family == Family::ByDimensions)
         return pick.size;
     return pick.size + QStringLiteral(" мм");
 }

@@ -14,6 +14,8 @@ namespace tarven {
 // compute with until it is picked again. An empty mass line is the
 // catalogue's, which the calculation names as «Вычислить» does.
 PickedSize FrmMain::CurrentPick() const {
+    if (family_ == Family::ByDimensions)
+        return ByDimensionsPick();
     PickedSize pick{family_, {}, {}, {}};
     const FamilyPanel& panel = Shown();
     const InputTexts inputs = ReadInputs();

@@ -66,6 +66,8 @@ InputTexts FrmMain::ReadInputs() const {
 Calculation FrmMain::calculate() {
     // Whatever comes of it, the results shown before are not for these inputs.
     ClearResults();
+    if (family_ == Family::ByDimensions)
+        return calculateByDimensions();
     const Calculation calculation = CalculateMass(family_, ReadInputs(), DecimalComma);
     // The area is normalised by the calculation; the field shows it as used.
     if (auto* area = qobject_cast<QLineEdit*>(Shown().field(Input::Area))) {

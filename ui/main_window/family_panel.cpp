@@ -67,8 +67,16 @@ FamilyPanels MakeFamilyPanels(const MainForm& f) {
                {Area, f.areaEdit}});
     profiled.product = ProfiledSheetProduct;
 
+    // The shape is picked from a list the window fills itself; the size is
+    // typed, and the unit mass worked out from it.
+    FamilyPanel dimensions = Panel(Family::ByDimensions, f.dimensionsFrame, nullptr, f.shapeList,
+                                   nullptr, f.dimensionsUnitMassLabel, {{SizePicked, f.shapeList}});
+    dimensions.fromCatalogue = false;
+    dimensions.checkedFields = {f.dimension1Edit, f.dimension2Edit, f.dimension3Edit,
+                                f.densityEdit};
+
     FamilyPanels panels{};
-    for (const FamilyPanel& panel : {section, sheet, checkered, bar, profiled})
+    for (const FamilyPanel& panel : {section, sheet, checkered, bar, profiled, dimensions})
         panels[FamilyIndex(panel.family)] = panel;
     return panels;
 }

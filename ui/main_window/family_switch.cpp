@@ -1,4 +1,4 @@
-// Start-up of the window and the switch between the five product families.
+// Start-up of the window and the switch between the product families.
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"
 
@@ -48,7 +48,7 @@ void FrmMain::switchFamily(Family family) {
     QWidget* left = QApplication::focusWidget();
     family_ = family;
     CheckFamilyItem();
-    const bool byLength = WeighedByMetre(family);
+    const bool byLength = ReadsLength();
     // Hiding the frame that holds the focus moves the focus on by itself: that
     // is no leaving of the field, nor of the one it lands in.
     leaveCheck_.hold([&] {
@@ -59,13 +59,15 @@ void FrmMain::switchFamily(Family family) {
         form_.lengthUnitLabel->setVisible(byLength);
     });
 
-    if (std::ranges::find(StartUpFills, family) == StartUpFills.end()) {
+    if (Shown().fromCatalogue && std::ranges::find(StartUpFills, family) == StartUpFills.end()) {
         const FamilyPanel& panel = Shown();
         ClearList(panel.firstList());
         if (panel.head)
             ClearList(panel.sizes);
         LoadHeadList(panel);
     }
+    if (family == Family::ByDimensions)
+        LoadMaterials();
     inputChanged();
     reportSizePick();
 

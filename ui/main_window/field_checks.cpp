@@ -26,6 +26,12 @@ bool FrmMain::CheckNumberField(QWidget* control) {
     if (const auto* list = qobject_cast<const QListWidget*>(control);
         list && !SelectedPosition(list))
         return true;
+    // A dimension or density left blank stays blank: «Вычислить» asks for
+    // it by name, and an equal angle's second leg is left blank on purpose.
+    const auto edits = DimensionEdits();
+    if ((std::ranges::find(edits, control) != edits.end() || control == form_.densityEdit) &&
+        ControlText(control).trimmed().isEmpty())
+        return true;
     if (NormaliseNumberField(control))
         return true;
     ReportNotANumber(control);

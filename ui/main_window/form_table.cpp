@@ -1,6 +1,8 @@
 // The main window's controls in twips, and the loop that builds them.
 #include "tarven/ui/main_window/form_table.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,13 +19,14 @@ namespace tarven {
 using Form = MainForm;
 
 // clang-format off
-constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
+constexpr std::array<FormRow, 77> FormControls = std::to_array<FormRow>({
     // name           member                             inside                 caption                 left   top width height fits  names
     {"FraFason",      &Form::sectionFrame,               nullptr,               "Фасонный прокат",       120,    0, 6975, 2475},
     {"FraList",       &Form::sheetFrame,                 nullptr,               "Плоский лист",          120,    0, 6975, 2475},
     {"FraRif",        &Form::checkeredFrame,             nullptr,               "Рифленый лист",         120,    0, 6975, 2475},
     {"FraArm",        &Form::barFrame,                   nullptr,               "Арматура",              120,    0, 6975, 2475},
     {"FraProfList",   &Form::profiledFrame,              nullptr,               "Профилированный лист",  120,    0, 6975, 2475},
+    {"FraRazmer",     &Form::dimensionsFrame,            nullptr,               "По размерам",           120,    0, 6975, 2475},
     {"Frame1",        &Form::calcFrame,                  nullptr,               "Расчет",                120, 2520, 5115, 1440},
     {"CmdFasRas",     &Form::calculateButton,            nullptr,               "Вычислить",            5280, 2640, 1755,  495},
     {"Command3",      &Form::exitButton,                 nullptr,               "Выход",                5280, 3240, 1755,  435},
@@ -70,6 +73,25 @@ constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
     {"Label20",       &Form::areaUnitLabel,              &Form::profiledFrame,  "м²",                   6480,  240,  255,  285, true},
     {"LblMassaProf",  &Form::profiledUnitMassLabel,      &Form::profiledFrame,  "",                      120, 1995, 3255,  285},
 
+    {"CmbRazmerForma", &Form::shapeList,                 &Form::dimensionsFrame, "Форма",                 120,  240, 1695, 2010},
+    {"LblRazmer1",    &Form::dimension1Label,            &Form::dimensionsFrame, "Наружный диаметр D",   1920,  240, 2100,  315, true,  &Form::dimension1Edit},
+    {"TxtRazmer1",    &Form::dimension1Edit,             &Form::dimensionsFrame, "",                     4080,  240,  735,  315},
+    {"LblRazmerMm1",  &Form::dimension1UnitLabel,        &Form::dimensionsFrame, "мм",                   4860,  240,  255,  315, true},
+    {"LblRazmer2",    &Form::dimension2Label,            &Form::dimensionsFrame, "Размер под ключ s",    1920,  600, 2100,  315, true,  &Form::dimension2Edit},
+    {"TxtRazmer2",    &Form::dimension2Edit,             &Form::dimensionsFrame, "",                     4080,  600,  735,  315},
+    {"LblRazmerMm2",  &Form::dimension2UnitLabel,        &Form::dimensionsFrame, "мм",                   4860,  600,  255,  315, true},
+    {"LblRazmer3",    &Form::dimension3Label,            &Form::dimensionsFrame, "Толщина t",            1920,  960, 2100,  315, true,  &Form::dimension3Edit},
+    {"TxtRazmer3",    &Form::dimension3Edit,             &Form::dimensionsFrame, "",                     4080,  960,  735,  315},
+    {"LblRazmerMm3",  &Form::dimension3UnitLabel,        &Form::dimensionsFrame, "мм",                   4860,  960,  255,  315, true},
+    {"ChkOstrye",     &Form::sharpCornersBox,            &Form::dimensionsFrame, "острые углы",          1920, 1320, 2100,  315},
+    {"LblMassaRazmer", &Form::dimensionsUnitMassLabel,   &Form::dimensionsFrame, "",                     5220,  240, 1635,  315},
+    {"LblPlotnostRo", &Form::densityInUseLabel,          &Form::dimensionsFrame, "",                     5220,  600, 1635,  315},
+    {"LblMaterial",   &Form::materialLabel,              &Form::dimensionsFrame, "Материал",             1920, 1680,  900,  315, true,  &Form::materialList},
+    {"CmbMaterial",   &Form::materialList,               &Form::dimensionsFrame, "",                     2880, 1680, 3975,  315},
+    {"LblPlotnost",   &Form::densityLabel,               &Form::dimensionsFrame, "Плотность",            1920, 2040,  900,  315, true,  &Form::densityEdit},
+    {"TxtPlotnost",   &Form::densityEdit,                &Form::dimensionsFrame, "",                     2880, 2040,  855,  315},
+    {"LblPlotnostEd", &Form::densityUnitLabel,           &Form::dimensionsFrame, "кг/м³",                3780, 2040,  495,  315, true},
+
     {"Label6",        &Form::lengthLabel,                &Form::calcFrame,      "Длина",                 120,  240,  495,  315, true,  &Form::lengthEdit},
     {"TxtDlinaFas",   &Form::lengthEdit,                 &Form::calcFrame,      "",                     1440,  240,  615,  315},
     {"Label7",        &Form::lengthUnitLabel,            &Form::calcFrame,      "м",                    2100,  240,  120,  315, true},
@@ -85,15 +107,17 @@ constexpr std::array<FormRow, 58> FormControls = std::to_array<FormRow>({
     {"Command2",      &Form::copyTotalMassButton,        &Form::calcFrame,      "",                     4500,  960,  495,  315},
 });
 
-constexpr std::array<ControlSlot, 26> KeyboardOrder{
+constexpr std::array<ControlSlot, 33> KeyboardOrder{
     &Form::checkeredUnitMassEdit, &Form::sheetWidthEdit, &Form::sheetLengthEdit,
     &Form::elementMassEdit, &Form::countEdit, &Form::totalMassEdit, &Form::copyElementMassButton,
     &Form::copyTotalMassButton, &Form::calculateButton, &Form::lengthEdit, &Form::exitButton,
     &Form::billButton, &Form::checkeredWidthEdit, &Form::checkeredLengthEdit, &Form::areaEdit,
+    &Form::dimension1Edit, &Form::dimension2Edit, &Form::dimension3Edit, &Form::sharpCornersBox,
+    &Form::materialList, &Form::densityEdit,
     &Form::profiledUnitMassEdit, &Form::sectionUnitMassEdit, &Form::barUnitMassEdit,
     &Form::sectionCategoryList, &Form::sectionSizeList, &Form::sheetThicknessList,
     &Form::checkeredKindList, &Form::checkeredThicknessList, &Form::profiledSheetList,
-    &Form::barClassList, &Form::barSizeList,
+    &Form::barClassList, &Form::barSizeList, &Form::shapeList,
 };
 // clang-format on
 
@@ -151,6 +175,17 @@ QWidget* Create(MainForm& form, Slot<QListWidget> member, const QString& caption
     if (!caption.isEmpty())
         list->setAccessibleName(caption);
     return list;
+}
+
+QWidget* Create(MainForm& form, Slot<QComboBox> member, const QString& caption, QWidget* parent) {
+    auto* list = form.*member = new QComboBox(parent);
+    if (!caption.isEmpty())
+        list->setAccessibleName(caption);
+    return list;
+}
+
+QWidget* Create(MainForm& form, Slot<QCheckBox> member, const QString& caption, QWidget* parent) {
+    return form.*member = new QCheckBox(caption, parent);
 }
 
 QWidget* Create(MainForm& form, Slot<QLabel> member, const QString& caption, QWidget* parent) {

@@ -10,6 +10,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFocusFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -250,6 +252,7 @@ void FrmMain::connectHandlers() {
     focusFollower_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { showFocus(now); });
     connect(form_.billButton, &QPushButton::clicked, this, &FrmMain::addToBill);
+    setUpByDimensions();
 }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event) {

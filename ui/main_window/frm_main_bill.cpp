@@ -24,6 +24,8 @@ void FrmMain::restoreBill() {
 
 // The product and standard: the picked head entry where the family has one.
 std::u16string FrmMain::BillProduct() const {
+    if (family_ == Family::ByDimensions)
+        return ByDimensionsProduct();
     const FamilyPanel& panel = Shown();
     return panel.head ? ToText(ControlText(panel.head)) : std::u16string(panel.product);
 }

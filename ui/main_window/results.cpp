@@ -24,6 +24,10 @@ void FrmMain::ClearResults() {
 }
 
 void FrmMain::ShowUnitMass() {
+    if (family_ == Family::ByDimensions) {
+        ShowDimensionsUnitMass();
+        return;
+    }
     const std::optional<double> mass = UnitMassInUse(family_, ReadInputs(), DecimalComma);
     const QString unit =
         WeighedByMetre(family_) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²");

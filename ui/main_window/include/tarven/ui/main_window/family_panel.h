@@ -23,6 +23,8 @@ inline constexpr std::array<FamilyMenuItem, Families.size()> FamilyMenuItems{{
     {Family::CheckeredSheet, "mnuRlist", Qt::Key_F4},
     {Family::Bar, "mnuArm", Qt::Key_F5},
     {Family::ProfiledSheet, "mnuPrlist", Qt::Key_F6},
+    // F7 to F10 are taken (F10 by the desktop's menu bar on some systems).
+    {Family::ByDimensions, "mnuRazmer", Qt::Key_F11},
 }};
 
 // The head lists filled at start-up, in this order (a failure to read them is
@@ -52,6 +54,9 @@ struct FamilyPanel {
     // What the calculation by mass takes as the picked size and its unit mass.
     Input pickedSize = Input::SizePicked;
     Input pickedUnitMass = Input::UnitMass;
+    // The head list, or the sizes, come from the catalogue; a family that
+    // fills its own list has none to read.
+    bool fromCatalogue = true;
     // The product and standard of a family without a head list.
     std::u16string_view product;
     // The unit-mass box was emptied because the picked size's mass could not be

@@ -33,10 +33,10 @@ struct FormRow {
 };
 
 // Frames come before the controls inside them.
-extern const std::array<FormRow, 58> FormControls;
+extern const std::array<FormRow, 77> FormControls;
 
 // The Tab order; hidden controls and those that take no focus are skipped.
-extern const std::array<ControlSlot, 26> KeyboardOrder;
+extern const std::array<ControlSlot, 33> KeyboardOrder;
 
 // The size in twips of the window's inner area, below the menu bar. The window
 // is that and the menu bar; the title bar and borders are the desktop's.

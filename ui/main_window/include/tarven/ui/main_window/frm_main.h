@@ -19,6 +19,7 @@
 // leaves the window goes through DesktopServices.
 #pragma once
 
+#include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/mass.h"
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/catalogue/size_data.h"
@@ -137,6 +138,26 @@ private:
     // section_link.cpp
     SectionFacts CurrentSectionFacts() const;
     void openSection();
+
+    // by_dimensions_panel.cpp
+    void setUpByDimensions();
+    void LoadMaterials();
+    void pickShape();
+    void pickMaterial();
+    std::array<QLineEdit*, 3> DimensionEdits() const;
+    QString SettingsFile() const;
+    std::optional<Shape> PickedShape() const;
+    // Whether the calculation reads the length: not for a sheet by its dimensions.
+    bool ReadsLength() const;
+    void ShowShapeFields();
+    bool OtherDensityPicked() const;
+    void ShowDensityField();
+    DimensionInputs ReadDimensions() const;
+    QWidget* DimensionControl(DimensionInput input) const;
+    void ShowDimensionsUnitMass();
+    Calculation calculateByDimensions();
+    std::u16string ByDimensionsProduct() const;
+    PickedSize ByDimensionsPick() const;
 
     // frm_main_bill.cpp
     void addToBill();

@@ -3,6 +3,8 @@
 
 #include <variant>
 
+class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -15,13 +17,14 @@ namespace tarven {
 // Each member is set by the row of FormControls that creates its control;
 // the comment gives the control's objectName.
 struct MainForm {
-    // The five family frames, all at one place, and the calculation frame.
-    QGroupBox* sectionFrame;   // FraFason
-    QGroupBox* sheetFrame;     // FraList
-    QGroupBox* checkeredFrame; // FraRif
-    QGroupBox* barFrame;       // FraArm
-    QGroupBox* profiledFrame;  // FraProfList
-    QGroupBox* calcFrame;      // Frame1
+    // The six family frames, all at one place, and the calculation frame.
+    QGroupBox* sectionFrame;    // FraFason
+    QGroupBox* sheetFrame;      // FraList
+    QGroupBox* checkeredFrame;  // FraRif
+    QGroupBox* barFrame;        // FraArm
+    QGroupBox* profiledFrame;   // FraProfList
+    QGroupBox* dimensionsFrame; // FraRazmer
+    QGroupBox* calcFrame;       // Frame1
 
     QPushButton* calculateButton;       // CmdFasRas
     QPushButton* exitButton;            // Command3
@@ -75,6 +78,26 @@ struct MainForm {
     QLabel* areaUnitLabel;           // Label20
     QLabel* profiledUnitMassLabel;   // LblMassaProf
 
+    // A piece by its dimensions: the shape, up to three dimensions, the material.
+    QListWidget* shapeList;          // CmbRazmerForma
+    QLabel* dimension1Label;         // LblRazmer1
+    QLineEdit* dimension1Edit;       // TxtRazmer1
+    QLabel* dimension1UnitLabel;     // LblRazmerMm1
+    QLabel* dimension2Label;         // LblRazmer2
+    QLineEdit* dimension2Edit;       // TxtRazmer2
+    QLabel* dimension2UnitLabel;     // LblRazmerMm2
+    QLabel* dimension3Label;         // LblRazmer3
+    QLineEdit* dimension3Edit;       // TxtRazmer3
+    QLabel* dimension3UnitLabel;     // LblRazmerMm3
+    QCheckBox* sharpCornersBox;      // ChkOstrye
+    QLabel* materialLabel;           // LblMaterial
+    QComboBox* materialList;         // CmbMaterial
+    QLabel* densityLabel;            // LblPlotnost
+    QLineEdit* densityEdit;          // TxtPlotnost
+    QLabel* densityUnitLabel;        // LblPlotnostEd
+    QLabel* densityInUseLabel;       // LblPlotnostRo
+    QLabel* dimensionsUnitMassLabel; // LblMassaRazmer
+
     // The calculation frame.
     QLabel* lengthLabel;          // Label6
     QLineEdit* lengthEdit;        // TxtDlinaFas
@@ -93,10 +116,10 @@ struct MainForm {
 template <class Widget> using Slot = Widget* MainForm::*;
 
 using ControlSlot = std::variant<Slot<QGroupBox>, Slot<QPushButton>, Slot<QListWidget>,
-                                 Slot<QLineEdit>, Slot<QLabel>>;
+                                 Slot<QLineEdit>, Slot<QLabel>, Slot<QComboBox>, Slot<QCheckBox>>;
 
-// A text box or a list box: a field that a caption label names.
-using FieldSlot = std::variant<Slot<QLineEdit>, Slot<QListWidget>>;
+// A text box, a list box or a drop-down list: a field that a caption label names.
+using FieldSlot = std::variant<Slot<QLineEdit>, Slot<QListWidget>, Slot<QComboBox>>;
 
 // The control a member holds. The conversion to QWidget needs the widget
 // classes complete: only callers that include them can instantiate this.
