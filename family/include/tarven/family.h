@@ -37,8 +37,8 @@ constexpr std::size_t FamilyIndex(Family family) {
 // The family's name, as the menu «Тип профиля» and the list's file give it.
 constexpr std::u16string_view FamilyName(Family family) {
     constexpr std::array<std::u16string_view, Families.size()> Names{
-        u"Фасонный прокат",      u"Плоский лист", u"Рифленый лист", u"Арматура",
-        u"Профилированный лист", u"По размерам",
+        u"Фасонный прокат", u"Плоский лист",         u"Рифленый лист",
+        u"Арматура",        u"Профилированный лист", u"По размерам",
     };
     return Names[FamilyIndex(family)];
 }
