@@ -15,12 +15,12 @@ namespace {
 // the others, the few with a lone LF apart, the shown text is the entry.
 constexpr int EntryRole = Qt::UserRole;
 
+} // namespace
+
 QString ItemEntry(const QListWidgetItem* item) {
     const QVariant entry = item->data(EntryRole);
     return entry.isValid() ? entry.toString() : item->text();
 }
-
-} // namespace
 
 void AddEntries(QListWidget* list, const std::vector<std::u16string>& entries) {
     QStringList shown;
@@ -87,6 +87,10 @@ std::filesystem::path FileSystemPath(const QString& text) {
 #else
     return std::filesystem::path(QFile::encodeName(text).toStdString());
 #endif
+}
+
+QString NoSuchSizeText(const QString& typed) {
+    return QStringLiteral("%1 — нет такого размера").arg(typed);
 }
 
 } // namespace tarven

@@ -134,11 +134,15 @@ void FrmMain::buildMenus() {
     connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
 }
 
-// «Расчёт»: what the pick gives beyond the mass of its pieces, and the list
-// of calculations.
+// «Расчёт»: a size found by its designation, what the pick gives beyond the
+// mass of its pieces, and the list of calculations.
 void FrmMain::buildCalculationMenu() {
     QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
     mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
+    QAction* mnuFindProfile = mnuCalc->addAction(QStringLiteral("Найти профиль…"));
+    mnuFindProfile->setObjectName(QStringLiteral("mnuFindProfile"));
+    mnuFindProfile->setShortcut(QKeySequence::Find);
+    connect(mnuFindProfile, &QAction::triggered, this, &FrmMain::openFindProfile);
     QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по массе…"));
     mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
     mnuByMass->setShortcut(Qt::Key_F7);

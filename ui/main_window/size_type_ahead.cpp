@@ -20,10 +20,6 @@ void SizeTypeAhead::filled(const QListWidget* list, SizeShape shape, const LineL
         designations.keys.push_back(KeyOf(entry, shape));
 }
 
-QString NoSuchSizeText(const QString& typed) {
-    return QStringLiteral("%1 — нет такого размера").arg(typed);
-}
-
 void SizeTypeAhead::keyPressed() {
     if (tipShown_)
         QToolTip::hideText();

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QListWidget;
+class QListWidgetItem;
 class QWidget;
 
 namespace tarven {
@@ -17,6 +18,9 @@ namespace tarven {
 // Appends catalogue entries to a list box, each shown with its lone LFs
 // marked (ShownEntry); the item keeps the entry itself for ControlText.
 void AddEntries(QListWidget* list, const std::vector<std::u16string>& entries);
+
+// The catalogue entry a list item stands for.
+QString ItemEntry(const QListWidgetItem* item);
 
 // A text box's text, or the entry of a list box's selected item (empty when
 // none is selected): what the item stands for, not the marks it is shown with.
@@ -38,6 +42,8 @@ inline QString ToQString(std::u16string_view text) {
                    static_cast<qsizetype>(text.size()));
 }
 QString PathText(const std::filesystem::path& path);
+// What a window says of a typed designation that names no size of its lists.
+QString NoSuchSizeText(const QString& typed);
 // The path that a text names, as PathText writes it.
 std::filesystem::path FileSystemPath(const QString& text);
 

@@ -46,6 +46,8 @@ namespace tarven {
 
 class ByMassDialog;
 class SectionWindow;
+class FindProfileDialog;
+struct FoundSize;
 class BillWindow;
 
 class FrmMain : public QMainWindow {
@@ -159,6 +161,10 @@ private:
     std::u16string ByDimensionsProduct() const;
     PickedSize ByDimensionsPick() const;
 
+    // find_profile_link.cpp
+    void openFindProfile();
+    void pickFound(const FoundSize& size);
+
     // frm_main_bill.cpp
     void addToBill();
     void showBill();
@@ -189,8 +195,9 @@ private:
     // The items of «Тип профиля», by FamilyIndex; the one shown is checked.
     std::array<QAction*, Families.size()> familyItems_{};
     Family family_ = Family::Section;
-    ByMassDialog* byMassDialog_ = nullptr;   // made on first use
-    SectionWindow* sectionWindow_ = nullptr; // made on first use
+    ByMassDialog* byMassDialog_ = nullptr;           // made on first use
+    SectionWindow* sectionWindow_ = nullptr;         // made on first use
+    FindProfileDialog* findProfileDialog_ = nullptr; // made on first use
     std::unique_ptr<BillWindow> billWindow_;
 };
 

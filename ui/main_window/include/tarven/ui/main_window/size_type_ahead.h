@@ -41,7 +41,4 @@ private:
     bool tipShown_ = false;
 };
 
-// What the tip beside a size list says for a text that designates none of its sizes.
-QString NoSuchSizeText(const QString& typed);
-
 } // namespace tarven
