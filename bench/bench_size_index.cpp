@@ -92,3 +92,5 @@ void BM_Search(benchmark::State& state) {
 BENCHMARK(BM_Search)->ArgName("query")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+BENCHMARK_MAIN();
