@@ -73,7 +73,7 @@ TEST_P(SizeText, WrittenAndReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByDimensions, SizeText, testing::ValuesIn(TextRows),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& row) { return row.param.name; });
 
 // As users type them into the size search.
 TEST(SizeDesignation, ReadsWhatUsersType) {

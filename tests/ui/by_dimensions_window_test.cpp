@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Наружный радиус углов R = 12 мм больше половины меньшей стороны: уменьшите "
                 "стенку t или отметьте «острые углы»",
                 "TxtRazmer3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The sheet is weighed whole: no length; the equal angle leaves b blank.
 TEST_F(ByDimensionsWindow, EachShapeShowsItsOwnFields) {
