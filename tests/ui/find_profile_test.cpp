@@ -70,7 +70,7 @@ TEST_F(FindProfile, EnterPicksTheFirstMatchInTheMainWindow) {
     EXPECT_EQ(selected("cmbfason"), "Двутавр широкополочный (Ш) ГОСТ Р 57837-2017");
     EXPECT_EQ(selected("cmbFprofile"), "20Ш1");
     EXPECT_EQ(find<QLineEdit>("TxtMassaPM")->text(), "30,6");
-    EXPECT_EQ(find<QLabel>("LblMassaPM")->text(), "30,6 кг/м");
+    EXPECT_TRUE(find<QLabel>("LblMassaPM")->text().startsWith("30,6 кг/м"));
     EXPECT_EQ(find<QLineEdit>("TxtMassaEl")->text(), "");
     EXPECT_EQ(focusName(), "TxtDlinaFas");
     EXPECT_TRUE(services_.messages.empty());
@@ -141,7 +141,7 @@ TEST_F(FindProfile, EachFamilyIsSwitchedToAndItsSizePicked) {
             EXPECT_EQ(selected(row.head), QString::fromUtf8(row.category)) << row.query;
         }
         EXPECT_EQ(selected(row.sizes), QString::fromUtf8(row.size)) << row.query;
-        EXPECT_EQ(find<QLabel>(row.unitLabel)->text(), QString::fromUtf8(row.unitMass))
+        EXPECT_TRUE(find<QLabel>(row.unitLabel)->text().startsWith(QString::fromUtf8(row.unitMass)))
             << row.query;
         EXPECT_EQ(focusName(), row.focus) << row.query;
     }

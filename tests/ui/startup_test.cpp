@@ -166,6 +166,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
         {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6, true},
         {"mnuTip", "mnuRazmer", "По размерам", Qt::Key_F11, true},
         {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8, false},
+        {"mnuCalc", "mnuFindProfile", "Найти профиль…", QKeySequence(Qt::CTRL | Qt::Key_F), false},
         {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
         {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert, false},
         {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9, false},
