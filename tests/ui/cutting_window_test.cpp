@@ -118,7 +118,7 @@ TEST_F(CuttingWindowTest, NamesAPieceLongerThanEveryBar) {
     EXPECT_TRUE(std::holds_alternative<cut::Plan>(window_->plans()[0].outcome));
 }
 
-TEST_F(CuttingWindowTest, CancelStopsTheSolveAndKeepsThePlanBefore) {
+TEST_F(CuttingWindowTest, CancelStopsTheSolve) {
     // Many different lengths of one size, a long time allowed: cancelled long before.
     Bill bill;
     for (int i = 0; i < 60; ++i) {
