@@ -253,6 +253,7 @@ void CuttingWindow::solve() {
         return;
     progress_->setRange(0, static_cast<int>(jobs->size()));
     progress_->setValue(0);
+    progress_->setFormat(QStringLiteral("Группа 1 из %1").arg(jobs->size()));
     state_->clear();
     run_ = std::make_unique<CuttingRun>(std::move(*jobs),
                                         std::chrono::milliseconds(std::llround(*seconds * 1000)));
