@@ -1,6 +1,7 @@
 #include "tarven/cut/list_groups.h"
 
 #include "tarven/calc/number_text.h"
+#include "tarven/calc/size_text.h"
 
 #include <map>
 #include <tuple>
@@ -20,6 +21,24 @@ std::optional<std::int64_t> Whole(const Decimal& value) {
         whole = whole * 10 + (c - u'0');
     }
     return whole;
+}
+
+// Sections, rebar, and pieces by their dimensions but the sheet are cut from bars.
+bool CutFromBars(const BillItem& item) {
+    switch (item.family()) {
+    case Family::Section:
+    case Family::Bar:
+        return true;
+    case Family::ByDimensions: {
+        const auto size = ParseSizeDesignation(item.inputs()[Input::SizePicked]);
+        return size && size->size.shape != Shape::Sheet;
+    }
+    case Family::FlatSheet:
+    case Family::CheckeredSheet:
+    case Family::ProfiledSheet:
+        break;
+    }
+    return false;
 }
 
 std::string RowName(std::size_t row) {
@@ -50,7 +69,7 @@ ListGrouping GroupForCutting(const Bill& bill, const std::vector<std::size_t>& r
     std::map<std::tuple<std::u16string, std::u16string, std::u16string>, std::size_t> index;
     for (const std::size_t row : chosen) {
         const BillItem& item = bill[row];
-        if (item.family() != Family::Section && item.family() != Family::Bar) {
+        if (!CutFromBars(item)) {
             grouping.notLinear.push_back(row);
             continue;
         }

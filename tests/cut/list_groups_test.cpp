@@ -118,6 +118,28 @@ TEST(Purchase, OfTwoStockLengthsWeighsWhatIsBought) {
     EXPECT_EQ(Kilograms(TotalKilograms(items)), u"259,740");
 }
 
+TEST(ListGroups, TakeAPieceByItsDimensionsAndBuyItsBarsAlike) {
+    InputTexts inputs;
+    inputs[Input::SizePicked] = u"труба 159x8, ρ 7900";
+    inputs[Input::UnitMass] = u"29,98";
+    inputs[Input::Length] = u"6";
+    inputs[Input::Count] = u"3";
+    Bill bill;
+    bill.Append(std::get<BillItem>(BillItem::Make(Family::ByDimensions,
+                                                  u"Труба 159 × 8, 12Х18Н10Т, ρ 7900 кг/м³", u"",
+                                                  std::move(inputs), {})));
+    const ListGrouping grouping = GroupForCutting(bill, {});
+    ASSERT_EQ(grouping.groups.size(), 1U);
+    const ListGroup& group = grouping.groups[0];
+    const std::vector<Stock> stocks{{12000, {}, {}}};
+    const Plan plan = std::get<Plan>(Solve({group.pieces, stocks, 3, 500}));
+    EXPECT_EQ(plan.value, 3); // two 6 m and a kerf do not fit 12 m
+    const std::vector<BillItem> items = PurchaseItems(group, stocks, plan);
+    ASSERT_EQ(items.size(), 1U);
+    EXPECT_EQ(items[0].family(), Family::ByDimensions);
+    EXPECT_EQ(items[0].inputs()[Input::Count], u"3");
+}
+
 TEST(Patterns, AreTheBarsAlikeCountedOnce) {
     const ListGroup group = GroupForCutting(test::CuttingExample(), {}).groups[0];
     const Problem problem{group.pieces, {{12000, {}, {}}}, 3, 500};

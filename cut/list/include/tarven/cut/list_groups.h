@@ -35,7 +35,8 @@ struct ListGrouping {
     std::vector<std::size_t> notWhole;  // a zero length or a count that is no whole number
 };
 
-// The sections and bars among `rows` of the list (all rows when empty).
+// The sections, rebar and pieces by dimensions other than sheet among `rows`
+// of the list (all rows when empty).
 ListGrouping GroupForCutting(const Bill& bill, const std::vector<std::size_t>& rows);
 
 // The bars of the plan as items of element «Закупка», one per stock length
