@@ -1,4 +1,5 @@
 // Export to Excel read back with openpyxl; print and PDF read back with pdftotext.
+#include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/common/control_text.h"
 #include "tests/ui/bill_window_test.h"
@@ -79,15 +80,17 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
     EXPECT_EQ(Cell(list, "G2")["value"].toDouble(), 6);
     EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 12.3);
     EXPECT_EQ(Cell(list, "L2")["value"].toDouble(), 2);
-    EXPECT_EQ(Cell(list, "M2")["value"].toDouble(), 73.8);
-    EXPECT_EQ(Cell(list, "N2")["value"].toDouble(), 147.6);
+    // The masses and the cost are formulas over the row's own cells.
+    EXPECT_EQ(Cell(list, "M2")["value"].toString(), "=ROUND(K2*G2,3)");
+    EXPECT_EQ(Cell(list, "N2")["value"].toString(), "=ROUND(M2*L2,3)");
     EXPECT_EQ(Cell(list, "N2")["format"].toString(), "0.000");
     EXPECT_EQ(Cell(list, "O2")["value"].toDouble(), 85000);
     EXPECT_EQ(Cell(list, "O2")["format"].toString(), "0.00");
-    EXPECT_EQ(Cell(list, "Q2")["value"].toDouble(), 12546);
+    EXPECT_EQ(Cell(list, "Q2")["value"].toString(), "=ROUND(O2*N2/1000,2)");
     EXPECT_EQ(Cell(list, "A3")["value"].toDouble(), 3);
-    EXPECT_EQ(Cell(list, "N3")["value"].toDouble(), 150.8);
-    EXPECT_EQ(Cell(list, "Q3")["value"].toDouble(), 13572);
+    EXPECT_EQ(Cell(list, "N3")["value"].toString(), "=ROUND(M3*L3,3)");
+    EXPECT_EQ(Cell(list, "Q3")["value"].toString(), "=ROUND(O3*N3/1000,2)");
+    EXPECT_EQ(Cell(list, "M5")["value"].toString(), "=ROUND(E5*H5*I5*0.00000785,3)");
     EXPECT_EQ(Cell(list, "D4")["value"].toString(), "Итого: Уголок");
     EXPECT_EQ(Cell(list, "N4")["value"].toString(), "=SUM(N2:N3)");
     EXPECT_EQ(Cell(list, "Q4")["value"].toString(), "=SUM(Q2:Q3)");
@@ -113,18 +116,16 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
     const QJsonObject totals = book["Итоги"].toObject();
     EXPECT_EQ(Cell(totals, "A2")["value"].toString(), "По видам проката");
     EXPECT_EQ(Cell(totals, "A3")["value"].toString(), "Уголок");
-    EXPECT_EQ(Cell(totals, "B3")["value"].toDouble(), 298.4);
-    EXPECT_EQ(Cell(totals, "C3")["value"].toDouble(), 0.298);
-    EXPECT_EQ(Cell(totals, "D3")["value"].toDouble(), 26118);
+    // Sums over the item sheet, the «Итого» rows left out by their empty «№».
+    EXPECT_EQ(Cell(totals, "B3")["value"].toString(),
+              "=SUMIFS('Ведомость'!$N$2:$N$9,'Ведомость'!$A$2:$A$9,\"<>\",'Ведомость'!$D$2:$D$9,"
+              "A3)");
+    EXPECT_EQ(Cell(totals, "C3")["value"].toString(), "=ROUND(B3/1000,3)");
     EXPECT_EQ(Cell(totals, "A7")["value"].toString(), "По маркам стали");
     EXPECT_EQ(Cell(totals, "A8")["value"].toString(), "С255");
-    EXPECT_EQ(Cell(totals, "B8")["value"].toDouble(), 854.1);
     EXPECT_EQ(Cell(totals, "A9")["value"].toString(), "без марки");
-    EXPECT_EQ(Cell(totals, "B9")["value"].toDouble(), 163.685);
+    EXPECT_TRUE(Cell(totals, "B9")["value"].toString().endsWith(",\"=\")"));
     EXPECT_EQ(Cell(totals, "A11")["value"].toString(), "Всего");
-    EXPECT_EQ(Cell(totals, "B11")["value"].toDouble(), 1017.785);
-    EXPECT_EQ(Cell(totals, "C11")["value"].toDouble(), 1.018);
-    EXPECT_EQ(Cell(totals, "D11")["value"].toDouble(), 26118);
 }
 
 // libxlsxwriter writes numbers through printf, which a Russian numeric
@@ -141,7 +142,79 @@ TEST_F(BillExport, NumbersStayNumbersUnderARussianLocale) {
         GTEST_SKIP() << "no openpyxl for " << Python.toStdString();
     const QJsonObject list = (*read)["Ведомость"].toObject();
     EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 12.3);
-    EXPECT_EQ(Cell(list, "N3")["value"].toDouble(), 150.8);
+    EXPECT_EQ(Cell(list, "G3")["value"].toDouble(), 10);
+}
+
+// The workbook lives: LibreOffice, given a changed count, works out the row's
+// masses and cost, the «Итого», the «Всего» and the sheet «Итоги» to the
+// program's own values for the changed list, a tie of the rounding among them.
+TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
+    std::vector<BillItem> items = PricedItems();
+    // 2,469 kg/m × 0,5 m = 1,2345 kg, below it as a double: the program gives
+    // 1,235; and 1,235 kg at 85 000 roubles per tonne is 104,975 roubles.
+    items.push_back(SectionItem(u"Полоса", u"40x8", u"2,469", u"0,5", u"1", u"С255", u"85000"));
+    openWith(items);
+    services_.fileNames.push_back(PathText(userFile("Заказ")));
+    triggerInList("actExport");
+    ASSERT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    QProcess office;
+    office.start(Python, {QStringLiteral(TARVEN_RECALCULATE_WORKBOOK_SCRIPT),
+                          PathText(userFile("Заказ.xlsx")), "L2", "7"});
+    ASSERT_TRUE(office.waitForFinished(300000));
+    if (office.exitCode() == 77)
+        GTEST_SKIP() << "no LibreOffice";
+    ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
+    const QJsonObject sheets = QJsonDocument::fromJson(office.readAllStandardOutput()).object();
+    const QJsonArray sheet = sheets["Ведомость"].toArray();
+    const QJsonArray totals = sheets["Итоги"].toArray();
+    ASSERT_GE(sheet.size(), 11);
+    // The cell of the sheet's row (from 1) and column letter, as LibreOffice worked it out.
+    const auto value = [](const QJsonArray& sheet, int row, char column) {
+        return sheet[row - 1].toArray()[column - 'A'].toString().toDouble();
+    };
+    const auto number = [](std::u16string_view text) {
+        return TextToNumber(text, DecimalComma).value_or(-1);
+    };
+
+    Bill changed = list().bill();
+    changed.Replace(0, std::get<BillItem>(changed[0].Edited(BillColumn::Count, u"7")));
+    EXPECT_EQ(value(sheet, 2, 'L'), 7);
+    EXPECT_EQ(value(sheet, 2, 'M'), number(changed[0].elementMass()));
+    EXPECT_EQ(value(sheet, 2, 'N'), number(changed[0].totalMass()));
+    EXPECT_EQ(value(sheet, 2, 'Q'), number(changed[0].Text(BillColumn::Cost)));
+    EXPECT_EQ(value(sheet, 9, 'M'), 1.235);
+    EXPECT_EQ(value(sheet, 9, 'Q'), 104.98);
+    const BillTotals& sums = changed.totals();
+    EXPECT_EQ(value(sheet, 4, 'N'), number(sums.byProduct[0].sum.kilograms.Text(DecimalComma)));
+    EXPECT_EQ(value(sheet, 4, 'Q'), number(sums.byProduct[0].sum.cost.Text(DecimalComma)));
+    EXPECT_EQ(value(sheet, 11, 'D'), 0) << "«Всего» stands in row 11";
+    EXPECT_EQ(sheet[10].toArray()[3].toString(), "Всего");
+    EXPECT_DOUBLE_EQ(value(sheet, 11, 'N'), number(sums.all.kilograms.Text(DecimalComma)));
+    EXPECT_DOUBLE_EQ(value(sheet, 11, 'Q'), number(sums.all.cost.Text(DecimalComma)));
+
+    // «Итоги»: each group by its name, and «Всего».
+    const auto totalsOf = [&](const QString& name) {
+        for (qsizetype row = 0; row < totals.size(); ++row) {
+            if (totals[row].toArray()[0].toString() == name)
+                return static_cast<int>(row) + 1;
+        }
+        ADD_FAILURE() << "no row " << name.toStdString();
+        return 1;
+    };
+    const auto expectGroup = [&](const QString& name, const MassSum& sum) {
+        const int row = totalsOf(name);
+        EXPECT_DOUBLE_EQ(value(totals, row, 'B'), number(sum.kilograms.Text(DecimalComma)))
+            << name.toStdString();
+        EXPECT_DOUBLE_EQ(value(totals, row, 'C'), number(sum.Tonnes().Text(DecimalComma)))
+            << name.toStdString();
+        EXPECT_DOUBLE_EQ(value(totals, row, 'D'), number(sum.cost.Text(DecimalComma)))
+            << name.toStdString();
+    };
+    for (const TotalGroup& group : sums.byProduct)
+        expectGroup(ToQString(group.name), group.sum);
+    for (const TotalGroup& group : sums.bySteelGrade)
+        expectGroup(ToQString(group.name), group.sum);
+    expectGroup("Всего", sums.all);
 }
 
 // The text of a PDF, page by page; nothing where pdftotext is missing.
@@ -264,7 +337,7 @@ TEST_F(BillExport, ASumBeyondADoubleIsWrittenAsItsDigits) {
               SectionItem(u"Уголок", u"63x6", u"1", u"1", u"1,5E+308")});
     READ_WORKBOOK_OR_SKIP(book);
     const QJsonObject list = book["Ведомость"].toObject();
-    EXPECT_EQ(Cell(list, "N2")["value"].toDouble(), 1.5e308);
+    EXPECT_EQ(Cell(list, "N2")["value"].toString(), "=ROUND(M2*L2,3)");
     const QString sum = Cell(list, "N4")["value"].toString();
     EXPECT_EQ(sum, "3" + QString(308, u'0'));
     EXPECT_EQ(Cell(list, "N5")["value"].toString(), sum);
@@ -285,6 +358,127 @@ TEST_F(BillExport, AListThatDoesNotFitOneSheetIsRefusedBeforeAnythingIsWritten) 
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(WriteBillWorkbook(bill, path, 9).has_value());
     EXPECT_TRUE(QFile::exists(path));
+}
+
+// The example of a steelwork list: each piece with its element.
+std::vector<BillItem> ExampleItems() {
+    const auto section = [](std::u16string_view product, std::u16string_view size,
+                            std::u16string_view unitMass, std::u16string_view length,
+                            std::u16string_view count, std::u16string_view grade,
+                            std::u16string_view element) {
+        InputTexts inputs;
+        inputs[Input::SizePicked] = size;
+        inputs[Input::UnitMass] = unitMass;
+        inputs[Input::Length] = length;
+        inputs[Input::Count] = count;
+        return std::get<BillItem>(BillItem::Make(
+            Family::Section, std::u16string(product), std::u16string(grade), std::move(inputs),
+            u"85 000", PriceUnit::Tonne, std::u16string(element)));
+    };
+    InputTexts sheet;
+    sheet[Input::SheetThickness] = u"10";
+    sheet[Input::SheetWidth] = u"1500";
+    sheet[Input::SheetLength] = u"3000";
+    sheet[Input::Count] = u"2";
+    InputTexts bars;
+    bars[Input::SizePicked] = u"12";
+    bars[Input::UnitMass] = u"0,888";
+    bars[Input::Length] = u"11,7";
+    bars[Input::Count] = u"40";
+    return {
+        section(u"Двутавр широкополочный (Ш) СТО АСЧМ 20-93", u"20Ш1", u"30,6", u"4,2", u"6",
+                u"С345", u"Колонны"),
+        section(u"Двутавр нормальный (Б) СТО АСЧМ 20-93", u"30Б1", u"32", u"6", u"8", u"С255",
+                u"Балки"),
+        section(u"Уголок равнополочный ГОСТ 8509-93", u"63x63x5", u"4,81", u"1,2", u"24", u"С255",
+                u"Связи"),
+        section(u"Швеллер с параллельными полками ГОСТ 8240-97", u"16П", u"14,2", u"6", u"4",
+                u"С255", u"Балки"),
+        std::get<BillItem>(BillItem::Make(Family::FlatSheet, std::u16string(FlatSheetProduct),
+                                          u"С345", sheet, u"85 000", PriceUnit::Tonne, u"Колонны")),
+        std::get<BillItem>(BillItem::Make(Family::Bar, u"А500С ГОСТ Р 52544-2006", u"", bars,
+                                          u"72 500,50", PriceUnit::Tonne, u"Фундаменты")),
+        section(u"Труба профильная квадратная ГОСТ 30245-2003", u"80x80x4", u"9,22", u"3", u"10",
+                u"С255", u"Связи"),
+    };
+}
+
+// The form a drawing delivers: its columns numbered, an element a column,
+// sizes as drawings write them, totals that add up as printed, no prices.
+TEST_F(BillPrint, TheSpecificationIsTheFormOfASteelworkDrawing) {
+    write("\\DATA\\07STAL\\marki.txt", {u"С255", u"С345"});
+    write("\\DATA\\07STAL\\marki_gost.txt", {u"ГОСТ 27772-2021", u"ГОСТ 27772-2021"});
+    openWith(ExampleItems());
+    services_.fileNames.push_back(PathText(userFile("Каркас")));
+    triggerInList("actPdfSpec");
+    triggerInList("actPrintSpec");
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    const std::string pdf = ReadBytes(userFile("Каркас.pdf"));
+    ASSERT_TRUE(pdf.starts_with("%PDF-"));
+    const auto pages = PdfPages(QByteArray::fromStdString(pdf));
+    if (!pages)
+        GTEST_SKIP() << "no pdftotext";
+    EXPECT_EQ(*pages, *PdfPages(services_.printed.at(0)));
+    ASSERT_EQ(pages->size(), 1);
+    const QString& page = pages->front();
+    EXPECT_EQ(LineWith(page, "Спецификация металлопроката"),
+              Squeezed("Спецификация металлопроката"));
+    EXPECT_TRUE(LineWith(page, "Колонны").contains(Squeezed("Колонны Балки Связи Фундаменты")));
+    EXPECT_EQ(LineWith(page, "1 2 3 4 5"), Squeezed("1 2 3 4 5 6 7 8 9"));
+    EXPECT_EQ(LineWith(page, "I20Ш1"), Squeezed("Двутавр широкополочный (Ш) СТО АСЧМ 20-93 "
+                                                "С345 ГОСТ 27772-2021 I20Ш1 1 0,77 0,77"));
+    EXPECT_TRUE(
+        LineWith(page, "L63x5").endsWith(Squeezed("С255 ГОСТ 27772-2021 L63x5 7 0,14 0,14")));
+    EXPECT_TRUE(
+        LineWith(page, "[16П").endsWith(Squeezed("С255 ГОСТ 27772-2021 [16П 10 0,34 0,34")));
+    EXPECT_TRUE(LineWith(page, "—10").endsWith(Squeezed("С345 ГОСТ 27772-2021 —10 13 0,71 0,71")));
+    EXPECT_TRUE(LineWith(page, "Ø12").endsWith(Squeezed("Ø12 16 0,42 0,42")));
+    EXPECT_TRUE(LineWith(page, "□80x4").endsWith(Squeezed("□80x4 19 0,28 0,28")));
+    EXPECT_EQ(LineWith(page, "Всего масса металла"),
+              Squeezed("Всего масса металла 22 1,48 1,88 0,42 0,42 4,20"));
+    EXPECT_TRUE(page.contains("Всего профиля"));
+    EXPECT_TRUE(page.contains("Итого"));
+    EXPECT_TRUE(Squeezed(page).contains(Squeezed("В том числе по маркам")));
+    EXPECT_EQ(LineWith(page, "С255 24"), Squeezed("С255 24 1,88 0,42 2,30"));
+    EXPECT_FALSE(page.contains("руб.")) << page.toStdString();
+    EXPECT_FALSE(Squeezed(page).contains("85000")) << "no price in the form";
+    EXPECT_EQ(PageNumberLine(page), Squeezed("Лист 1 из 1"));
+}
+
+// However long the list, the form repeats its header on every page and no
+// number is ever broken: each stands whole on one line.
+TEST_F(BillPrint, ALongSpecificationKeepsEveryNumberWhole) {
+    std::vector<BillItem> items;
+    for (int i = 0; i < 90; ++i) {
+        const std::u16string size = u"1" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) +
+                                    u"Б" + std::u16string(1, static_cast<char16_t>(u'1' + i / 10));
+        InputTexts inputs;
+        inputs[Input::SizePicked] = size;
+        inputs[Input::UnitMass] = u"999999,999";
+        inputs[Input::Length] = u"99999";
+        inputs[Input::Count] = u"99";
+        items.push_back(std::get<BillItem>(BillItem::Make(
+            Family::Section, u"Двутавр нормальный (Б) ГОСТ Р 57837-2017", u"С345",
+            std::move(inputs), u"", PriceUnit::Tonne, i % 2 ? u"Колонны" : u"Балки")));
+    }
+    openWith(items);
+    triggerInList("actPrintSpec");
+    const auto pages = PdfPages(services_.printed.at(0));
+    if (!pages)
+        GTEST_SKIP() << "no pdftotext";
+    ASSERT_GE(pages->size(), 2);
+    // 999 999,999 kg/m × 99 999 m = 99 998 999 900,001 kg; × 99 = 9 899 900 990,10 t.
+    const QString rowMass = QStringLiteral("9899900990,10");
+    for (qsizetype n = 0; n < pages->size(); ++n) {
+        const QString& page = (*pages)[n];
+        EXPECT_TRUE(page.contains("Общая")) << "page " << n + 1;
+        EXPECT_TRUE(page.contains(QStringLiteral("Лист %1 из %2").arg(n + 1).arg(pages->size())));
+    }
+    qsizetype whole = 0;
+    for (const QString& page : *pages)
+        whole += page.count(rowMass);
+    EXPECT_GE(whole, 90 * 2) << "every row's mass and total whole on its line";
+    EXPECT_TRUE(pages->back().contains("890991089109,00"));
 }
 
 } // namespace

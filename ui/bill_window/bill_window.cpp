@@ -182,6 +182,19 @@ void BillWindow::buildActions() {
             setForSelected(BillColumn::SteelGrade, QStringLiteral("Марка для выделенных"),
                            QStringLiteral("Марка стали для выделенных строк (%1):"));
         });
+    printSpecAction_ =
+        make("actPrintSpec", QStringLiteral("Печать спецификации…"), {},
+             SP::SP_FileDialogContentsView, nullptr, &BillWindow::printSpecification);
+    pdfSpecAction_ = make("actPdfSpec", QStringLiteral("Спецификация в PDF…"), {}, SP::SP_FileIcon,
+                          nullptr, &BillWindow::saveSpecificationPdf);
+    thousandthsAction_ =
+        make("actSpecThousandths", QStringLiteral("Масса в спецификации до 0,001 т"), {},
+             SP::SP_FileIcon, nullptr, [] {});
+    weldAction_ =
+        make("actSpecWeld", QStringLiteral("Масса наплавленного металла 1 % в спецификации"), {},
+             SP::SP_FileIcon, nullptr, [] {});
+    for (QAction* option : {thousandthsAction_, weldAction_})
+        option->setCheckable(true);
     vatAction_ = make("actVat", QStringLiteral("Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::askVatRate);
     cuttingAction_ = make("actCutting", QStringLiteral("Раскрой…"), {}, SP::SP_FileIcon, nullptr,
@@ -196,6 +209,8 @@ void BillWindow::buildMenusAndToolBar() {
     file->addAction(exportAction_);
     file->addSeparator();
     file->addActions({printAction_, pdfAction_});
+    file->addSeparator();
+    file->addActions({printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_});
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
     edit->setObjectName(QStringLiteral("mnuBillEdit"));
@@ -270,7 +285,8 @@ void BillWindow::updateTitle() {
 
 void BillWindow::updateActions() {
     const bool any = !model_.bill().empty();
-    for (QAction* action : {exportAction_, printAction_, pdfAction_, cuttingAction_})
+    for (QAction* action : {exportAction_, printAction_, pdfAction_, printSpecAction_,
+                            pdfSpecAction_, cuttingAction_})
         action->setEnabled(any);
     const bool selected = table_->selectionModel()->hasSelection();
     for (QAction* action : {copyAction_, deleteAction_, upAction_, downAction_, priceAction_,

@@ -3,6 +3,7 @@
 #include "tarven/ui/bill_window/bill_print.h"
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
+#include "tarven/ui/bill_window/specification_print.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
@@ -260,15 +261,41 @@ void BillWindow::exportWorkbook() {
 }
 
 void BillWindow::printList() {
-    const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
-    const QDate today = QDate::currentDate();
-    services_.print(BillPageLayout(), [this, &name, &today](QPagedPaintDevice& device) {
-        const WaitCursor wait;
+    printPages([this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
         PaintBill(device, model_.bill(), name, today);
     });
 }
 
+void BillWindow::printSpecification() {
+    printPages([this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
+        PaintSpecification(device, specification(), name, today);
+    });
+}
+
+void BillWindow::printPages(const PagePainter& paint) {
+    const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+    const QDate today = QDate::currentDate();
+    services_.print(BillPageLayout(), [&](QPagedPaintDevice& device) {
+        const WaitCursor wait;
+        paint(device, name, today);
+    });
+}
+
 void BillWindow::savePdf() {
+    savePdfOf(QStringLiteral("Ведомость металлопроката"),
+              [this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
+                  PaintBill(device, model_.bill(), name, today);
+              });
+}
+
+void BillWindow::saveSpecificationPdf() {
+    savePdfOf(QStringLiteral("Спецификация металлопроката"),
+              [this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
+                  PaintSpecification(device, specification(), name, today);
+              });
+}
+
+void BillWindow::savePdfOf(const QString& title, const PagePainter& paint) {
     const QString path =
         WithSuffix(services_.saveFileName(QStringLiteral("Сохранить в PDF"), SuggestedPath(".pdf"),
                                           QStringLiteral("Документ PDF (*.pdf)")),
@@ -282,17 +309,27 @@ void BillWindow::savePdf() {
         pdf.open(QIODevice::WriteOnly);
         {
             QPdfWriter writer(&pdf);
-            writer.setTitle(QStringLiteral("Ведомость металлопроката"));
+            writer.setTitle(title);
             writer.setCreator(QStringLiteral("TARVEN"));
             writer.setPageLayout(BillPageLayout());
-            PaintBill(writer, model_.bill(),
-                      fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
-                      QDate::currentDate());
+            paint(writer, fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
+                  QDate::currentDate());
         }
         error = SaveFile(path, pdf.data());
     }
     if (error)
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
+}
+
+Specification BillWindow::specification() const {
+    SpecificationOptions options;
+    options.tonneDecimals = thousandthsAction_->isChecked() ? 3 : 2;
+    options.weldMetal = weldAction_->isChecked();
+    for (const Offer& grade : grades_) {
+        if (!grade.note.isEmpty())
+            options.gradeStandards.emplace(ToText(grade.text), ToText(grade.note));
+    }
+    return MakeSpecification(model_.bill(), options);
 }
 
 } // namespace tarven

@@ -81,6 +81,7 @@ std::string SumOf(const std::vector<std::string>& cells) {
 }
 
 struct Formats {
+    lxw_format* text; // a bordered cell of text
     lxw_format* header;
     lxw_format* bold;
     lxw_format* mass;     // three decimals
@@ -99,11 +100,17 @@ Formats MakeFormats(lxw_workbook* book) {
             format_set_bold(format);
         return format;
     };
-    Formats formats{make(nullptr, true),    make(nullptr, true), make("0.000", false),
-                    make("0.000##", false), make("0.00", false), make("0.000", true),
-                    make("0.00", true)};
+    Formats formats{make(nullptr, false), make(nullptr, true),    make(nullptr, true),
+                    make("0.000", false), make("0.000##", false), make("0.00", false),
+                    make("0.000", true),  make("0.00", true)};
     format_set_text_wrap(formats.header);
     format_set_align(formats.header, LXW_ALIGN_VERTICAL_TOP);
+    format_set_align(formats.header, LXW_ALIGN_CENTER);
+    // The table printed with its rules, as a list handed on is.
+    for (lxw_format* format :
+         {formats.text, formats.header, formats.bold, formats.mass, formats.unitMass, formats.money,
+          formats.boldMass, formats.boldMoney})
+        format_set_border(format, LXW_BORDER_THIN);
     return formats;
 }
 
@@ -118,7 +125,7 @@ lxw_format* NumberFormat(const Formats& formats, BillColumn column) {
     case BillColumn::Cost:
         return formats.money;
     default:
-        return nullptr;
+        return formats.text;
     }
 }
 
@@ -152,6 +159,17 @@ std::size_t LongestWord(std::u16string_view title) {
     return longest;
 }
 
+// A4 landscape, one page wide, the header row on every page, the table the print area.
+void SetUpPages(lxw_worksheet* sheet, lxw_row_t lastRow, lxw_col_t lastColumn) {
+    constexpr std::uint8_t A4 = 9;
+    worksheet_set_paper(sheet, A4);
+    worksheet_set_landscape(sheet);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    worksheet_repeat_rows(sheet, 0, 0);
+    worksheet_print_area(sheet, 0, 0, lastRow, lastColumn);
+    worksheet_set_margins(sheet, 0.6, 0.4, 0.5, 0.5);
+}
+
 // The row of an «Итого» or «Всего»: its words in the product's column, the
 // kilograms and, where there are prices, the roubles.
 void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
@@ -170,7 +188,58 @@ void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
         write(BillColumn::Cost, cost, sum.cost, formats.boldMoney);
 }
 
-void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
+// The formulas of an item's masses and cost over its own row, so that a count
+// or a price changed in the sheet changes them; ROUND as the program rounds.
+std::string ElementMassFormula(const BillItem& item, lxw_row_t row) {
+    const auto at = [row](BillColumn column) {
+        return Cell(row, column);
+    };
+    switch (item.family()) {
+    case Family::FlatSheet:
+        // The thickness in mm stands in the size's column; 7850 kg/m³ per mm³.
+        return "=ROUND(" + at(BillColumn::Size) + "*" + at(BillColumn::SheetWidth) + "*" +
+               at(BillColumn::SheetLength) + "*0.00000785,3)";
+    case Family::CheckeredSheet:
+        return "=ROUND(" + at(BillColumn::UnitMass) + "*(" + at(BillColumn::SheetWidth) +
+               "/1000)*(" + at(BillColumn::SheetLength) + "/1000),3)";
+    case Family::ProfiledSheet:
+        return "=ROUND(" + at(BillColumn::UnitMass) + "*" + at(BillColumn::Area) + ",3)";
+    case Family::Section:
+    case Family::Bar:
+        break;
+    }
+    return "=ROUND(" + at(BillColumn::UnitMass) + "*" + at(BillColumn::Length) + ",3)";
+}
+
+std::string CostFormula(const BillItem& item, lxw_row_t row) {
+    const auto at = [row](BillColumn column) {
+        return Cell(row, column);
+    };
+    const std::string price = at(BillColumn::Price);
+    const std::string count = at(BillColumn::Count);
+    std::string quantity;
+    switch (item.priceUnit()) {
+    case PriceUnit::Tonne:
+        quantity = at(BillColumn::TotalMass) + "/1000";
+        break;
+    case PriceUnit::Metre:
+        quantity = at(BillColumn::Length) + "*" + count;
+        break;
+    case PriceUnit::SquareMetre:
+        quantity = item.family() == Family::ProfiledSheet
+                       ? at(BillColumn::Area) + "*" + count
+                       : at(BillColumn::SheetWidth) + "*" + at(BillColumn::SheetLength) +
+                             "/1000000*" + count;
+        break;
+    case PriceUnit::Piece:
+        quantity = count;
+        break;
+    }
+    return "=ROUND(" + price + "*" + quantity + ",2)";
+}
+
+// The sheet of items grouped by product; the row of its «Всего».
+lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
     ColumnWidths widths;
     for (std::size_t column = 0; column < BillColumnCount; ++column) {
         const std::u16string_view title = BillColumnTitles[column];
@@ -192,12 +261,23 @@ void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
                 if (text.empty())
                     continue;
                 widths.fit(static_cast<lxw_col_t>(c), Characters(text));
-                if (HoldsNumber(column))
-                    WriteNumber(sheet, row, static_cast<lxw_col_t>(c), text,
-                                NumberFormat(formats, column));
+                const auto place = static_cast<lxw_col_t>(c);
+                lxw_format* format = NumberFormat(formats, column);
+                if (column == BillColumn::ElementMass)
+                    WriteNumber(sheet, row, place, text, format,
+                                ElementMassFormula(bill[item], row));
+                else if (column == BillColumn::TotalMass)
+                    WriteNumber(sheet, row, place, text, format,
+                                "=ROUND(" + Cell(row, BillColumn::ElementMass) + "*" +
+                                    Cell(row, BillColumn::Count) + ",3)");
+                else if (column == BillColumn::Cost)
+                    WriteNumber(sheet, row, place, text, format, CostFormula(bill[item], row));
+                // A flat sheet's size is its thickness, which its mass is made of.
+                else if (HoldsNumber(column) ||
+                         (column == BillColumn::Size && bill[item].family() == Family::FlatSheet))
+                    WriteNumber(sheet, row, place, text, format);
                 else
-                    worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c),
-                                           Utf8(text).c_str(), nullptr);
+                    worksheet_write_string(sheet, row, place, Utf8(text).c_str(), formats.text);
             }
             ++row;
         }
@@ -218,40 +298,79 @@ void WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
                     costTotals.empty() ? std::string() : SumOf(costTotals), widths);
     }
     widths.apply(sheet);
+    // Captions of up to three lines shown whole.
+    worksheet_set_row(sheet, 0, 45, nullptr);
+    SetUpPages(sheet, row, BillColumnCount - 1);
+    return row;
 }
 
-void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals& totals) {
+// The sums of the item sheet's rows, by the item's column: the items alone
+// have a number in column A, so the «Итого» rows are not counted twice.
+class ItemSums {
+public:
+    explicit ItemSums(lxw_row_t lastRow) : lastRow_(lastRow) {}
+
+    std::string range(BillColumn column) const {
+        const std::string letter(1, static_cast<char>('A' + ColumnIndex(column)));
+        return "'Ведомость'!$" + letter + "$2:$" + letter + "$" + std::to_string(lastRow_ + 1);
+    }
+    // Of the column's values over the items whose `by` column matches the criterion.
+    std::string sum(BillColumn column, BillColumn by, const std::string& criterion) const {
+        std::string formula =
+            "=SUMIFS(" + range(column) + "," + range(BillColumn::Number) + ",\"<>\"";
+        if (!criterion.empty())
+            formula += "," + range(by) + "," + criterion;
+        return formula + ")";
+    }
+
+private:
+    lxw_row_t lastRow_;
+};
+
+void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals& totals,
+                 lxw_row_t lastListRow) {
     const std::array<const char*, 4> titles{"Итоги", "Масса, кг", "Масса, т", "Стоимость, руб."};
     for (lxw_col_t column = 0; column < titles.size(); ++column)
         worksheet_write_string(sheet, 0, column, titles[column], formats.header);
     worksheet_freeze_panes(sheet, 1, 0);
+    const ItemSums sums(lastListRow);
     std::size_t nameWidth = 16;
     lxw_row_t row = 1;
-    const auto writeSum = [&](const std::string& name, const MassSum& sum, bool bold) {
-        worksheet_write_string(sheet, row, 0, name.c_str(), bold ? formats.bold : nullptr);
+    // A group's criterion is its name in column A; the items without a grade have an empty one.
+    const auto writeSum = [&](const std::string& name, const MassSum& sum, BillColumn by,
+                              const std::string& criterion, bool bold) {
+        worksheet_write_string(sheet, row, 0, name.c_str(), bold ? formats.bold : formats.text);
         nameWidth =
             std::max(nameWidth, static_cast<std::size_t>(QString::fromStdString(name).size()));
         WriteNumber(sheet, row, 1, sum.kilograms.Text(DecimalComma),
-                    bold ? formats.boldMass : formats.mass);
+                    bold ? formats.boldMass : formats.mass,
+                    sums.sum(BillColumn::TotalMass, by, criterion));
         WriteNumber(sheet, row, 2, sum.Tonnes().Text(DecimalComma),
-                    bold ? formats.boldMass : formats.mass);
+                    bold ? formats.boldMass : formats.mass,
+                    "=ROUND(B" + std::to_string(row + 1) + "/1000,3)");
         if (sum.pricedCount > 0)
             WriteNumber(sheet, row, 3, sum.cost.Text(DecimalComma),
-                        bold ? formats.boldMoney : formats.money);
+                        bold ? formats.boldMoney : formats.money,
+                        sums.sum(BillColumn::Cost, by, criterion));
         ++row;
     };
-    const auto writeGroups = [&](const char* title, const std::vector<TotalGroup>& groups) {
+    const auto writeGroups = [&](const char* title, const std::vector<TotalGroup>& groups,
+                                 BillColumn by) {
         worksheet_write_string(sheet, row++, 0, title, formats.bold);
-        for (const TotalGroup& group : groups)
-            writeSum(Utf8(group.name), group.sum, false);
+        for (const TotalGroup& group : groups) {
+            const bool unnamed = by == BillColumn::SteelGrade && group.name == NoSteelGrade;
+            writeSum(Utf8(group.name), group.sum, by,
+                     unnamed ? "\"=\"" : "A" + std::to_string(row + 1), false);
+        }
         ++row;
     };
-    writeGroups("По видам проката", totals.byProduct);
-    writeGroups("По маркам стали", totals.bySteelGrade);
-    writeSum("Всего", totals.all, true);
+    writeGroups("По видам проката", totals.byProduct, BillColumn::Product);
+    writeGroups("По маркам стали", totals.bySteelGrade, BillColumn::SteelGrade);
+    writeSum("Всего", totals.all, BillColumn::Number, {}, true);
     worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min<std::size_t>(nameWidth, 60) + 2),
                          nullptr);
     worksheet_set_column(sheet, 1, 3, 16, nullptr);
+    SetUpPages(sheet, row - 1, 3);
 }
 
 } // namespace
@@ -283,8 +402,9 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
         if (!book)
             return QStringLiteral("не удалось начать книгу Excel");
         const Formats formats = MakeFormats(book);
-        WriteList(workbook_add_worksheet(book, "Ведомость"), formats, bill);
-        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals());
+        const lxw_row_t lastListRow =
+            WriteList(workbook_add_worksheet(book, "Ведомость"), formats, bill);
+        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals(), lastListRow);
         if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
             return QStringLiteral("не удалось составить книгу Excel во временной папке %1 "
                                   "(недостаточно места на диске или нет прав на запись)")

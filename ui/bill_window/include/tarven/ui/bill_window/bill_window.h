@@ -7,19 +7,24 @@
 #pragma once
 
 #include "tarven/bill/bill_item.h"
+#include "tarven/bill/specification.h"
 #include "tarven/ui/bill_window/bill_model.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
 #include "tarven/ui/common/desktop_services.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
 class QAction;
 class QTableView;
 class QTreeWidget;
+
+class QPagedPaintDevice;
 
 namespace tarven {
 
@@ -69,6 +74,14 @@ private:
     void exportWorkbook();
     void printList();
     void savePdf();
+    // «Спецификация металлопроката» in place of the list.
+    void printSpecification();
+    void saveSpecificationPdf();
+    Specification specification() const;
+    using PagePainter =
+        std::function<void(QPagedPaintDevice& device, const QString& fileName, const QDate& date)>;
+    void printPages(const PagePainter& paint);
+    void savePdfOf(const QString& title, const PagePainter& paint);
     bool WriteListFile(const QString& path);
     void SetFileName(const QString& path);
     bool ConfirmDiscard();
@@ -116,6 +129,10 @@ private:
     QAction* elementAction_ = nullptr;
     QAction* gradeAction_ = nullptr;
     QAction* vatAction_ = nullptr;
+    QAction* printSpecAction_ = nullptr;
+    QAction* pdfSpecAction_ = nullptr;
+    QAction* thousandthsAction_ = nullptr; // the specification's masses to 0,001 t
+    QAction* weldAction_ = nullptr;        // its line of weld metal
     int vatRate_ = 0;
 };
 

@@ -1,0 +1,23 @@
+// «Спецификация металлопроката» printed, or made a PDF: the form of a steelwork drawing.
+#pragma once
+
+#include "tarven/bill/specification.h"
+
+#include <QDate>
+#include <QString>
+
+class QPagedPaintDevice;
+
+namespace tarven {
+
+// On the device's pages, as set up: the title, the file's name (none when
+// empty) and the date, then the form with its two header rows and the row
+// numbering its columns on every page, «Лист N из M» at each foot. Every
+// column of numbers is as wide as its widest text at the print font, so no
+// number ever wraps; the profile and grade columns wrap their words in what
+// is left. A profile or grade cell spans its rows, and is written again at
+// the top of a page it continues on.
+void PaintSpecification(QPagedPaintDevice& device, const Specification& spec,
+                        const QString& fileName, const QDate& date);
+
+} // namespace tarven
