@@ -169,8 +169,8 @@ TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
     const QJsonArray totals = sheets["Итоги"].toArray();
     ASSERT_GE(sheet.size(), 11);
     // The cell of the sheet's row (from 1) and column letter, as LibreOffice worked it out.
-    const auto value = [](const QJsonArray& sheet, int row, char column) {
-        return sheet[row - 1].toArray()[column - 'A'].toString().toDouble();
+    const auto value = [](const QJsonArray& table, int row, char column) {
+        return table[row - 1].toArray()[column - 'A'].toString().toDouble();
     };
     const auto number = [](std::u16string_view text) {
         return TextToNumber(text, DecimalComma).value_or(-1);
