@@ -188,7 +188,8 @@ void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
         write(BillColumn::Cost, cost, sum.cost, formats.boldMoney);
 }
 
-// The formulas of an item's masses and cost over its own row, so that a count
+// The formulas of an item's masses and cost over its own row (none where the
+// row lacks what the mass is made of), so that a count
 // or a price changed in the sheet changes them; ROUND as the program rounds.
 std::string ElementMassFormula(const BillItem& item, lxw_row_t row) {
     const auto at = [row](BillColumn column) {
@@ -204,6 +205,8 @@ std::string ElementMassFormula(const BillItem& item, lxw_row_t row) {
                "/1000)*(" + at(BillColumn::SheetLength) + "/1000),3)";
     case Family::ProfiledSheet:
         return "=ROUND(" + at(BillColumn::UnitMass) + "*" + at(BillColumn::Area) + ",3)";
+    case Family::ByDimensions:
+        return {}; // weighed from its shape's dimensions, which the row does not hold
     case Family::Section:
     case Family::Bar:
         break;
