@@ -181,8 +181,9 @@ TEST_F(LibreOffice, OpensTheFileWithNumbersInTheirColumnsAndSavesOneThatReadsBac
     const Bill bill = BillOfEveryKind();
     const auto csv = tree.root() / "bill.csv";
     std::ofstream(csv, std::ios::binary) << WriteBillFile(bill);
-    // Its CSV import as the file's own options have it: ';', '"', UTF-8, Russian.
-    ASSERT_TRUE(Convert(csv, "fods", "--infilter=CSV:59,34,76,1,,1049"))
+    // The CSV import a fresh profile offers: Tab, comma and ';' all split,
+    // '"', UTF-8, Russian; the quotes keep «4,2» whole.
+    ASSERT_TRUE(Convert(csv, "fods", "--infilter=CSV:9/44/59,34,76,1,,1049"))
         << Read(tree.root() / "office.log");
 
     const auto rows = Rows(Read(tree.root() / "out" / "bill.fods"));
