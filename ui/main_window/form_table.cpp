@@ -112,12 +112,12 @@ constexpr std::array<ControlSlot, 33> KeyboardOrder{
     &Form::elementMassEdit, &Form::countEdit, &Form::totalMassEdit, &Form::copyElementMassButton,
     &Form::copyTotalMassButton, &Form::calculateButton, &Form::lengthEdit, &Form::exitButton,
     &Form::billButton, &Form::checkeredWidthEdit, &Form::checkeredLengthEdit, &Form::areaEdit,
-    &Form::dimension1Edit, &Form::dimension2Edit, &Form::dimension3Edit, &Form::sharpCornersBox,
+    &Form::shapeList, &Form::dimension1Edit, &Form::dimension2Edit, &Form::dimension3Edit, &Form::sharpCornersBox,
     &Form::materialList, &Form::densityEdit,
     &Form::profiledUnitMassEdit, &Form::sectionUnitMassEdit, &Form::barUnitMassEdit,
     &Form::sectionCategoryList, &Form::sectionSizeList, &Form::sheetThicknessList,
     &Form::checkeredKindList, &Form::checkeredThicknessList, &Form::profiledSheetList,
-    &Form::barClassList, &Form::barSizeList, &Form::shapeList,
+    &Form::barClassList, &Form::barSizeList,
 };
 // clang-format on
 
