@@ -1,0 +1,261 @@
+// Start-up as the user meets it: a process started, its window's first frame
+// painted, the process gone; its wall time and peak memory, against a bare Qt
+// form of the window's size started the same way, with and without a working
+// list of many items.
+#include "bench/min_max.h"
+#include "tarven/bill/bill_file.h"
+#include "tarven/ui/common/qt_desktop_services.h"
+#include "tarven/ui/main_window/frm_main.h"
+#include "tests/support/bill_of_many.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The shape of the main window: 105 widgets, 240 entries in its lists.
+constexpr int FormWidgets = 105;
+constexpr int FormListEntries = 240;
+
+// The environment variable naming the file the child writes its peak memory to.
+constexpr const char* PeakFileVariable = "TARVEN_BENCH_PEAK_FILE";
+
+// The process's peak resident memory in KiB, as the kernel counts it.
+long PeakKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// Quits the application once the watched window has painted its first
+// frame, and leaves the peak memory for the parent.
+class FirstFrame : public QObject {
+public:
+    explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            QTimer::singleShot(0, qApp, [] {
+                std::ofstream(std::getenv(PeakFileVariable)) << PeakKib();
+                QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+std::unique_ptr<QMainWindow> BareForm() {
+    auto window = std::make_unique<QMainWindow>();
+    for (const char* title : {"Файл", "Тип профиля", "Расчёт", "Ведомость", "Справка"})
+        window->menuBar()->addMenu(QString::fromUtf8(title))->addAction(QStringLiteral("Пункт"));
+    auto* central = new QWidget;
+    auto* grid = new QGridLayout(central);
+    int made = 2; // the central widget and the menu bar
+    for (int list = 0; list < 3; ++list, ++made) {
+        auto* entries = new QListWidget;
+        for (int i = 0; i < FormListEntries / 3; ++i)
+            entries->addItem(QStringLiteral("Уголок равнополочный %1x%1x4").arg(i));
+        grid->addWidget(entries, 0, list);
+    }
+    for (int row = 1; made < FormWidgets; ++row) {
+        grid->addWidget(new QLabel(QStringLiteral("Длина, м")), row, 0);
+        grid->addWidget(new QLineEdit(QStringLiteral("0")), row, 1);
+        grid->addWidget(new QPushButton(QStringLiteral("Вычислить")), row, 2);
+        made += 3;
+    }
+    window->setCentralWidget(central);
+    return window;
+}
+
+// The working list's bytes split into lines and fields, shown in a plain
+// table that makes the text of a cell when it is painted: the least any
+// window showing the list does.
+class BareList : public QAbstractTableModel {
+public:
+    explicit BareList(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string_view bytes(bytes_);
+        for (std::size_t begin = 0; begin < bytes.size();) {
+            std::size_t end = bytes.find('\n', begin);
+            if (end == std::string_view::npos)
+                end = bytes.size();
+            rows_.push_back(fields_.size());
+            for (std::size_t field = begin; field <= end;) {
+                std::size_t stop = std::min(bytes.find(';', field), end);
+                fields_.push_back(bytes.substr(field, stop - field));
+                field = stop + 1;
+            }
+            begin = end + 1;
+        }
+        rows_.push_back(fields_.size());
+    }
+    int rowCount(const QModelIndex& = {}) const override {
+        return static_cast<int>(rows_.size()) - 1;
+    }
+    int columnCount(const QModelIndex& = {}) const override { return 16; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const std::size_t at =
+            rows_[static_cast<std::size_t>(index.row())] + static_cast<std::size_t>(index.column());
+        if (role != Qt::DisplayRole || at >= rows_[static_cast<std::size_t>(index.row()) + 1])
+            return {};
+        return QString::fromUtf8(fields_[at].data(), static_cast<qsizetype>(fields_[at].size()));
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::string_view> fields_;
+    std::vector<std::size_t> rows_; // where each row's fields begin, and the end
+};
+
+// The child: one start-up of the program or of the bare form, ending at the first frame.
+int RunChild(std::string_view what, int argc, char** argv) {
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("tarven"));
+    QCoreApplication::setApplicationName(QStringLiteral("tarven"));
+    if (what == "program") {
+        tarven::QtDesktopServices services;
+        tarven::FrmMain window(services);
+        window.show();
+        FirstFrame frame(&window);
+        return app.exec();
+    }
+    const auto form = BareForm();
+    form->show();
+    FirstFrame frame(form.get());
+    std::unique_ptr<BareList> model;
+    QTableView list;
+    const fs::path file =
+        fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
+        "bill.csv";
+    if (fs::exists(file)) {
+        model = std::make_unique<BareList>(file);
+        list.setModel(model.get());
+        list.show();
+    }
+    return app.exec();
+}
+
+fs::path SelfPath() {
+    return fs::read_symlink("/proc/self/exe");
+}
+
+// A data home whose working list holds `items` items (none: no list at all).
+const fs::path& DataHome(std::int64_t items) {
+    static std::map<std::int64_t, fs::path> homes;
+    auto [it, made] = homes.try_emplace(items);
+    if (made) {
+        it->second = fs::temp_directory_path() / ("tarven_bench_start_" + std::to_string(items));
+        fs::remove_all(it->second);
+        const fs::path dir = it->second / "tarven" / "tarven";
+        fs::create_directories(dir);
+        if (items > 0)
+            std::ofstream(dir / "bill.csv", std::ios::binary)
+                << tarven::WriteBillFile(tarven::test::BillOfMany(static_cast<std::size_t>(items)));
+    }
+    return it->second;
+}
+
+// One start-up of the child: wall time in seconds and peak resident memory in
+// KiB, which the child reports itself (a count taken at its end would hold the
+// memory of this process, which it starts as a copy of).
+void StartChild(benchmark::State& state, const char* what) {
+    const std::string self = SelfPath().string();
+    const std::string childArgument = std::string("--child=") + what;
+    const fs::path peakFile = fs::temp_directory_path() / "tarven_bench_start_peak";
+    std::vector<std::string> env{"XDG_DATA_HOME=" + DataHome(state.range(0)).string(),
+                                 std::string(PeakFileVariable) + "=" + peakFile.string(),
+                                 "QT_QPA_PLATFORM=" +
+                                     std::string(std::getenv("QT_QPA_PLATFORM")
+                                                     ? std::getenv("QT_QPA_PLATFORM")
+                                                     : "offscreen")};
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string_view entry(*e);
+        if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("QT_QPA_PLATFORM="))
+            env.emplace_back(entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv{const_cast<char*>(self.c_str()),
+                            const_cast<char*>(childArgument.c_str()), nullptr};
+    long peakKib = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) {
+            state.SkipWithError("the child did not start");
+            return;
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(wall.count());
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the child failed");
+            return;
+        }
+        std::ifstream(peakFile) >> peakKib;
+    }
+    state.counters["peak_KiB"] = static_cast<double>(peakKib);
+}
+
+void BM_StartProgram(benchmark::State& state) {
+    StartChild(state, "program");
+}
+void BM_StartBareForm(benchmark::State& state) {
+    StartChild(state, "bare");
+}
+void Shape(benchmark::internal::Benchmark* b) {
+    tarven::bench::WithMinMax(b->ArgName("items")->Arg(0)->Arg(10'000)->Arg(100'000))
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_StartProgram)->Apply(Shape);
+BENCHMARK(BM_StartBareForm)->Apply(Shape);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument.starts_with("--child="))
+            return RunChild(argument.substr(8), argc, argv);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
