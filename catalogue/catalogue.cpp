@@ -1,4 +1,4 @@
-// The catalogue lookups: one table step, then one whole-file read.
+// The catalogue lookups: one table step, then the reads of the row's files.
 #include "tarven/catalogue/catalogue.h"
 
 #include "tarven/catalogue/line_list_file.h"
@@ -38,14 +38,14 @@ const SizeFiles* SelectedRow(Family family, std::optional<std::size_t> p) {
 // while both files have as many lines: with a line gone from one of them,
 // every later size would get the mass of another.
 std::optional<CatalogueError> OutOfStep(const std::filesystem::path& namesPath,
-                                        const LineList& names,
+                                        std::size_t nameLines,
                                         const std::filesystem::path& massPath,
-                                        const LineList& masses) {
-    if (names.size() == masses.size())
+                                        std::size_t massLines) {
+    if (nameLines == massLines)
         return std::nullopt;
     return CatalogueError{
-        CatalogueError::Kind::OutOfStep, namesPath, 0, massPath, static_cast<int>(names.size()),
-        static_cast<int>(masses.size())};
+        CatalogueError::Kind::OutOfStep, namesPath, 0, massPath, static_cast<int>(nameLines),
+        static_cast<int>(massLines)};
 }
 
 // The lines of a list to pick from; a file without any is an error of its own,
@@ -66,9 +66,9 @@ ListResult NamesInStep(const std::filesystem::path& programDir, const SizeFiles&
     if (nameList == nullptr)
         return names;
     const auto massPath = DataPath(programDir, row.MassPath);
-    const ListResult masses = ReadLineListFile(massPath);
-    if (const auto* massList = std::get_if<LineList>(&masses)) {
-        if (auto error = OutOfStep(namesPath, *nameList, massPath, *massList))
+    const FileLineResult masses = ReadFileLine(massPath, 0);
+    if (const auto* massFile = std::get_if<FileLine>(&masses)) {
+        if (auto error = OutOfStep(namesPath, nameList->size(), massPath, massFile->lineCount))
             return std::move(*error);
     }
     return names;
@@ -93,32 +93,51 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
     return NamesInStep(programDir, *row);
 }
 
-std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
-                                   std::optional<std::size_t> p, std::size_t s) {
+namespace {
+
+// Line s + 1 of the row's mass file, that file checked against the count of
+// names shown, or where none is given against the names file counted anew.
+std::optional<MassResult> LineOfMassFile(const std::filesystem::path& programDir, Family family,
+                                         std::optional<std::size_t> p, std::size_t s,
+                                         std::optional<std::size_t> shownNames) {
     const SizeFiles* row =
         family == Family::ProfiledSheet ? &ProfiledSheetFiles : SelectedRow(family, p);
     if (row == nullptr)
         return std::nullopt;
-
+    // The size at list position s is line s + 1.
     const auto path = DataPath(programDir, row->MassPath);
-    auto masses = ReadLineListFile(path);
+    auto masses = ReadFileLine(path, s + 1);
     if (auto* error = std::get_if<CatalogueError>(&masses))
         return MassResult{std::move(*error)};
-    auto& entries = std::get<LineList>(masses);
-    // The names are read again too: either file may have been edited since
-    // the size list was filled.
-    const auto namesPath = DataPath(programDir, row->NamesPath);
-    auto names = ReadLineListFile(namesPath);
-    if (auto* error = std::get_if<CatalogueError>(&names))
-        return MassResult{std::move(*error)};
-    if (auto error = OutOfStep(namesPath, std::get<LineList>(names), path, entries))
-        return MassResult{std::move(*error)};
-
-    // The size at list position s is line s + 1.
-    if (s >= entries.size())
+    auto& massFile = std::get<FileLine>(masses);
+    if (!shownNames) {
+        const auto names = ReadFileLine(DataPath(programDir, row->NamesPath), 0);
+        if (const auto* error = std::get_if<CatalogueError>(&names))
+            return MassResult{*error};
+        shownNames = std::get<FileLine>(names).lineCount;
+    }
+    if (*shownNames != massFile.lineCount) {
+        return MassResult{*OutOfStep(DataPath(programDir, row->NamesPath), *shownNames, path,
+                                     massFile.lineCount)};
+    }
+    if (!massFile.text)
         return MassResult{
             CatalogueError{CatalogueError::Kind::NoSuchLine, path, static_cast<int>(s + 1)}};
-    return MassResult{std::move(entries[s])};
+    return MassResult{std::move(*massFile.text)};
+}
+
+} // namespace
+
+std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
+                                   std::optional<std::size_t> p, std::size_t s) {
+    // Either file may have been edited since the size list was filled.
+    return LineOfMassFile(programDir, family, p, s, std::nullopt);
+}
+
+std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
+                                   std::optional<std::size_t> p, std::size_t s,
+                                   std::size_t shownNames) {
+    return LineOfMassFile(programDir, family, p, s, shownNames);
 }
 
 std::variant<MaterialLists, CatalogueError> Materials(const std::filesystem::path& programDir) {
@@ -132,7 +151,7 @@ std::variant<MaterialLists, CatalogueError> Materials(const std::filesystem::pat
         return std::move(*error);
     auto& nameList = std::get<LineList>(names);
     auto& densityList = std::get<LineList>(densities);
-    if (auto error = OutOfStep(namesPath, nameList, densityPath, densityList))
+    if (auto error = OutOfStep(namesPath, nameList.size(), densityPath, densityList.size()))
         return std::move(*error);
     return MaterialLists{std::move(nameList), std::move(densityList)};
 }

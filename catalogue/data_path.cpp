@@ -104,6 +104,12 @@ fs::path JoinComponents(const fs::path& programDir, std::string_view relativePat
 
 std::filesystem::path DataPath(const std::filesystem::path& programDir,
                                std::string_view relativePath) {
+    // The shipped tree is spelled as the tables spell it: one look at the
+    // whole path, and the walk component by component only where it fails.
+    fs::path spelled = JoinComponents(programDir, relativePath, false);
+    std::error_code ec;
+    if (fs::exists(spelled, ec))
+        return spelled;
     return JoinComponents(programDir, relativePath, true);
 }
 

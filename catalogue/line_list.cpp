@@ -1,10 +1,13 @@
-// Reading a whole line-list file: one read into memory, then the split into entries.
+// Reading a line-list file: one read into memory, then the split into entries,
+// or the one entry a lookup asks for.
 #include "tarven/catalogue/line_list.h"
 
 #include "tarven/catalogue/line_list_file.h"
 #include "tarven/catalogue/windows1251.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -39,29 +42,81 @@ std::optional<std::string> ReadBytes(std::ifstream& file, std::uintmax_t expecte
 // A line ends at CR, with an LF right after it belonging to the same line
 // end; a lone LF is part of the entry. No entry follows a final line end.
 std::size_t CountLines(std::string_view bytes) {
-    const auto lineEnds = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+    // Counted in blocks of 8-bit counters, which the compiler does many bytes at a time.
+    constexpr std::size_t Block = 255;
+    std::size_t lineEnds = 0;
+    for (std::size_t i = 0; i < bytes.size(); i += Block) {
+        const std::size_t blockEnd = std::min(bytes.size(), i + Block);
+        std::uint8_t inBlock = 0;
+        for (std::size_t j = i; j < blockEnd; ++j)
+            inBlock = static_cast<std::uint8_t>(inBlock + (bytes[j] == '\r'));
+        lineEnds += inBlock;
+    }
     const bool endsWithLineEnd = bytes.ends_with('\r') || (bytes.ends_with("\r\n"));
     return lineEnds + (bytes.empty() || endsWithLineEnd ? 0 : 1);
 }
 
-LineList SplitLines(std::string_view bytes, std::size_t lineCount) {
-    LineList entries;
-    entries.reserve(lineCount);
-    const char* pos = bytes.data();
-    const char* const end = pos + bytes.size();
-    while (pos != end) {
-        const char* const cr = std::find(pos, end, '\r');
-        // Decoding in place spares a move of every entry.
-        const auto length = static_cast<std::size_t>(cr - pos);
-        DecodeWindows1251Into(std::string_view(pos, length),
-                              entries.emplace_back(length, u'\0').data());
-        if (cr == end)
-            break;
-        pos = cr + 1;
-        if (pos != end && *pos == '\n')
-            ++pos;
+// The CRs among 64 bytes, one bit each, the first byte the lowest bit.
+std::uint64_t LineEndMask(const char* bytes) {
+    constexpr std::uint64_t Ones = 0x0101010101010101;
+    constexpr std::uint64_t Crs = Ones * '\r';
+    constexpr std::uint64_t Low7 = Ones * 0x7F;
+    // Moves the top bit of byte k to bit 56 + k.
+    constexpr std::uint64_t Gather = 0x0102040810204080;
+    std::uint64_t mask = 0;
+    for (int w = 0; w < 8; ++w) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + 8 * w, sizeof word);
+        const std::uint64_t x = word ^ Crs;
+        const std::uint64_t found = ~(((x & Low7) + Low7) | x | Low7); // top bit of each CR
+        mask |= ((found >> 7) * Gather >> 56) << (8 * w);
     }
-    return entries;
+    return mask;
+}
+
+// Calls atLineEnd(position) for each CR of bytes in order, while it returns
+// true. Looking at 64 bytes at a time spares a data file of short entries a
+// test of each byte.
+template <typename AtLineEnd> void ForEachLineEnd(std::string_view bytes, AtLineEnd atLineEnd) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 64 <= bytes.size(); i += 64) {
+            for (std::uint64_t mask = LineEndMask(bytes.data() + i); mask != 0; mask &= mask - 1) {
+                if (!atLineEnd(i + static_cast<std::size_t>(std::countr_zero(mask))))
+                    return;
+            }
+        }
+    }
+    for (; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && !atLineEnd(i))
+            return;
+    }
+}
+
+// Where the line after the line end at position cr starts. The string's
+// terminating NUL stands in for a byte after the last, which spares the
+// test of the position at each line end.
+std::size_t NextLine(const std::string& bytes, std::size_t cr) {
+    return cr + 1 + static_cast<std::size_t>(bytes.data()[cr + 1] == '\n');
+}
+
+// The whole file decoded once into one text; the entries are its stretches
+// between the line ends.
+LineList SplitLines(const std::string& bytes, std::size_t lineCount) {
+    Text text(bytes.size(), u'\0');
+    DecodeWindows1251Into(bytes, text.data());
+    std::vector<LineList::Bounds> entries;
+    entries.reserve(lineCount);
+    std::size_t begin = 0;
+    ForEachLineEnd(bytes, [&](std::size_t cr) {
+        entries.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(cr)});
+        begin = NextLine(bytes, cr);
+        return true;
+    });
+    if (begin < bytes.size())
+        entries.push_back(
+            {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(bytes.size())});
+    return LineList(std::move(text), std::move(entries));
 }
 
 // A file may have gone, or changed its permissions, since its type was taken.
@@ -72,45 +127,87 @@ CatalogueError::Kind OpenFailure(const fs::path& path) {
                                                      : CatalogueError::Kind::Unreadable;
 }
 
+// The bytes of a file and its count of lines, within the limits of a data file.
+struct CheckedFile {
+    std::string bytes;
+    std::size_t lineCount;
+};
+
+std::variant<CheckedFile, CatalogueError> ReadChecked(const fs::path& path) {
+    using Kind = CatalogueError::Kind;
+    // Only a regular file is opened, the target's type where the path is
+    // a link: a FIFO would block the open until something wrote to it,
+    // and a device such as /dev/zero never ends.
+    std::error_code ec;
+    const auto type = fs::status(path, ec).type();
+    if (type == fs::file_type::not_found)
+        return CatalogueError{Kind::Missing, path};
+    if (type != fs::file_type::regular)
+        return CatalogueError{Kind::Unreadable, path};
+    const auto size = fs::file_size(path, ec);
+    if (ec)
+        return CatalogueError{Kind::Unreadable, path};
+    if (size > MaxFileBytes)
+        return CatalogueError{Kind::TooLarge, path};
+
+    // An ifstream takes the path in the host's own form (wide on Windows)
+    // and closes the file on every way out.
+    std::ifstream file(path, std::ios::binary);
+    if (!file.is_open())
+        return CatalogueError{OpenFailure(path), path};
+    auto bytes = ReadBytes(file, size);
+    if (!bytes)
+        return CatalogueError{Kind::Unreadable, path};
+    if (bytes->size() > MaxFileBytes)
+        return CatalogueError{Kind::TooLarge, path};
+
+    const auto lineCount = CountLines(*bytes);
+    if (lineCount > static_cast<std::size_t>(MaxLines))
+        return CatalogueError{Kind::TooManyLines, path};
+    return CheckedFile{std::move(*bytes), lineCount};
+}
+
 } // namespace
 
 ListResult ReadLineListFile(const std::filesystem::path& path) {
-    using Kind = CatalogueError::Kind;
     try {
-        // Only a regular file is opened, the target's type where the path is
-        // a link: a FIFO would block the open until something wrote to it,
-        // and a device such as /dev/zero never ends.
-        std::error_code ec;
-        const auto type = fs::status(path, ec).type();
-        if (type == fs::file_type::not_found)
-            return CatalogueError{Kind::Missing, path};
-        if (type != fs::file_type::regular)
-            return CatalogueError{Kind::Unreadable, path};
-        const auto size = fs::file_size(path, ec);
-        if (ec)
-            return CatalogueError{Kind::Unreadable, path};
-        if (size > MaxFileBytes)
-            return CatalogueError{Kind::TooLarge, path};
-
-        // An ifstream takes the path in the host's own form (wide on Windows)
-        // and closes the file on every way out.
-        std::ifstream file(path, std::ios::binary);
-        if (!file.is_open())
-            return CatalogueError{OpenFailure(path), path};
-        const auto bytes = ReadBytes(file, size);
-        if (!bytes)
-            return CatalogueError{Kind::Unreadable, path};
-        if (bytes->size() > MaxFileBytes)
-            return CatalogueError{Kind::TooLarge, path};
-
-        const auto lineCount = CountLines(*bytes);
-        if (lineCount > static_cast<std::size_t>(MaxLines))
-            return CatalogueError{Kind::TooManyLines, path};
-        return SplitLines(*bytes, lineCount);
+        auto file = ReadChecked(path);
+        if (auto* error = std::get_if<CatalogueError>(&file))
+            return std::move(*error);
+        const auto& checked = std::get<CheckedFile>(file);
+        return SplitLines(checked.bytes, checked.lineCount);
     } catch (const std::exception&) {
         // Only memory exhaustion gets here; the window must get a message,
         // not an exception.
-        return CatalogueError{Kind::Unreadable, path};
+        return CatalogueError{CatalogueError::Kind::Unreadable, path};
+    }
+}
+
+FileLineResult ReadFileLine(const std::filesystem::path& path, std::size_t line) {
+    try {
+        auto file = ReadChecked(path);
+        if (auto* error = std::get_if<CatalogueError>(&file))
+            return std::move(*error);
+        const auto& checked = std::get<CheckedFile>(file);
+        FileLine result{checked.lineCount, std::nullopt};
+        if (line == 0 || line > checked.lineCount)
+            return result;
+        const std::string& bytes = checked.bytes;
+        std::size_t begin = 0;
+        std::size_t end = bytes.size();
+        std::size_t lineEnds = 0;
+        ForEachLineEnd(bytes, [&](std::size_t cr) {
+            if (++lineEnds < line) {
+                begin = NextLine(bytes, cr);
+                return true;
+            }
+            end = cr;
+            return false;
+        });
+        result.text = DecodeWindows1251(std::string_view(bytes).substr(begin, end - begin));
+        return result;
+    } catch (const std::exception&) {
+        return CatalogueError{CatalogueError::Kind::Unreadable, path};
     }
 }
 

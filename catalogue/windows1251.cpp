@@ -37,8 +37,29 @@ constexpr std::array<char16_t, 256> Table = MakeTable();
 } // namespace
 
 void DecodeWindows1251Into(std::string_view bytes, char16_t* out) {
-    for (const char byte : bytes)
-        *out++ = Table[static_cast<unsigned char>(byte)];
+    // Text without the bytes 0x80 to 0xBF, nearly all of a data file, maps by
+    // arithmetic alone, which the compiler does a block at a time; a block
+    // holding one of them goes through the table.
+    constexpr std::size_t Block = 32;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t i = 0;
+    for (; i + Block <= bytes.size(); i += Block) {
+        // Adding 0x40 sets both top bits of exactly the bytes 0x80 to 0xBF.
+        unsigned char inTable = 0;
+        for (std::size_t j = 0; j < Block; ++j) {
+            const auto shifted = static_cast<unsigned char>(in[i + j] + 0x40);
+            inTable |= static_cast<unsigned char>(shifted & (shifted << 1));
+        }
+        if ((inTable & 0x80) == 0) {
+            for (std::size_t j = 0; j < Block; ++j)
+                out[i + j] = static_cast<char16_t>(in[i + j] + (in[i + j] >= 0xC0 ? 0x350 : 0));
+        } else {
+            for (std::size_t j = 0; j < Block; ++j)
+                out[i + j] = Table[in[i + j]];
+        }
+    }
+    for (; i < bytes.size(); ++i)
+        out[i] = Table[in[i]];
 }
 
 Text DecodeWindows1251(std::string_view bytes) {

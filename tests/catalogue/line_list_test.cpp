@@ -1,5 +1,6 @@
 // Tests of the line-list format: line ends, decoding, size limits and failures.
 #include "tarven/catalogue/line_list.h"
+#include "tarven/catalogue/line_list_file.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,57 @@ TEST(LineListFile, ReadsTheLargestFileWhole) {
     ASSERT_EQ(entries.size(), static_cast<std::size_t>(MaxLines));
     EXPECT_EQ(entries.front(), u"1");
     EXPECT_EQ(entries.back(), u"32767");
+}
+
+// Files are scanned for line ends many bytes at a time: each line end, and
+// each character that only looks like one, at every place within a block.
+TEST(LineListFile, LineEndsAtEveryPlaceOfALongFile) {
+    for (std::size_t lead = 0; lead < 140; ++lead) {
+        test::TempTree tree;
+        const std::string first(lead, '\xC0');
+        tree.write(File, first + "\r\n\r\r\n\x98\n\r\x0C\x8D\rc");
+        const Text decodedFirst(lead, u'\u0410');
+        EXPECT_EQ(ReadOk(tree),
+                  (LineList{decodedFirst, u"", u"", u"\uFFFD\n", u"\u000C\u040C", u"c"}))
+            << "line end after " << lead << " bytes";
+    }
+}
+
+struct FileLineCase {
+    const char* name;
+    std::size_t line;
+    std::optional<Text> text;
+};
+
+class OneLine : public testing::TestWithParam<FileLineCase> {};
+
+TEST_P(OneLine, IsReadByItsPositionWithTheOthersCounted) {
+    test::TempTree tree;
+    std::string bytes;
+    for (int i = 1; i <= 100; ++i)
+        bytes += (i == 70 ? "\xD3\xE3\xEE\xEB" : std::to_string(i)) + (i % 3 == 0 ? "\r" : "\r\n");
+    const auto path = tree.write(File, bytes + "last");
+    const FileLineResult result = ReadFileLine(path, GetParam().line);
+    ASSERT_TRUE(std::holds_alternative<FileLine>(result));
+    EXPECT_EQ(std::get<FileLine>(result).lineCount, 101u);
+    EXPECT_EQ(std::get<FileLine>(result).text, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(LineListFile, OneLine,
+                         testing::Values(FileLineCase{"NoneAskedFor", 0, std::nullopt},
+                                         FileLineCase{"First", 1, u"1"},
+                                         FileLineCase{"AfterALoneCr", 4, u"4"},
+                                         FileLineCase{"Decoded", 70, u"Угол"},
+                                         FileLineCase{"LastWithoutLineEnd", 101, u"last"},
+                                         FileLineCase{"PastTheEnd", 102, std::nullopt}),
+                         RowName{});
+
+TEST(LineListFile, OneLineOfAMissingFileIsItsError) {
+    test::TempTree tree;
+    const auto path = tree.root() / "none.txt";
+    const FileLineResult result = ReadFileLine(path, 1);
+    ASSERT_TRUE(std::holds_alternative<CatalogueError>(result));
+    EXPECT_EQ(std::get<CatalogueError>(result).kind, CatalogueError::Kind::Missing);
 }
 
 struct TooLongCase {

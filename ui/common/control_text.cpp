@@ -22,10 +22,10 @@ QString ItemEntry(const QListWidgetItem* item) {
     return entry.isValid() ? entry.toString() : item->text();
 }
 
-void AddEntries(QListWidget* list, const std::vector<std::u16string>& entries) {
+void AddEntries(QListWidget* list, const LineList& entries) {
     QStringList shown;
     shown.reserve(static_cast<qsizetype>(entries.size()));
-    for (const std::u16string& entry : entries)
+    for (const std::u16string_view entry : entries)
         shown.append(ToQString(ShownEntry(entry)));
     const int first = list->count();
     list->addItems(shown);

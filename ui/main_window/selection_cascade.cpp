@@ -96,7 +96,9 @@ void FrmMain::pickSize(FamilyPanel& panel) {
     if (!s)
         return; // a deselection picks nothing
     const std::optional<std::size_t> p = panel.head ? SelectedPosition(panel.head) : std::nullopt;
-    std::optional<MassResult> mass = UnitMass(programDir_, panel.family, p, *s);
+    // The list shows the names it was filled with: the mass file is checked against those.
+    std::optional<MassResult> mass =
+        UnitMass(programDir_, panel.family, p, *s, static_cast<std::size_t>(panel.sizes->count()));
     if (!mass)
         return;
     if (const auto* error = std::get_if<CatalogueError>(&*mass)) {

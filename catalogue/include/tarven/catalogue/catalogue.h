@@ -120,6 +120,12 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::optional<std::size_t> p, std::size_t s);
 
+// UnitMass where the window shows the row's names: the mass file is checked
+// against the count of names shown, and the names file is not read again.
+std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
+                                   std::optional<std::size_t> p, std::size_t s,
+                                   std::size_t shownNames);
+
 // The materials and their densities, line for line: a pair read like a size
 // list, so that a line gone from either file is an OutOfStep error, not a
 // material with another's density.

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,8 +16,89 @@ namespace tarven {
 // Texts are UTF-16, as the window delivers them.
 using Text = std::u16string;
 
+// One entry of a LineList: a view of the list's text, valid while the list
+// lives, that becomes a Text of its own wherever one is asked for.
+class LineEntry : public std::u16string_view {
+public:
+    using std::u16string_view::basic_string_view;
+    LineEntry(std::u16string_view text) : std::u16string_view(text) {}
+    operator Text() const { return Text(*this); }
+};
+
 // The entries of one data file; entry k (counted from 1) is element k - 1.
-using LineList = std::vector<Text>;
+// All entries are stretches of one text, so that a list of 32,767 lines is
+// two allocations, not one for each entry.
+class LineList {
+public:
+    // Where an entry lies in the text; a file of MaxFileBytes fits in 32 bits.
+    struct Bounds {
+        std::uint32_t begin;
+        std::uint32_t end;
+    };
+
+    LineList() = default;
+    LineList(std::initializer_list<std::u16string_view> entries);
+    template <std::input_iterator It> LineList(It first, It last) {
+        for (; first != last; ++first)
+            push_back(*first);
+    }
+    LineList(Text text, std::vector<Bounds> entries);
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void push_back(std::u16string_view entry);
+    LineEntry operator[](std::size_t k) const {
+        return LineEntry(text_.data() + entries_[k].begin, entries_[k].end - entries_[k].begin);
+    }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = LineEntry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = LineEntry;
+
+        const_iterator() = default;
+        const_iterator(const LineList* list, std::size_t k) : list_(list), k_(k) {}
+        LineEntry operator*() const { return (*list_)[k_]; }
+        LineEntry operator[](difference_type n) const { return *(*this + n); }
+        const_iterator& operator++() { return *this += 1; }
+        const_iterator operator++(int) { return std::exchange(*this, *this + 1); }
+        const_iterator& operator--() { return *this -= 1; }
+        const_iterator operator--(int) { return std::exchange(*this, *this - 1); }
+        const_iterator& operator+=(difference_type n) {
+            k_ = static_cast<std::size_t>(static_cast<difference_type>(k_) + n);
+            return *this;
+        }
+        const_iterator& operator-=(difference_type n) { return *this += -n; }
+        friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
+        friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
+        friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const_iterator a, const_iterator b) {
+            return static_cast<difference_type>(a.k_) - static_cast<difference_type>(b.k_);
+        }
+        friend bool operator==(const_iterator a, const_iterator b) { return a.k_ == b.k_; }
+        friend auto operator<=>(const_iterator a, const_iterator b) { return a.k_ <=> b.k_; }
+
+    private:
+        const LineList* list_ = nullptr;
+        std::size_t k_ = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = LineEntry;
+
+    LineEntry front() const { return (*this)[0]; }
+    LineEntry back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    friend bool operator==(const LineList& a, const LineList& b);
+
+private:
+    Text text_;
+    std::vector<Bounds> entries_;
+};
 
 // The largest number of lines a data file may have (16-bit line counter).
 inline constexpr int MaxLines = 32767;

@@ -1,6 +1,8 @@
 // The text and picked position of a control, as the handlers read and write them.
 #pragma once
 
+#include "tarven/catalogue/line_list.h"
+
 #include <QString>
 #include <cstddef>
 #include <filesystem>
@@ -17,7 +19,7 @@ namespace tarven {
 
 // Appends catalogue entries to a list box, each shown with its lone LFs
 // marked (ShownEntry); the item keeps the entry itself for ControlText.
-void AddEntries(QListWidget* list, const std::vector<std::u16string>& entries);
+void AddEntries(QListWidget* list, const LineList& entries);
 
 // The catalogue entry a list item stands for.
 QString ItemEntry(const QListWidgetItem* item);
