@@ -6,6 +6,8 @@
 #include <array>
 #include <benchmark/benchmark.h>
 #include <charconv>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -24,6 +26,28 @@ void BM_CalculateMass_ShapedSection(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CalculateMass_ShapedSection);
+
+// The floor of a calculation: the same two numbers and count parsed from
+// their texts, multiplied, rounded to thousandths and written back.
+void BM_BareParseMultiplyRoundToChars(benchmark::State& state) {
+    const std::array<std::u16string, 3> texts{u"18,4", u"6,5", u"12"};
+    std::array<char, 32> out{};
+    for (auto _ : state) {
+        std::array<double, 3> values{};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            std::array<char, 32> bytes{};
+            std::size_t n = 0;
+            for (const char16_t c : texts[i])
+                bytes[n++] = c == u',' ? '.' : static_cast<char>(c);
+            std::from_chars(bytes.data(), bytes.data() + n, values[i]);
+        }
+        const double element = std::round(values[0] * values[1] * 1000.0) / 1000.0;
+        benchmark::DoNotOptimize(std::to_chars(out.data(), out.data() + out.size(), element).ptr);
+        benchmark::DoNotOptimize(
+            std::to_chars(out.data(), out.data() + out.size(), element * values[2]).ptr);
+    }
+}
+BENCHMARK(BM_BareParseMultiplyRoundToChars);
 
 // With a piece size: the length, the per-tonne figures and the whole pieces.
 void BM_CalculateByMass_SectionPieces(benchmark::State& state) {

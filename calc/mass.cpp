@@ -178,13 +178,11 @@ std::optional<double> Signed(const SignificantDigits& d, std::optional<double> m
 // then holds exactly as an integer; at and above, NumberToText's 15 digits
 // (and from 1E+15 its exponent form) decide.
 constexpr double WrittenFromThousandths = 1e11;
+constexpr std::uint64_t ThousandthsWritten = 100'000'000'000'000; // 1e11 kg in thousandths
 
-// The text of an element mass, never negative, of at most three decimals: the
-// same as NumberToText gives for it, without a second decimal conversion.
-std::u16string ElementText(double element, char16_t decimalSeparator) {
-    if (!(element < WrittenFromThousandths))
-        return NumberToText(element, decimalSeparator);
-    auto thousandths = static_cast<std::uint64_t>(std::llround(element * 1000.0));
+// The text of a mass of `thousandths` thousandths, below ThousandthsWritten:
+// the same as NumberToText gives for it, without a decimal conversion.
+std::u16string ThousandthsText(std::uint64_t thousandths, char16_t decimalSeparator) {
     std::array<char16_t, 24> reversed{};
     std::size_t n = 0;
     int decimals = 3;
@@ -204,6 +202,53 @@ std::u16string ElementText(double element, char16_t decimalSeparator) {
     return text;
 }
 
+std::uint64_t ElementThousandths(double element) {
+    return static_cast<std::uint64_t>(std::llround(element * 1000.0));
+}
+
+// The texts of an element mass, never negative, and of its total, the same
+// as NumberToText gives for them. A whole count times the element is
+// written from the product of the thousandths where that stays below
+// ThousandthsWritten: the total's double, within two roundings of that
+// product, has it as its 15 digits.
+std::u16string ElementText(double element, char16_t decimalSeparator) {
+    if (!(element < WrittenFromThousandths))
+        return NumberToText(element, decimalSeparator);
+    return ThousandthsText(ElementThousandths(element), decimalSeparator);
+}
+
+std::u16string TotalText(double count, double element, double total, char16_t decimalSeparator) {
+    if (element < WrittenFromThousandths && count < WrittenFromThousandths &&
+        count == std::floor(count)) {
+        const std::uint64_t thousandths = ElementThousandths(element);
+        const auto pieces = static_cast<std::uint64_t>(count);
+        if (thousandths == 0 || pieces <= (ThousandthsWritten - 1) / thousandths)
+            return ThousandthsText(pieces * thousandths, decimalSeparator);
+    }
+    return NumberToText(total, decimalSeparator);
+}
+
+// Below this magnitude a product's 15 digits lie within 5E-10 of it, half a
+// millionth of a thousandth.
+constexpr double RoundedFromTheDouble = 1e6;
+
+// The thousandths of a magnitude as RoundMass takes them from its 15 digits,
+// decided from the double itself where that is sure to agree: nothing at and
+// above RoundedFromTheDouble, or where the exact value lies within a millionth
+// of a thousandth of a half, where the 15 digits may fall on the other side.
+std::optional<std::uint64_t> ThousandthsOfTheDouble(double magnitude) {
+    if (!(magnitude < RoundedFromTheDouble))
+        return std::nullopt;
+    const double scaled = magnitude * 1000.0;
+    // magnitude × 1000 is exactly scaled + error.
+    const double error = std::fma(magnitude, 1000.0, -scaled);
+    const double whole = std::floor(scaled);
+    const double fraction = (scaled - whole) + error;
+    if (std::fabs(fraction - 0.5) < 1e-6)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+}
+
 } // namespace
 
 std::optional<double> RoundToFifteenDigits(double value) {
@@ -220,6 +265,10 @@ std::optional<double> RoundMass(double product) {
         return std::nullopt;
     if (product == 0.0)
         return 0.0;
+    if (const auto thousandths = ThousandthsOfTheDouble(std::fabs(product))) {
+        const double magnitude = static_cast<double>(*thousandths) / 1000.0;
+        return product < 0.0 && magnitude != 0.0 ? -magnitude : magnitude;
+    }
     // Thousandths of the 15-digit value: its digits down to the third decimal,
     // then the first digit dropped decides the rounding.
     const SignificantDigits d = ToSignificantDigits(product);
@@ -313,7 +362,7 @@ Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSepa
     if (!std::isfinite(results.total))
         return done(OutOfRange{});
     results.elementText = ElementText(results.element, decimalSeparator);
-    results.totalText = NumberToText(results.total, decimalSeparator);
+    results.totalText = TotalText(*count, results.element, results.total, decimalSeparator);
     return done(std::move(results));
 }
 

@@ -4,10 +4,16 @@
 #include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <iomanip>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -469,6 +475,68 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundRow{"BeyondTheExactPowersOfTen", 1.234567890123456e40,
                              1.23456789012346e40}),
     RowName{});
+
+// The element mass by the rule itself: the 15 significant digits of the
+// product as text, rounded half away from zero at the third decimal.
+double ReferenceRoundMass(double product) {
+    std::array<char, 64> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(product),
+                                   std::chars_format::scientific, 14)
+                         .ptr;
+    const std::string text(buffer.data(), end); // d.dddddddddddddde±x
+    const std::uint64_t digits = std::stoull(text.substr(0, 1) + text.substr(2, 14));
+    const int exponent = std::stoi(text.substr(text.find('e') + 1));
+    // The digits are units of 10^(exponent - 14); thousandths drop 11 - exponent of them.
+    const int dropped = 11 - exponent;
+    std::uint64_t thousandths = 0;
+    if (dropped <= 0) {
+        thousandths = digits;
+        for (int i = 0; i < -dropped; ++i)
+            thousandths *= 10;
+    } else if (dropped <= 15) {
+        std::uint64_t power = 1;
+        for (int i = 1; i < dropped; ++i)
+            power *= 10;
+        thousandths = digits / power / 10 + ((digits / power) % 10 >= 5 ? 1 : 0);
+    }
+    const double magnitude = static_cast<double>(thousandths) / 1000.0;
+    return product < 0 && magnitude != 0 ? -magnitude : magnitude;
+}
+
+// Products of catalogue masses and lengths near every half thousandth, and
+// the doubles either side of them: the rounding taken from the double must
+// agree with the one taken from the 15 digits, and so must the total's text.
+TEST(RoundMass, AgreesWithItsDigitsNearEveryHalf) {
+    std::mt19937_64 random(23);
+    std::uniform_int_distribution<std::int64_t> thousandths(0, 999'999'999);
+    for (int i = 0; i < 20'000; ++i) {
+        const double half = (static_cast<double>(thousandths(random)) + 0.5) / 1000.0;
+        for (double product : {half, std::nextafter(half, 0.0), std::nextafter(half, 1e9),
+                               half * 1.0000000001, half * 0.9999999999, -half}) {
+            const std::optional<double> element = RoundMass(product);
+            ASSERT_TRUE(element.has_value());
+            ASSERT_EQ(*element, ReferenceRoundMass(product)) << std::setprecision(17) << product;
+        }
+    }
+}
+
+TEST(CalculateMass, TotalTextIsTheTotalsFifteenDigits) {
+    std::mt19937_64 random(23);
+    std::uniform_int_distribution<int> tenths(1, 99'999);
+    std::uniform_int_distribution<int> counts(0, 100'000);
+    for (int i = 0; i < 5'000; ++i) {
+        InputTexts inputs;
+        inputs[Input::SizePicked] = u"20П";
+        inputs[Input::UnitMass] = NumberToText(tenths(random) / 100.0, DecimalComma);
+        inputs[Input::Length] = NumberToText(tenths(random) / 1000.0, DecimalComma);
+        inputs[Input::Count] = NumberToText(counts(random), DecimalComma);
+        const Calculation c = CalculateMass(Family::Section, inputs, DecimalComma);
+        const auto& results = std::get<MassResults>(c.outcome);
+        ASSERT_EQ(results.totalText, NumberToText(results.total, DecimalComma))
+            << results.elementText.size() << " " << results.total;
+        ASSERT_EQ(results.elementText, NumberToText(results.element, DecimalComma));
+    }
+}
 
 TEST(RoundMass, NothingBeyondTheRangeOfADouble) {
     for (const double product :
