@@ -1,4 +1,5 @@
 // Benchmarks of one mass calculation, one calculation by mass and of writing a number text.
+#include "bench/min_max.h"
 #include "tarven/calc/by_mass.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
@@ -25,7 +26,7 @@ void BM_CalculateMass_ShapedSection(benchmark::State& state) {
             tarven::CalculateMass(tarven::Family::Section, inputs, DecimalComma));
     }
 }
-BENCHMARK(BM_CalculateMass_ShapedSection);
+BENCHMARK(BM_CalculateMass_ShapedSection)->Apply(tarven::bench::ApplyMinMax);
 
 // The floor of a calculation: the same two numbers and count parsed from
 // their texts, multiplied, rounded to thousandths and written back.
@@ -47,7 +48,7 @@ void BM_BareParseMultiplyRoundToChars(benchmark::State& state) {
             std::to_chars(out.data(), out.data() + out.size(), element * values[2]).ptr);
     }
 }
-BENCHMARK(BM_BareParseMultiplyRoundToChars);
+BENCHMARK(BM_BareParseMultiplyRoundToChars)->Apply(tarven::bench::ApplyMinMax);
 
 // With a piece size: the length, the per-tonne figures and the whole pieces.
 void BM_CalculateByMass_SectionPieces(benchmark::State& state) {
@@ -61,7 +62,7 @@ void BM_CalculateByMass_SectionPieces(benchmark::State& state) {
             tarven::CalculateByMass(tarven::Family::Section, inputs, DecimalComma));
     }
 }
-BENCHMARK(BM_CalculateByMass_SectionPieces);
+BENCHMARK(BM_CalculateByMass_SectionPieces)->Apply(tarven::bench::ApplyMinMax);
 
 constexpr double WrittenValue = 1435.2;
 
@@ -72,7 +73,7 @@ void BM_NumberToText(benchmark::State& state) {
         benchmark::DoNotOptimize(tarven::NumberToText(value, DecimalComma));
     }
 }
-BENCHMARK(BM_NumberToText);
+BENCHMARK(BM_NumberToText)->Apply(tarven::bench::ApplyMinMax);
 
 // The floor: the 15-digit conversion alone, without the text around it.
 void BM_ToCharsPrecision14(benchmark::State& state) {
@@ -86,7 +87,7 @@ void BM_ToCharsPrecision14(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_ToCharsPrecision14);
+BENCHMARK(BM_ToCharsPrecision14)->Apply(tarven::bench::ApplyMinMax);
 
 } // namespace
 

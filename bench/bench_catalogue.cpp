@@ -1,4 +1,5 @@
 // Cost of reading the largest data files, against a bare read of their bytes.
+#include "bench/min_max.h"
 #include "tarven/catalogue/line_list.h"
 #include "tests/support/temp_tree.h"
 
@@ -58,7 +59,7 @@ void BM_PlainRead(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }
-BENCHMARK(BM_PlainRead)->ArgName("kind")->Arg(0)->Arg(1);
+BENCHMARK(BM_PlainRead)->Apply(tarven::bench::ApplyMinMax)->ArgName("kind")->Arg(0)->Arg(1);
 
 void BM_ReadLineList(benchmark::State& state) {
     const fs::path& root = Tree().root();
@@ -75,7 +76,7 @@ void BM_ReadLineList(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() *
                             static_cast<std::int64_t>(fs::file_size(Tree().file(state.range(0)))));
 }
-BENCHMARK(BM_ReadLineList)->ArgName("kind")->Arg(0)->Arg(1);
+BENCHMARK(BM_ReadLineList)->Apply(tarven::bench::ApplyMinMax)->ArgName("kind")->Arg(0)->Arg(1);
 
 // Prints the usual table, then how many plain reads one ReadLineList costs.
 class RatioReporter : public benchmark::ConsoleReporter {

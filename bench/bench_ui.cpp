@@ -1,4 +1,5 @@
 // Cost of the window's start-up and of one size pick, against their bare parts.
+#include "bench/min_max.h"
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/ui/main_window/frm_main.h"
 #include "tests/support/fake_desktop_services.h"
@@ -19,7 +20,7 @@ void BM_EmptyMainWindow(benchmark::State& state) {
         benchmark::DoNotOptimize(&window);
     }
 }
-BENCHMARK(BM_EmptyMainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyMainWindow)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
 
 // Construction includes the load: controls, menus and the three head lists.
 void BM_FrmMainStartUp(benchmark::State& state) {
@@ -31,7 +32,7 @@ void BM_FrmMainStartUp(benchmark::State& state) {
     if (!services.messages.empty())
         state.SkipWithError("the data tree gave catalogue messages");
 }
-BENCHMARK(BM_FrmMainStartUp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrmMainStartUp)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
 
 // The first category's mass file, read whole as one size pick reads it.
 void BM_ReadMassFile(benchmark::State& state) {
@@ -39,7 +40,7 @@ void BM_ReadMassFile(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(tarven::ReadLineList(dir, tarven::SectionFiles[0].MassPath));
 }
-BENCHMARK(BM_ReadMassFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadMassFile)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
 
 // A size pick in the first category: the selection change, the mass file
 // read, the lookup of the line and the write into the unit-mass box.
@@ -61,6 +62,6 @@ void BM_SizePick(benchmark::State& state) {
     if (!services.messages.empty())
         state.SkipWithError("the data tree gave catalogue messages");
 }
-BENCHMARK(BM_SizePick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SizePick)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -16,4 +16,9 @@ inline benchmark::internal::Benchmark* WithMinMax(benchmark::internal::Benchmark
         });
 }
 
+// For BENCHMARK(...)->Apply.
+inline void ApplyMinMax(benchmark::internal::Benchmark* b) {
+    WithMinMax(b);
+}
+
 } // namespace tarven::bench

@@ -11,7 +11,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <string>
 
 namespace tarven {
@@ -183,8 +182,10 @@ constexpr std::uint64_t ThousandthsWritten = 100'000'000'000'000; // 1e11 kg in 
 // The text of a mass of `thousandths` thousandths, below ThousandthsWritten:
 // the same as NumberToText gives for it, without a decimal conversion.
 std::u16string ThousandthsText(std::uint64_t thousandths, char16_t decimalSeparator) {
-    std::array<char16_t, 24> reversed{};
-    std::size_t n = 0;
+    // Written from the last digit back, into the end of the buffer.
+    std::array<char16_t, 24> buffer{};
+    auto* const end = buffer.data() + buffer.size();
+    char16_t* first = end;
     int decimals = 3;
     while (decimals > 0 && thousandths % 10 == 0) {
         thousandths /= 10;
@@ -192,14 +193,11 @@ std::u16string ThousandthsText(std::uint64_t thousandths, char16_t decimalSepara
     }
     for (int written = 0; thousandths != 0 || written <= decimals; ++written) {
         if (written == decimals && decimals > 0)
-            reversed[n++] = decimalSeparator;
-        reversed[n++] = static_cast<char16_t>(u'0' + thousandths % 10);
+            *--first = decimalSeparator;
+        *--first = static_cast<char16_t>(u'0' + thousandths % 10);
         thousandths /= 10;
     }
-    std::u16string text;
-    text.append(std::make_reverse_iterator(reversed.begin() + static_cast<std::ptrdiff_t>(n)),
-                reversed.rend());
-    return text;
+    return std::u16string(first, end);
 }
 
 std::uint64_t ElementThousandths(double element) {
