@@ -103,19 +103,19 @@ std::size_t NextLine(const std::string& bytes, std::size_t cr) {
 // The whole file decoded once into one text; the entries are its stretches
 // between the line ends.
 LineList SplitLines(const std::string& bytes, std::size_t lineCount) {
-    Text text(bytes.size(), u'\0');
+    LineText text(bytes.size());
     DecodeWindows1251Into(bytes, text.data());
-    std::vector<LineList::Bounds> entries;
-    entries.reserve(lineCount);
+    // One entry for each line end, and one for a last line without any.
+    LineList::BoundsList entries(lineCount);
+    LineList::Bounds* next = entries.data();
     std::size_t begin = 0;
     ForEachLineEnd(bytes, [&](std::size_t cr) {
-        entries.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(cr)});
+        *next++ = {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(cr)};
         begin = NextLine(bytes, cr);
         return true;
     });
     if (begin < bytes.size())
-        entries.push_back(
-            {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(bytes.size())});
+        *next = {static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(bytes.size())};
     return LineList(std::move(text), std::move(entries));
 }
 

@@ -10,11 +10,11 @@ LineList::LineList(std::initializer_list<std::u16string_view> entries)
 
 void LineList::push_back(std::u16string_view entry) {
     const auto begin = static_cast<std::uint32_t>(text_.size());
-    text_ += entry;
+    text_.insert(text_.end(), entry.begin(), entry.end());
     entries_.push_back({begin, static_cast<std::uint32_t>(text_.size())});
 }
 
-LineList::LineList(Text text, std::vector<Bounds> entries)
+LineList::LineList(LineText text, BoundsList entries)
     : text_(std::move(text)), entries_(std::move(entries)) {}
 
 bool operator==(const LineList& a, const LineList& b) {

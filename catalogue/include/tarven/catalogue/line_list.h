@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,22 @@ public:
     operator Text() const { return Text(*this); }
 };
 
+// An allocator that leaves the characters of a grown buffer unset: a list's
+// text is written whole by the decoding right after, and setting its
+// megabytes to zero first would cost as much as reading the file.
+template <typename T> struct UnsetAllocator : std::allocator<T> {
+    template <typename U> struct rebind { using other = UnsetAllocator<U>; };
+    UnsetAllocator() = default;
+    template <typename U> UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
+// The text of a LineList's entries, one after another.
+using LineText = std::vector<char16_t, UnsetAllocator<char16_t>>;
+
 // The entries of one data file; entry k (counted from 1) is element k - 1.
 // All entries are stretches of one text, so that a list of 32,767 lines is
 // two allocations, not one for each entry.
@@ -35,6 +52,7 @@ public:
         std::uint32_t begin;
         std::uint32_t end;
     };
+    using BoundsList = std::vector<Bounds, UnsetAllocator<Bounds>>;
 
     LineList() = default;
     LineList(std::initializer_list<std::u16string_view> entries);
@@ -42,7 +60,7 @@ public:
         for (; first != last; ++first)
             push_back(*first);
     }
-    LineList(Text text, std::vector<Bounds> entries);
+    LineList(LineText text, BoundsList entries);
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -96,8 +114,8 @@ public:
     friend bool operator==(const LineList& a, const LineList& b);
 
 private:
-    Text text_;
-    std::vector<Bounds> entries_;
+    LineText text_;
+    BoundsList entries_;
 };
 
 // The largest number of lines a data file may have (16-bit line counter).
