@@ -5,16 +5,20 @@
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
+#include "tarven/ui/common/control_text.h"
 #include "tests/support/bill_of_many.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -187,5 +191,46 @@ void BM_WorkingListSaveOnDisk100000(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WorkingListSaveOnDisk100000)->Unit(benchmark::kMillisecond);
+
+// The floor of the PDF: the same items' texts drawn with a bare QPainter in
+// a grid of fixed columns and rows, page by page, as many pages.
+void BM_BareQPainterTableOfTenThousand(benchmark::State& state) {
+    constexpr std::array<tarven::BillColumn, 8> Shown{
+        tarven::BillColumn::Size,      tarven::BillColumn::SteelGrade,
+        tarven::BillColumn::Length,    tarven::BillColumn::UnitMass,
+        tarven::BillColumn::Count,     tarven::BillColumn::ElementMass,
+        tarven::BillColumn::TotalMass, tarven::BillColumn::Cost};
+    for (auto _ : state) {
+        QBuffer pdf;
+        pdf.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&pdf);
+        writer.setPageLayout(tarven::BillPageLayout());
+        QPainter painter(&writer);
+        QFont font = painter.font();
+        font.setPointSizeF(9);
+        painter.setFont(font);
+        const QRectF page = writer.pageLayout().paintRectPixels(writer.logicalDpiX());
+        const qreal rowHeight = QFontMetricsF(font, &writer).height() * 1.4;
+        const qreal columnWidth = page.width() / (Shown.size() + 1);
+        const auto rowsAPage = static_cast<std::size_t>(page.height() / rowHeight) - 2;
+        const tarven::Bill& bill = TenThousand();
+        for (std::size_t i = 0; i < bill.size(); ++i) {
+            const std::size_t onPage = i % rowsAPage;
+            if (onPage == 0 && i > 0)
+                writer.newPage();
+            const qreal top = static_cast<qreal>(onPage + 1) * rowHeight;
+            painter.drawText(QRectF(0, top, columnWidth, rowHeight), Qt::AlignRight,
+                             QString::number(i + 1));
+            for (std::size_t c = 0; c < Shown.size(); ++c)
+                painter.drawText(
+                    QRectF(static_cast<qreal>(c + 1) * columnWidth, top, columnWidth, rowHeight),
+                    Qt::AlignRight, tarven::ToQString(bill[i].Text(Shown[c])));
+            painter.drawLine(QLineF(0, top + rowHeight, page.width(), top + rowHeight));
+        }
+        painter.end();
+        benchmark::DoNotOptimize(pdf.size());
+    }
+}
+BENCHMARK(BM_BareQPainterTableOfTenThousand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

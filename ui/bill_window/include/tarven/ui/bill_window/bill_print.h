@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tarven/bill/bill.h"
+#include "tarven/ui/bill_window/table_print.h"
 
 #include <QDate>
 #include <QPageLayout>
@@ -19,7 +20,8 @@ QPageLayout BillPageLayout();
 // table with its header row on every page: for each product and standard a
 // group line, its items with size, grade and masses, and «Итого»; «Всего» at
 // the end, then «В том числе по маркам стали»; «Лист N из M» at each foot.
-void PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,
-               const QDate& date);
+// False where the progress stopped it.
+bool PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,
+               const QDate& date, const PrintProgress& progress = {});
 
 } // namespace tarven
