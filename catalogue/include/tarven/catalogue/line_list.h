@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -106,6 +107,11 @@ public:
     using iterator = const_iterator;
     using value_type = LineEntry;
 
+    LineEntry at(std::size_t k) const {
+        if (k >= size())
+            throw std::out_of_range("LineList::at");
+        return (*this)[k];
+    }
     LineEntry front() const { return (*this)[0]; }
     LineEntry back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
