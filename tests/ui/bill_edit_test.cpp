@@ -186,6 +186,26 @@ TEST_F(BillEdit, DeleteRemovesTheSelectedRowsAndTheTotalsFollow) {
     ASSERT_EQ(list().bill().totals().byProduct.size(), 1u);
 }
 
+// Undo and redo run from the history's own actions; rows coming or going still
+// show the wait cursor while they change.
+TEST_F(BillEdit, RowsUndoneAndRedoneWaitWithTheCursor) {
+    openWith(ThreeItems());
+    activateList();
+    selectRows({0, 2});
+    pressInList(Qt::Key_Delete);
+    std::vector<bool> waiting;
+    const auto seen = [&] {
+        waiting.push_back(QApplication::overrideCursor() != nullptr);
+    };
+    QObject::connect(table()->model(), &QAbstractItemModel::rowsInserted, &list(), seen);
+    QObject::connect(table()->model(), &QAbstractItemModel::rowsRemoved, &list(), seen);
+    triggerInList("actUndo");
+    triggerInList("actRedo");
+    EXPECT_EQ(waiting, std::vector<bool>(4, true));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(column(BillColumn::Size), QStringList({"10"}));
+}
+
 TEST_F(BillEdit, RowsMoveUpAndDownAndStaySelected) {
     openWith(ThreeItems());
     activateList();

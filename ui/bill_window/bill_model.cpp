@@ -5,6 +5,7 @@
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/wait_cursor.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,6 +24,8 @@ std::vector<std::size_t> Sorted(std::vector<std::size_t> rows) {
 
 // Rows that come or go: taking puts the items aside, putting brings them back
 // to the same rows. A step that adds puts on redo; one that removes takes.
+// Both wait with the cursor: the undo stack's own actions run them, with no
+// window code around them, and many rows take a while.
 class BillModel::RowsStep final : public QUndoCommand {
 public:
     RowsStep(BillModel& model, std::vector<std::size_t> rows, std::vector<BillItem> items,
@@ -36,6 +39,7 @@ public:
 private:
     // Ascending, so that each item lands in its own row.
     void put() {
+        const WaitCursor wait;
         for (std::size_t i = 0; i < rows_.size(); ++i)
             model_.insertAt(rows_[i], std::move(items_[i]));
         items_.clear();
@@ -43,6 +47,7 @@ private:
     }
     // Descending, so that the rows still to take keep their places.
     void take() {
+        const WaitCursor wait;
         items_.clear();
         for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
             items_.push_back(model_.takeAt(*row));
