@@ -1,13 +1,17 @@
 // The list's edits: in place, undone and redone, Удалить, Вверх / Вниз, Цена, Копировать; the
 // totals.
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/long_work.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/bill_window_test.h"
 
 #include <QAction>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace tarven::test {
@@ -204,6 +208,35 @@ TEST_F(BillEdit, RowsUndoneAndRedoneWaitWithTheCursor) {
     EXPECT_EQ(waiting, std::vector<bool>(4, true));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(column(BillColumn::Size), QStringList({"10"}));
+}
+
+// A long deletion shows its dialog; «Отмена» there deletes nothing and leaves no
+// step to undo, the rows already taken put back in their places.
+TEST_F(BillEdit, ADeletionCancelledInItsDialogDeletesNothing) {
+    openWith(ThreeItems());
+    const std::string before = workingFile();
+    const QStringList sizes = column(BillColumn::Size);
+    QAction* undo = list().findChild<QAction*>(QStringLiteral("actUndo"));
+    const QString undoText = undo->text();
+    activateList();
+    LongWork::setShowAfter(std::chrono::milliseconds(0));
+    QString shown;
+    QTimer::singleShot(0, &list(), [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QProgressDialog*>(window);
+            if (dialog && dialog->isVisible()) {
+                shown = dialog->labelText() + u'|' + dialog->findChild<QPushButton*>()->text();
+                dialog->cancel();
+            }
+        }
+    });
+    selectRows({0, 1, 2});
+    pressInList(Qt::Key_Delete);
+    LongWork::setShowAfter(std::chrono::milliseconds(1000));
+    EXPECT_EQ(shown, QStringLiteral("Удаление строк…|Отмена"));
+    EXPECT_EQ(workingFile(), before);
+    EXPECT_EQ(column(BillColumn::Size), sizes);
+    EXPECT_EQ(undo->text(), undoText) << "no step left to undo";
 }
 
 TEST_F(BillEdit, RowsMoveUpAndDownAndStaySelected) {

@@ -5,6 +5,7 @@
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/long_work.h"
 #include "tarven/ui/common/wait_cursor.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ public:
     RowsStep(BillModel& model, std::vector<std::size_t> rows, std::vector<BillItem> items,
              bool adds, const QString& text)
         : QUndoCommand(text), model_(model), rows_(Sorted(std::move(rows))),
-          items_(std::move(items)), adds_(adds) {}
+          items_(std::move(items)), adds_(adds), first_(!adds) {}
 
     void redo() override { adds_ ? put() : take(); }
     void undo() override { adds_ ? take() : put(); }
@@ -46,11 +47,28 @@ private:
         emit model_.changed();
     }
     // Descending, so that the rows still to take keep their places.
+    // The first take, the deletion itself, may be cancelled: what is taken so
+    // far goes back and the step leaves no trace in the history. Undone and
+    // redone steps run to their end, as the history has already moved.
     void take() {
         const WaitCursor wait;
+        std::optional<LongWork> work;
+        if (first_)
+            work.emplace(QStringLiteral("Удаление строк…"), rows_.size());
+        first_ = false;
         items_.clear();
-        for (auto row = rows_.rbegin(); row != rows_.rend(); ++row)
+        for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
+            if (work && !work->step(items_.size())) {
+                std::reverse(items_.begin(), items_.end());
+                const std::size_t kept = rows_.size() - items_.size();
+                for (std::size_t i = 0; i < items_.size(); ++i)
+                    model_.insertAt(rows_[kept + i], std::move(items_[i]));
+                items_.clear();
+                setObsolete(true);
+                return;
+            }
             items_.push_back(model_.takeAt(*row));
+        }
         std::reverse(items_.begin(), items_.end());
         emit model_.changed();
     }
@@ -59,6 +77,7 @@ private:
     std::vector<std::size_t> rows_;
     std::vector<BillItem> items_; // the items while they are out of the list
     bool adds_;
+    bool first_; // the deletion not yet done
 };
 
 // Items that take the place of others; doing and undoing both swap them.
