@@ -262,7 +262,7 @@ QString PageNumberLine(const QString& page) {
 
 class BillPrint : public BillWindowTest {};
 
-TEST_F(BillPrint, ThePrintedListIsASpecificationGroupedByProduct) {
+TEST_F(BillPrint, ThePrintedListIsGroupedByProduct) {
     openWith(PricedItems());
     services_.fileNames.push_back(PathText(userFile("Заказ.csv")));
     triggerInList("actSaveAs");
@@ -405,7 +405,7 @@ std::vector<BillItem> ExampleItems() {
 
 // The form a drawing delivers: its columns numbered, an element a column,
 // sizes as drawings write them, totals that add up as printed, no prices.
-TEST_F(BillPrint, TheSpecificationIsTheFormOfASteelworkDrawing) {
+TEST_F(BillPrint, TheMetalScheduleIsTheFormOfASteelworkDrawing) {
     write("\\DATA\\07STAL\\marki.txt", {u"С255", u"С345"});
     write("\\DATA\\07STAL\\marki_gost.txt", {u"ГОСТ 27772-2021", u"ГОСТ 27772-2021"});
     openWith(ExampleItems());
@@ -447,7 +447,7 @@ TEST_F(BillPrint, TheSpecificationIsTheFormOfASteelworkDrawing) {
 
 // However long the list, the form repeats its header on every page and no
 // number is ever broken: each stands whole on one line.
-TEST_F(BillPrint, ALongSpecificationKeepsEveryNumberWhole) {
+TEST_F(BillPrint, ALongMetalScheduleKeepsEveryNumberWhole) {
     std::vector<BillItem> items;
     for (int i = 0; i < 90; ++i) {
         const std::u16string size = u"1" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)) +

@@ -1,4 +1,4 @@
-// The printed list: the specification's rows in a table model, drawn page by
+// The printed list: the list's rows grouped by product in a table model, drawn page by
 // page by the table printer.
 #include "tarven/ui/bill_window/bill_print.h"
 
@@ -51,7 +51,7 @@ constexpr std::array<ColumnSpec, col::Total> Columns{{
 }};
 
 // One row of the printed list, as it is printed.
-struct SpecRow {
+struct GroupedRow {
     std::array<QString, col::Total> cells;
     bool bold = false;
     bool across = false; // one text from the name to the end: a group or part line
@@ -88,14 +88,14 @@ QString SizeText(const BillItem& item) {
     return item.family() == Family::FlatSheet ? size + QStringLiteral(" мм") : size;
 }
 
-SpecRow LineRow(const QString& text) {
-    SpecRow row{{}, true, true};
+GroupedRow LineRow(const QString& text) {
+    GroupedRow row{{}, true, true};
     row.cells[col::Name] = text;
     return row;
 }
 
-SpecRow SumRow(const QString& label, const MassSum& sum) {
-    SpecRow row{{}, true, false};
+GroupedRow SumRow(const QString& label, const MassSum& sum) {
+    GroupedRow row{{}, true, false};
     row.cells[col::Name] =
         label + QStringLiteral(": ") + ToQString(sum.TonnesText()) + QStringLiteral(" т");
     row.cells[col::TotalMass] = ToQString(sum.KilogramsText());
@@ -103,14 +103,14 @@ SpecRow SumRow(const QString& label, const MassSum& sum) {
     return row;
 }
 
-std::vector<SpecRow> SpecificationRows(const Bill& bill) {
+std::vector<GroupedRow> GroupedRows(const Bill& bill) {
     const BillTotals& totals = bill.totals();
-    std::vector<SpecRow> rows;
+    std::vector<GroupedRow> rows;
     for (const TotalGroup& group : totals.byProduct) {
         rows.push_back(LineRow(ToQString(group.name)));
         for (const std::size_t at : group.rows) {
             const BillItem& item = bill[at];
-            SpecRow row;
+            GroupedRow row;
             row.cells[col::Number] = QString::number(at + 1);
             row.cells[col::Name] = SizeText(item);
             row.cells[col::Grade] = ItemText(item, BillColumn::SteelGrade);
@@ -133,9 +133,9 @@ std::vector<SpecRow> SpecificationRows(const Bill& bill) {
 }
 
 // The rows as the table printer reads them.
-class SpecificationModel : public QAbstractTableModel {
+class GroupedListModel : public QAbstractTableModel {
 public:
-    explicit SpecificationModel(std::vector<SpecRow> rows) : rows_(std::move(rows)) {}
+    explicit GroupedListModel(std::vector<GroupedRow> rows) : rows_(std::move(rows)) {}
 
     int rowCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -144,7 +144,7 @@ public:
         return parent.isValid() ? 0 : col::Total;
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        const SpecRow& row = rows_[static_cast<std::size_t>(index.row())];
+        const GroupedRow& row = rows_[static_cast<std::size_t>(index.row())];
         switch (role) {
         case Qt::DisplayRole:
             return row.cells[static_cast<std::size_t>(index.column())];
@@ -169,7 +169,7 @@ public:
     }
 
 private:
-    std::vector<SpecRow> rows_;
+    std::vector<GroupedRow> rows_;
 };
 
 } // namespace
@@ -181,7 +181,7 @@ QPageLayout BillPageLayout() {
 
 bool PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,
                const QDate& date, const PrintProgress& progress) {
-    const SpecificationModel model(SpecificationRows(bill));
+    const GroupedListModel model(GroupedRows(bill));
     QString heading = QStringLiteral("Дата: ") + date.toString(QStringLiteral("dd.MM.yyyy"));
     if (!fileName.isEmpty())
         heading = QStringLiteral("Файл: ") + fileName + QStringLiteral("        ") + heading;

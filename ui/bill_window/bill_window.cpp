@@ -184,9 +184,9 @@ void BillWindow::buildActions() {
         });
     printSpecAction_ =
         make("actPrintSpec", QStringLiteral("Печать спецификации…"), {},
-             SP::SP_FileDialogContentsView, nullptr, &BillWindow::printSpecification);
+             SP::SP_FileDialogContentsView, nullptr, &BillWindow::printMetalSchedule);
     pdfSpecAction_ = make("actPdfSpec", QStringLiteral("Спецификация в PDF…"), {}, SP::SP_FileIcon,
-                          nullptr, &BillWindow::saveSpecificationPdf);
+                          nullptr, &BillWindow::saveMetalSchedulePdf);
     thousandthsAction_ =
         make("actSpecThousandths", QStringLiteral("Масса в спецификации до 0,001 т"), {},
              SP::SP_FileIcon, nullptr, [] {});

@@ -3,7 +3,7 @@
 #include "tarven/ui/bill_window/bill_print.h"
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
-#include "tarven/ui/bill_window/specification_print.h"
+#include "tarven/ui/bill_window/metal_schedule_print.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
@@ -266,9 +266,9 @@ void BillWindow::printList() {
     });
 }
 
-void BillWindow::printSpecification() {
+void BillWindow::printMetalSchedule() {
     printPages([this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-        PaintSpecification(device, specification(), name, today);
+        PaintMetalSchedule(device, metalSchedule(), name, today);
     });
 }
 
@@ -288,10 +288,10 @@ void BillWindow::savePdf() {
               });
 }
 
-void BillWindow::saveSpecificationPdf() {
+void BillWindow::saveMetalSchedulePdf() {
     savePdfOf(QStringLiteral("Спецификация металлопроката"),
               [this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-                  PaintSpecification(device, specification(), name, today);
+                  PaintMetalSchedule(device, metalSchedule(), name, today);
               });
 }
 
@@ -321,15 +321,15 @@ void BillWindow::savePdfOf(const QString& title, const PagePainter& paint) {
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
 }
 
-Specification BillWindow::specification() const {
-    SpecificationOptions options;
+MetalSchedule BillWindow::metalSchedule() const {
+    MetalScheduleOptions options;
     options.tonneDecimals = thousandthsAction_->isChecked() ? 3 : 2;
     options.weldMetal = weldAction_->isChecked();
     for (const Offer& grade : grades_) {
         if (!grade.note.isEmpty())
             options.gradeStandards.emplace(ToText(grade.text), ToText(grade.note));
     }
-    return MakeSpecification(model_.bill(), options);
+    return MakeMetalSchedule(model_.bill(), options);
 }
 
 } // namespace tarven

@@ -321,9 +321,14 @@ public:
     std::string sum(BillColumn column, BillColumn by, const std::string& criterion) const {
         std::string formula =
             "=SUMIFS(" + range(column) + "," + range(BillColumn::Number) + ",\"<>\"";
-        if (!criterion.empty())
-            formula += "," + range(by) + "," + criterion;
-        return formula + ")";
+        if (!criterion.empty()) {
+            formula += ',';
+            formula += range(by);
+            formula += ',';
+            formula += criterion;
+        }
+        formula += ')';
+        return formula;
     }
 
 private:
@@ -362,8 +367,10 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
         worksheet_write_string(sheet, row++, 0, title, formats.bold);
         for (const TotalGroup& group : groups) {
             const bool unnamed = by == BillColumn::SteelGrade && group.name == NoSteelGrade;
-            writeSum(Utf8(group.name), group.sum, by,
-                     unnamed ? "\"=\"" : "A" + std::to_string(row + 1), false);
+            std::string criterion = unnamed ? "\"=\"" : "A";
+            if (!unnamed)
+                criterion += std::to_string(row + 1);
+            writeSum(Utf8(group.name), group.sum, by, criterion, false);
         }
         ++row;
     };

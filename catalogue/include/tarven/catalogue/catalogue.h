@@ -85,7 +85,7 @@ inline constexpr SizeFiles ProfiledSheetFiles{"\\DATA\\04PROF\\Nprof.txt",
 
 // The steel grades estimators use, one a line: what the list of calculations
 // offers as the grade of an item; on the same line of the second file the
-// standard of each («ГОСТ 27772-2021»), which the specification writes after it.
+// standard of each («ГОСТ 27772-2021»), which the metal schedule writes after it.
 inline constexpr std::string_view SteelGradesFile = "\\DATA\\07STAL\\marki.txt";
 inline constexpr std::string_view SteelGradeStandardsFile = "\\DATA\\07STAL\\marki_gost.txt";
 

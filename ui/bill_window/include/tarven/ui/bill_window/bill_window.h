@@ -7,7 +7,7 @@
 #pragma once
 
 #include "tarven/bill/bill_item.h"
-#include "tarven/bill/specification.h"
+#include "tarven/bill/metal_schedule.h"
 #include "tarven/ui/bill_window/bill_model.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
@@ -75,9 +75,9 @@ private:
     void printList();
     void savePdf();
     // «Спецификация металлопроката» in place of the list.
-    void printSpecification();
-    void saveSpecificationPdf();
-    Specification specification() const;
+    void printMetalSchedule();
+    void saveMetalSchedulePdf();
+    MetalSchedule metalSchedule() const;
     using PagePainter =
         std::function<void(QPagedPaintDevice& device, const QString& fileName, const QDate& date)>;
     void printPages(const PagePainter& paint);
@@ -131,7 +131,7 @@ private:
     QAction* vatAction_ = nullptr;
     QAction* printSpecAction_ = nullptr;
     QAction* pdfSpecAction_ = nullptr;
-    QAction* thousandthsAction_ = nullptr; // the specification's masses to 0,001 t
+    QAction* thousandthsAction_ = nullptr; // the metal schedule's masses to 0,001 t
     QAction* weldAction_ = nullptr;        // its line of weld metal
     int vatRate_ = 0;
 };

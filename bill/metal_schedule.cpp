@@ -1,6 +1,6 @@
 // TARVEN: mass calculator of rolled steel products.
-// Grouping a bill into the specification's rows and adding up what is printed.
-#include "tarven/bill/specification.h"
+// Grouping a bill into the metal schedule's rows and adding up what is printed.
+#include "tarven/bill/metal_schedule.h"
 
 #include "tarven/bill/drawing_size.h"
 #include "tarven/calc/number_text.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int PercentOf = -2;
 
-using Row = SpecificationRow;
+using Row = MetalScheduleRow;
 using Masses = std::vector<std::optional<Decimal>>;
 
 struct SizeGroup {
@@ -78,7 +78,7 @@ Row TotalRow(Row::Kind kind, std::u16string_view profile, std::u16string_view gr
     return row;
 }
 
-std::u16string GradeText(const std::u16string& grade, const SpecificationOptions& options) {
+std::u16string GradeText(const std::u16string& grade, const MetalScheduleOptions& options) {
     const auto known = options.gradeStandards.find(grade);
     if (grade.empty() || known == options.gradeStandards.end()) {
         return grade;
@@ -88,32 +88,32 @@ std::u16string GradeText(const std::u16string& grade, const SpecificationOptions
 
 } // namespace
 
-std::u16string Specification::MassText(const SpecificationRow& row, std::size_t massColumn) const {
+std::u16string MetalSchedule::MassText(const MetalScheduleRow& row, std::size_t massColumn) const {
     const auto& mass = row.masses[massColumn];
     return mass ? mass->FixedText(tonneDecimals, DecimalComma) : std::u16string();
 }
 
-Specification MakeSpecification(const Bill& bill, const SpecificationOptions& options) {
-    Specification spec;
-    spec.tonneDecimals = options.tonneDecimals;
+MetalSchedule MakeMetalSchedule(const Bill& bill, const MetalScheduleOptions& options) {
+    MetalSchedule schedule;
+    schedule.tonneDecimals = options.tonneDecimals;
     std::vector<std::size_t> elementOf(bill.size());
     std::vector<ProfileGroup> profiles;
     for (std::size_t item = 0; item < bill.size(); ++item) {
         const BillItem& it = bill[item];
         const std::u16string element =
             it.element().empty() ? std::u16string(NoElement) : it.element();
-        const auto column = std::ranges::find(spec.elements, element);
-        elementOf[item] = static_cast<std::size_t>(column - spec.elements.begin());
-        if (column == spec.elements.end()) {
-            spec.elements.push_back(element);
+        const auto column = std::ranges::find(schedule.elements, element);
+        elementOf[item] = static_cast<std::size_t>(column - schedule.elements.begin());
+        if (column == schedule.elements.end()) {
+            schedule.elements.push_back(element);
         }
         ProfileGroup& profile = GroupOf(profiles, &ProfileGroup::product, it.product());
         GradeGroup& grade = GroupOf(profile.grades, &GradeGroup::grade, it.steelGrade());
         GroupOf(grade.sizes, &SizeGroup::size, DrawingSize(it, options.sheetDimensions))
             .items.push_back(item);
     }
-    const std::size_t columns = spec.elements.size() + 1;
-    auto& rows = spec.rows;
+    const std::size_t columns = schedule.elements.size() + 1;
+    auto& rows = schedule.rows;
     std::vector<std::size_t> profileTotals;
     // Each grade's «Итого» rows under the name the summary by grades gives it.
     std::vector<std::pair<std::u16string, std::vector<std::size_t>>> byGrade;
@@ -124,7 +124,7 @@ Specification MakeSpecification(const Bill& bill, const SpecificationOptions& op
             const std::size_t gradeStart = rows.size();
             std::vector<std::size_t> sizeRows;
             for (const SizeGroup& size : grade.sizes) {
-                std::vector<std::optional<Decimal>> kilograms(spec.elements.size());
+                std::vector<std::optional<Decimal>> kilograms(schedule.elements.size());
                 for (const std::size_t item : size.items) {
                     auto& sum = kilograms[elementOf[item]];
                     sum = sum.value_or(Decimal{}) + bill[item].totalKilograms();
@@ -196,7 +196,7 @@ Specification MakeSpecification(const Bill& bill, const SpecificationOptions& op
     for (std::size_t r = 0; r < rows.size(); ++r) {
         rows[r].number = r + 1;
     }
-    return spec;
+    return schedule;
 }
 
 } // namespace tarven

@@ -17,7 +17,7 @@
 
 namespace tarven {
 
-struct SpecificationOptions {
+struct MetalScheduleOptions {
     int tonneDecimals = 2;  // 2, or 3 for light structures
     bool weldMetal = false; // the line «Масса наплавленного металла, 1 %»
     bool sheetDimensions = false; // «—10x1500x3000» instead of «—10»
@@ -27,19 +27,19 @@ struct SpecificationOptions {
 
 // The captions of the first four columns, the group over the element
 // columns, and the last column.
-inline constexpr std::array<std::u16string_view, 4> SpecificationLeadTitles{
+inline constexpr std::array<std::u16string_view, 4> MetalScheduleLeadTitles{
     u"Наименование профиля, ГОСТ, ТУ",
     u"Наименование или марка металла, ГОСТ, ТУ",
     u"Номер или размеры профиля, мм",
     u"№ п.п.",
 };
-inline constexpr std::u16string_view SpecificationElementsTitle =
+inline constexpr std::u16string_view MetalScheduleElementsTitle =
     u"Масса металла по элементам конструкций, т";
-inline constexpr std::u16string_view SpecificationTotalTitle = u"Общая масса, т";
+inline constexpr std::u16string_view MetalScheduleTotalTitle = u"Общая масса, т";
 // The caption of the element column of items that name none.
 inline constexpr std::u16string_view NoElement = u"—";
 
-struct SpecificationRow {
+struct MetalScheduleRow {
     enum class Kind : std::uint8_t {
         Item,         // items of one profile, grade and size, merged
         GradeTotal,   // «Итого» under a grade of a profile
@@ -65,15 +65,15 @@ struct SpecificationRow {
     std::vector<std::size_t> items;
 };
 
-struct Specification {
+struct MetalSchedule {
     std::vector<std::u16string> elements; // the element columns, in the order of first use
-    std::vector<SpecificationRow> rows;
+    std::vector<MetalScheduleRow> rows;
     int tonneDecimals = 2;
 
     // Columns in all: the four lead ones, the elements, the total.
-    std::size_t columnCount() const { return SpecificationLeadTitles.size() + elements.size() + 1; }
+    std::size_t columnCount() const { return MetalScheduleLeadTitles.size() + elements.size() + 1; }
     // The text of a mass cell; empty for an empty cell.
-    std::u16string MassText(const SpecificationRow& row, std::size_t massColumn) const;
+    std::u16string MassText(const MetalScheduleRow& row, std::size_t massColumn) const;
 };
 
 // Rows grouped by profile (the product with its standard), then grade, then
@@ -81,6 +81,6 @@ struct Specification {
 // element column is the exact sum of its items' kilograms / 1000 rounded
 // once, half away from zero; its total and every total line are sums of the
 // masses printed, so that a column added by hand gives the printed total.
-Specification MakeSpecification(const Bill& bill, const SpecificationOptions& options);
+MetalSchedule MakeMetalSchedule(const Bill& bill, const MetalScheduleOptions& options);
 
 } // namespace tarven

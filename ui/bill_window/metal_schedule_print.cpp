@@ -1,5 +1,5 @@
-// The specification drawn page by page with a painter, its columns measured first.
-#include "tarven/ui/bill_window/specification_print.h"
+// The metal schedule drawn page by page with a painter, its columns measured first.
+#include "tarven/ui/bill_window/metal_schedule_print.h"
 
 #include "tarven/ui/common/control_text.h"
 
@@ -23,19 +23,19 @@ enum LeadColumn { Profile, Grade, Size, Number };
 struct PrintedRow {
     std::vector<QString> cells;
     bool bold = false;
-    const SpecificationRow* source = nullptr;
+    const MetalScheduleRow* source = nullptr;
 };
 
-std::vector<PrintedRow> Rows(const Specification& spec) {
+std::vector<PrintedRow> Rows(const MetalSchedule& schedule) {
     std::vector<PrintedRow> rows;
-    for (const SpecificationRow& row : spec.rows) {
+    for (const MetalScheduleRow& row : schedule.rows) {
         PrintedRow printed;
-        printed.bold = row.kind != SpecificationRow::Kind::Item;
+        printed.bold = row.kind != MetalScheduleRow::Kind::Item;
         printed.source = &row;
         printed.cells = {ToQString(row.profile), ToQString(row.grade), ToQString(row.size),
                          QString::number(row.number)};
         for (std::size_t c = 0; c < row.masses.size(); ++c)
-            printed.cells.push_back(ToQString(spec.MassText(row, c)));
+            printed.cells.push_back(ToQString(schedule.MassText(row, c)));
         rows.push_back(std::move(printed));
     }
     return rows;
@@ -43,8 +43,8 @@ std::vector<PrintedRow> Rows(const Specification& spec) {
 
 class FormPainter {
 public:
-    FormPainter(QPagedPaintDevice& device, const Specification& spec)
-        : device_(device), spec_(spec), rows_(Rows(spec)) {
+    FormPainter(QPagedPaintDevice& device, const MetalSchedule& schedule)
+        : device_(device), schedule_(schedule), rows_(Rows(schedule)) {
         font_ = QGuiApplication::font();
         font_.setPointSizeF(PointSize);
         bold_ = font_;
@@ -97,7 +97,7 @@ private:
     // Numbers and sizes as wide as their widest text; the profile and the
     // grade share what is left, wrapping their words, never below a word.
     void measureColumns() {
-        const std::size_t columns = spec_.columnCount();
+        const std::size_t columns = schedule_.columnCount();
         widths_.assign(columns, 0);
         std::vector<qreal> longest(columns, 0), longestWord(columns, 0);
         for (const PrintedRow& row : rows_) {
@@ -128,10 +128,10 @@ private:
 
     QString captionOf(std::size_t column) const {
         if (column < LeadColumns)
-            return ToQString(SpecificationLeadTitles[column]);
-        if (column + 1 == spec_.columnCount())
-            return ToQString(SpecificationTotalTitle);
-        return ToQString(spec_.elements[column - LeadColumns]);
+            return ToQString(MetalScheduleLeadTitles[column]);
+        if (column + 1 == schedule_.columnCount())
+            return ToQString(MetalScheduleTotalTitle);
+        return ToQString(schedule_.elements[column - LeadColumns]);
     }
 
     qreal left(std::size_t column) const {
@@ -169,7 +169,7 @@ private:
     // The text of the span a row lies in, for the profile or grade column.
     QString spanText(std::size_t r, int column) const {
         for (std::size_t up = r + 1; up-- > 0;) {
-            const SpecificationRow& row = *rows_[up].source;
+            const MetalScheduleRow& row = *rows_[up].source;
             const std::size_t span = column == Profile ? row.profileSpan : row.gradeSpan;
             if (span > 0)
                 return up + span > r ? rows_[up].cells[static_cast<std::size_t>(column)]
@@ -181,7 +181,7 @@ private:
     // Whether the span of the column goes on below row r.
     bool spanGoesOn(std::size_t r, int column) const {
         for (std::size_t up = r + 1; up-- > 0;) {
-            const SpecificationRow& row = *rows_[up].source;
+            const MetalScheduleRow& row = *rows_[up].source;
             const std::size_t span = column == Profile ? row.profileSpan : row.gradeSpan;
             if (span > 0)
                 return up + span > r + 1;
@@ -209,7 +209,7 @@ private:
     // Two rows of captions and the row of the columns' numbers.
     qreal captionHeight() const {
         int most = 1;
-        for (std::size_t c = 0; c < spec_.columnCount(); ++c)
+        for (std::size_t c = 0; c < schedule_.columnCount(); ++c)
             most = std::max(most, lines(captionOf(c), widths_[c], true));
         return most * line_ + pad_;
     }
@@ -218,7 +218,7 @@ private:
     qreal drawHeader(QPainter& painter, qreal top) {
         painter.setFont(bold_);
         painter.setPen(QPen(Qt::black, 0));
-        const std::size_t columns = spec_.columnCount();
+        const std::size_t columns = schedule_.columnCount();
         const qreal group = line_ * 2 + pad_;
         const qreal captions = captionHeight();
         const qreal numbers = top + group + captions;
@@ -233,7 +233,7 @@ private:
             painter.drawRect(number);
         }
         const QRectF over(left(LeadColumns), top, left(columns - 1) - left(LeadColumns), group);
-        drawText(painter, over, ToQString(SpecificationElementsTitle),
+        drawText(painter, over, ToQString(MetalScheduleElementsTitle),
                  Qt::AlignCenter | Qt::TextWordWrap);
         painter.drawRect(over);
         return numbers + line_ + pad_;
@@ -248,7 +248,7 @@ private:
         const PrintedRow& row = rows_[r];
         const qreal height = rowHeight(r, firstOnPage);
         painter.setFont(row.bold ? bold_ : font_);
-        for (std::size_t c = 0; c < spec_.columnCount(); ++c) {
+        for (std::size_t c = 0; c < schedule_.columnCount(); ++c) {
             const QRectF cell(left(c), top, widths_[c], height);
             QString text = row.cells[c];
             const bool spanned = c == Profile || c == Grade;
@@ -281,7 +281,7 @@ private:
     }
 
     QPagedPaintDevice& device_;
-    const Specification& spec_;
+    const MetalSchedule& schedule_;
     std::vector<PrintedRow> rows_;
     QFont font_;
     QFont bold_;
@@ -293,9 +293,9 @@ private:
 
 } // namespace
 
-void PaintSpecification(QPagedPaintDevice& device, const Specification& spec,
+void PaintMetalSchedule(QPagedPaintDevice& device, const MetalSchedule& schedule,
                         const QString& fileName, const QDate& date) {
-    FormPainter(device, spec).paint(fileName, date);
+    FormPainter(device, schedule).paint(fileName, date);
 }
 
 } // namespace tarven

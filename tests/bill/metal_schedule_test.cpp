@@ -1,7 +1,7 @@
-// Tests of the specification: the example worked by hand, merging,
+// Tests of the metal schedule: the example worked by hand, merging,
 // sums that add up as printed, the options, and the drawings' designations.
 #include "tarven/bill/drawing_size.h"
-#include "tarven/bill/specification.h"
+#include "tarven/bill/metal_schedule.h"
 #include "tarven/calc/number_text.h"
 #include "tests/bill/items.h"
 #include "tests/support/row_name.h"
@@ -70,33 +70,33 @@ Bill Example() {
     return bill;
 }
 
-SpecificationOptions Standards() {
-    SpecificationOptions options;
+MetalScheduleOptions Standards() {
+    MetalScheduleOptions options;
     options.gradeStandards = {{u"С255", u"ГОСТ 27772-2021"}, {u"С345", u"ГОСТ 27772-2021"}};
     return options;
 }
 
 // Each row as its cells joined by '|'; mass cells as printed.
-std::vector<std::u16string> Lines(const Specification& spec) {
+std::vector<std::u16string> Lines(const MetalSchedule& schedule) {
     std::vector<std::u16string> lines;
-    for (const SpecificationRow& row : spec.rows) {
+    for (const MetalScheduleRow& row : schedule.rows) {
         const std::string number = std::to_string(row.number);
         std::u16string line = row.profile + u"|" + row.grade + u"|" + row.size + u"|" +
                               std::u16string(number.begin(), number.end());
         for (std::size_t c = 0; c < row.masses.size(); ++c) {
             line += u'|';
-            line += spec.MassText(row, c);
+            line += schedule.MassText(row, c);
         }
         lines.push_back(line);
     }
     return lines;
 }
 
-TEST(Specification, OfTheExampleIsTheFormWorkedByHand) {
-    const Specification spec = MakeSpecification(Example(), Standards());
-    EXPECT_EQ(spec.elements,
+TEST(MetalSchedule, OfTheExampleIsTheFormWorkedByHand) {
+    const MetalSchedule schedule = MakeMetalSchedule(Example(), Standards());
+    EXPECT_EQ(schedule.elements,
               (std::vector<std::u16string>{u"Колонны", u"Балки", u"Связи", u"Фундаменты"}));
-    EXPECT_EQ(spec.columnCount(), 9u);
+    EXPECT_EQ(schedule.columnCount(), 9u);
     // Masses: 771,12 kg; 1 536; 138,528; 340,8; 706,5; 415,6; 276,6. The exact
     // 4 185,148 kg would be 4,19 t; the printed rows add up to 4,20.
     const std::vector<std::u16string> expected{
@@ -128,15 +128,15 @@ TEST(Specification, OfTheExampleIsTheFormWorkedByHand) {
         u"|С255||24||1,88|0,42||2,30",
         u"|А500С ГОСТ Р 52544-2006||25||||0,42|0,42",
     };
-    EXPECT_EQ(Lines(spec), expected);
+    EXPECT_EQ(Lines(schedule), expected);
     // Merged cells: each profile over its rows and totals, each grade over its sizes.
-    EXPECT_EQ(spec.rows[0].profileSpan, 3u);
-    EXPECT_EQ(spec.rows[0].gradeSpan, 1u);
-    EXPECT_EQ(spec.rows[22].profileSpan, 3u);
-    EXPECT_EQ(spec.rows[21].adds, (std::vector<std::size_t>{2, 5, 8, 11, 14, 17, 20}));
+    EXPECT_EQ(schedule.rows[0].profileSpan, 3u);
+    EXPECT_EQ(schedule.rows[0].gradeSpan, 1u);
+    EXPECT_EQ(schedule.rows[22].profileSpan, 3u);
+    EXPECT_EQ(schedule.rows[21].adds, (std::vector<std::size_t>{2, 5, 8, 11, 14, 17, 20}));
 }
 
-TEST(Specification, MergesOneProfileGradeAndSizeSummingExactly) {
+TEST(MetalSchedule, MergesOneProfileGradeAndSizeSummingExactly) {
     Bill bill;
     // 5 kg and 5 kg: 0,010 t is 0,01, where rounding each 0,005 first would give 0,02.
     bill.Append(Section(Angle, u"50x50x5", u"5", u"1", u"1", u"С255", u"К1"));
@@ -146,7 +146,7 @@ TEST(Specification, MergesOneProfileGradeAndSizeSummingExactly) {
     // Another grade, then another size of the first: their own rows, the grade's order kept.
     bill.Append(Section(Angle, u"50x50x5", u"3,77", u"1", u"1", u"С345", u"К1"));
     bill.Append(Section(Angle, u"63x63x5", u"4,81", u"10", u"1", u"С255", u"К1"));
-    const Specification spec = MakeSpecification(bill, {});
+    const MetalSchedule schedule = MakeMetalSchedule(bill, {});
     const std::vector<std::u16string> expected{
         u"Уголок равнополочный ГОСТ 8509-93|С255|L50x5|1|0,01|0,00|0,01",
         u"||L63x5|2|0,05||0,05",
@@ -158,52 +158,52 @@ TEST(Specification, MergesOneProfileGradeAndSizeSummingExactly) {
         u"В том числе по маркам или наименованиям|С255||8|0,06|0,00|0,06",
         u"|С345||9|0,00||0,00",
     };
-    EXPECT_EQ(Lines(spec), expected);
-    EXPECT_EQ(spec.rows[0].items, (std::vector<std::size_t>{0, 1, 2}));
-    EXPECT_EQ(spec.rows[0].gradeSpan, 2u);
-    EXPECT_EQ(spec.rows[0].profileSpan, 6u);
+    EXPECT_EQ(Lines(schedule), expected);
+    EXPECT_EQ(schedule.rows[0].items, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(schedule.rows[0].gradeSpan, 2u);
+    EXPECT_EQ(schedule.rows[0].profileSpan, 6u);
 }
 
-TEST(Specification, WithoutElementsHasOneColumnAndThreeDecimalsOnRequest) {
+TEST(MetalSchedule, WithoutElementsHasOneColumnAndThreeDecimalsOnRequest) {
     Bill bill;
     bill.Append(Section(Angle, u"50x50x5", u"3,77", u"1", u"1", u"", u""));
-    SpecificationOptions options;
+    MetalScheduleOptions options;
     options.tonneDecimals = 3;
-    const Specification spec = MakeSpecification(bill, options);
-    EXPECT_EQ(spec.elements, std::vector<std::u16string>{std::u16string(NoElement)});
-    EXPECT_EQ(Lines(spec).front(), u"Уголок равнополочный ГОСТ 8509-93||L50x5|1|0,004|0,004");
+    const MetalSchedule schedule = MakeMetalSchedule(bill, options);
+    EXPECT_EQ(schedule.elements, std::vector<std::u16string>{std::u16string(NoElement)});
+    EXPECT_EQ(Lines(schedule).front(), u"Уголок равнополочный ГОСТ 8509-93||L50x5|1|0,004|0,004");
     // The summary names an item without a grade by its product.
-    EXPECT_EQ(Lines(spec).back(), u"В том числе по маркам или наименованиям|Уголок "
-                                  u"равнополочный ГОСТ 8509-93||5|0,004|0,004");
+    EXPECT_EQ(Lines(schedule).back(), u"В том числе по маркам или наименованиям|Уголок "
+                                      u"равнополочный ГОСТ 8509-93||5|0,004|0,004");
 }
 
-TEST(Specification, WeldMetalIsShownApartAndNotAddedIn) {
-    SpecificationOptions options = Standards();
+TEST(MetalSchedule, WeldMetalIsShownApartAndNotAddedIn) {
+    MetalScheduleOptions options = Standards();
     options.weldMetal = true;
-    const Specification spec = MakeSpecification(Example(), options);
-    const std::vector<std::u16string> lines = Lines(spec);
+    const MetalSchedule schedule = MakeMetalSchedule(Example(), options);
+    const std::vector<std::u16string> lines = Lines(schedule);
     EXPECT_EQ(lines[21], u"Всего масса металла|||22|1,48|1,88|0,42|0,42|4,20");
     EXPECT_EQ(lines[22], u"Масса наплавленного металла, 1 %|||23|0,01|0,02|0,00|0,00|0,03");
     EXPECT_EQ(lines[23], u"В том числе по маркам или наименованиям|С345||24|1,48||||1,48");
-    EXPECT_EQ(spec.rows[22].kind, SpecificationRow::Kind::WeldMetal);
+    EXPECT_EQ(schedule.rows[22].kind, MetalScheduleRow::Kind::WeldMetal);
 }
 
-TEST(Specification, SheetsWithTheirDimensionsWhereTheSizeMatters) {
+TEST(MetalSchedule, SheetsWithTheirDimensionsWhereTheSizeMatters) {
     Bill bill;
     bill.Append(Sheet(u"10", u"1500", u"3000", u"1", u"", u""));
     bill.Append(Sheet(u"10", u"1000", u"2000", u"1", u"", u""));
-    SpecificationOptions options;
-    EXPECT_EQ(MakeSpecification(bill, options).rows[0].size, u"—10");
-    EXPECT_EQ(MakeSpecification(bill, options).rows[1].kind, SpecificationRow::Kind::GradeTotal);
+    MetalScheduleOptions options;
+    EXPECT_EQ(MakeMetalSchedule(bill, options).rows[0].size, u"—10");
+    EXPECT_EQ(MakeMetalSchedule(bill, options).rows[1].kind, MetalScheduleRow::Kind::GradeTotal);
     options.sheetDimensions = true;
-    const Specification spec = MakeSpecification(bill, options);
-    EXPECT_EQ(spec.rows[0].size, u"—10x1500x3000");
-    EXPECT_EQ(spec.rows[1].size, u"—10x1000x2000");
+    const MetalSchedule schedule = MakeMetalSchedule(bill, options);
+    EXPECT_EQ(schedule.rows[0].size, u"—10x1500x3000");
+    EXPECT_EQ(schedule.rows[1].size, u"—10x1000x2000");
 }
 
 // A checker adding any column by hand gets the printed total, in a list of
 // many random items; the exact kilograms need not agree.
-TEST(Specification, EveryTotalIsTheSumOfWhatIsPrintedAboveIt) {
+TEST(MetalSchedule, EveryTotalIsTheSumOfWhatIsPrintedAboveIt) {
     std::mt19937 random(19);
     const std::vector<std::u16string> products{std::u16string(Angle), std::u16string(Channel),
                                                std::u16string(BeamB)};
@@ -220,27 +220,27 @@ TEST(Specification, EveryTotalIsTheSumOfWhatIsPrintedAboveIt) {
                     grades[random() % grades.size()], elements[random() % elements.size()]));
     }
     for (const int decimals : {2, 3}) {
-        SpecificationOptions options;
+        MetalScheduleOptions options;
         options.tonneDecimals = decimals;
-        const Specification spec = MakeSpecification(bill, options);
-        const std::size_t columns = spec.elements.size() + 1;
+        const MetalSchedule schedule = MakeMetalSchedule(bill, options);
+        const std::size_t columns = schedule.elements.size() + 1;
         std::vector<Decimal> items(columns), grand(columns), byGrade(columns);
-        for (const SpecificationRow& row : spec.rows) {
+        for (const MetalScheduleRow& row : schedule.rows) {
             Decimal across;
             for (std::size_t c = 0; c < columns; ++c) {
                 const Decimal value =
-                    Decimal::FromText(spec.MassText(row, c), DecimalComma).value_or(Decimal{});
-                if (row.kind == SpecificationRow::Kind::Item)
+                    Decimal::FromText(schedule.MassText(row, c), DecimalComma).value_or(Decimal{});
+                if (row.kind == MetalScheduleRow::Kind::Item)
                     items[c] += value;
-                if (row.kind == SpecificationRow::Kind::GrandTotal)
+                if (row.kind == MetalScheduleRow::Kind::GrandTotal)
                     grand[c] = value;
-                if (row.kind == SpecificationRow::Kind::ByGrade)
+                if (row.kind == MetalScheduleRow::Kind::ByGrade)
                     byGrade[c] += value;
                 if (c + 1 < columns)
                     across += value;
             }
             EXPECT_EQ(across.Text(DecimalComma),
-                      Decimal::FromText(spec.MassText(row, columns - 1), DecimalComma)
+                      Decimal::FromText(schedule.MassText(row, columns - 1), DecimalComma)
                           .value_or(Decimal{})
                           .Text(DecimalComma))
                 << "row " << row.number;

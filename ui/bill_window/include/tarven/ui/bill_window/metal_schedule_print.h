@@ -1,7 +1,7 @@
 // «Спецификация металлопроката» printed, or made a PDF: the form of a steelwork drawing.
 #pragma once
 
-#include "tarven/bill/specification.h"
+#include "tarven/bill/metal_schedule.h"
 
 #include <QDate>
 #include <QString>
@@ -17,7 +17,7 @@ namespace tarven {
 // number ever wraps; the profile and grade columns wrap their words in what
 // is left. A profile or grade cell spans its rows, and is written again at
 // the top of a page it continues on.
-void PaintSpecification(QPagedPaintDevice& device, const Specification& spec,
+void PaintMetalSchedule(QPagedPaintDevice& device, const MetalSchedule& schedule,
                         const QString& fileName, const QDate& date);
 
 } // namespace tarven
