@@ -37,6 +37,7 @@ std::span<const Input> RequiredInputs(Family family) {
         return Profiled;
     case Family::Section:
     case Family::Bar:
+    case Family::ByDimensions: // not fuzzed here: its inputs are a size text
         break;
     }
     return ByLength;
@@ -54,6 +55,7 @@ double Product(Family family, const InputValues& v) {
         return v[UnitMass] * v[Area];
     case Family::Section:
     case Family::Bar:
+    case Family::ByDimensions:
         break;
     }
     return v[UnitMass] * v[Length];
@@ -98,7 +100,7 @@ void CheckResults(const Calculation& calc, const MassResults& results, char16_t 
             "the total text is the total written");
 }
 
-// Input: the family ('1' to '5', other bytes by the same rest of 5), the
+// Input: the catalogue family ('1' to '5', other bytes by the same rest of 5), the
 // decimal separator (a point for '.', else a comma), then the texts of the
 // inputs in the order of Input, each ended by a line feed (the last may be
 // left unended); one character per byte (Latin-1).
@@ -112,7 +114,8 @@ std::optional<Case> Parse(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return std::nullopt;
     Case c;
-    c.family = Families[static_cast<std::uint8_t>(data[0] - '1') % Families.size()];
+    c.family =
+        CatalogueFamilies[static_cast<std::uint8_t>(data[0] - '1') % CatalogueFamilies.size()];
     c.separator = data[1] == '.' ? u'.' : DecimalComma;
     std::size_t input = 0;
     for (std::size_t i = 2; i < size && input < InputCount; ++i) {
