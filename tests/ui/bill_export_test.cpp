@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <clocale>
 
@@ -263,6 +264,7 @@ QString PageNumberLine(const QString& page) {
 class BillPrint : public BillWindowTest {};
 
 TEST_F(BillPrint, ThePrintedListIsGroupedByProduct) {
+    QSettings().setValue("bill/vatRate", 22);
     openWith(PricedItems());
     services_.fileNames.push_back(PathText(userFile("Заказ.csv")));
     triggerInList("actSaveAs");
@@ -276,12 +278,17 @@ TEST_F(BillPrint, ThePrintedListIsGroupedByProduct) {
     EXPECT_EQ(LineWith(page, "Ведомость металлопроката"), Squeezed("Ведомость металлопроката"));
     EXPECT_EQ(LineWith(page, "Файл:"),
               Squeezed("Файл: Заказ.csv Дата: " + QDate::currentDate().toString("dd.MM.yyyy")));
-    EXPECT_EQ(LineWith(page, "63x6"), Squeezed("1 63x6 С255 6 м 12,3 2 73,8 147,6 85000 12546,00"));
-    EXPECT_EQ(LineWith(page, "50x5"), Squeezed("3 50x5 10 м 3,77 4 37,7 150,8 90000 13572,00"));
+    // Money with its thousands apart; a price with its unit.
+    EXPECT_EQ(LineWith(page, "63x6"),
+              Squeezed("1 63x6 С255 6 м 12,3 2 73,8 147,6 85 000,00/т 12 546,00"));
+    EXPECT_EQ(LineWith(page, "50x5"),
+              Squeezed("3 50x5 10 м 3,77 4 37,7 150,8 90 000,00/т 13 572,00"));
     EXPECT_EQ(LineWith(page, "Итого: 0,298 т"), Squeezed("Итого: 0,298 т 298,4 26118,00"));
     EXPECT_EQ(LineWith(page, "10 мм"), Squeezed("2 10 мм С255 1500 × 6000 мм 1 706,5 706,5"));
     EXPECT_EQ(LineWith(page, "10П"), Squeezed("4 10П 0,5 м 8,59 3 4,295 12,885"));
     EXPECT_EQ(LineWith(page, "Всего"), Squeezed("Всего: 1,018 т 1017,785 26118,00"));
+    // 26 118,00 × 22 / 122 = 4 709,803…
+    EXPECT_EQ(LineWith(page, "НДС"), Squeezed("в том числе НДС 22 %: 4 709,80 руб."));
     EXPECT_EQ(LineWith(page, "В том числе"), Squeezed("В том числе по маркам стали"));
     EXPECT_EQ(LineWith(page, "С255:"), Squeezed("С255: 0,854 т 854,1 12546,00"));
     EXPECT_EQ(LineWith(page, "без марки"), Squeezed("без марки: 0,164 т 163,685 13572,00"));
@@ -443,6 +450,41 @@ TEST_F(BillPrint, TheMetalScheduleIsTheFormOfASteelworkDrawing) {
     EXPECT_FALSE(page.contains("руб.")) << page.toStdString();
     EXPECT_FALSE(Squeezed(page).contains("85000")) << "no price in the form";
     EXPECT_EQ(PageNumberLine(page), Squeezed("Лист 1 из 1"));
+}
+
+// With the rate at 0 the list prints no VAT line, as the totals show none.
+TEST_F(BillPrint, NoVatLineAtARateOfNought) {
+    QSettings().setValue("bill/vatRate", 0);
+    openWith(PricedItems());
+    triggerInList("actPrint");
+    const auto pages = PdfPages(services_.printed.at(0));
+    QSettings().remove("bill/vatRate");
+    if (!pages)
+        GTEST_SKIP() << "no pdftotext";
+    EXPECT_FALSE(pages->join("").contains("НДС"));
+}
+
+// Where a sheet's size matters the form writes it whole, and the choice
+// outlives the window.
+TEST_F(BillPrint, TheMetalScheduleWritesASheetWithItsSizesWhenAsked) {
+    openWith(ExampleItems());
+    auto* sizes = list().findChild<QAction*>("actSpecSheetSizes");
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_FALSE(sizes->isChecked());
+    triggerInList("actSpecSheetSizes");
+    triggerInList("actPrintSpec");
+    BillWindow another(services_);
+    auto* kept = another.findChild<QAction*>("actSpecSheetSizes");
+    const bool keptChecked = kept->isChecked();
+    triggerInList("actSpecSheetSizes");
+    EXPECT_TRUE(keptChecked);
+    EXPECT_FALSE(BillWindow(services_).findChild<QAction*>("actSpecSheetSizes")->isChecked());
+    const auto pages = PdfPages(services_.printed.at(0));
+    if (!pages)
+        GTEST_SKIP() << "no pdftotext";
+    const QString& page = pages->front();
+    EXPECT_TRUE(LineWith(page, "—10").endsWith(Squeezed("—10x1500x3000 13 0,71 0,71")))
+        << page.toStdString();
 }
 
 // However long the list, the form repeats its header on every page and no

@@ -2,6 +2,7 @@
 // page by the table printer.
 #include "tarven/ui/bill_window/bill_print.h"
 
+#include "tarven/bill/price.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_totals_view.h"
 #include "tarven/ui/bill_window/table_print.h"
@@ -46,7 +47,7 @@ constexpr std::array<ColumnSpec, col::Total> Columns{{
     {"Кол-во, шт", true},
     {"Масса элемента, кг", true},
     {"Общая масса, кг", true},
-    {"Цена, руб./т", true},
+    {"Цена, руб.", true},
     {"Стоимость, руб.", true},
 }};
 
@@ -55,6 +56,7 @@ struct GroupedRow {
     std::array<QString, col::Total> cells;
     bool bold = false;
     bool across = false; // one text from the name to the end: a group or part line
+    bool atTheRight = false;
 };
 
 QString ItemText(const BillItem& item, BillColumn column) {
@@ -88,14 +90,21 @@ QString SizeText(const BillItem& item) {
     return item.family() == Family::FlatSheet ? size + QStringLiteral(" мм") : size;
 }
 
+// «85 000,00/т»: the amount as money is shown, and what it is for.
+QString PriceText(const BillItem& item) {
+    const auto price = Decimal::FromText(item.price(), DecimalComma);
+    return ToQString(GroupedMoneyText(price.value())) + u'/' +
+           ToQString(PriceUnitName(item.priceUnit()));
+}
+
 GroupedRow LineRow(const QString& text) {
-    GroupedRow row{{}, true, true};
+    GroupedRow row{{}, true, true, false};
     row.cells[col::Name] = text;
     return row;
 }
 
 GroupedRow SumRow(const QString& label, const MassSum& sum) {
-    GroupedRow row{{}, true, false};
+    GroupedRow row{{}, true, false, false};
     row.cells[col::Name] =
         label + QStringLiteral(": ") + ToQString(sum.TonnesText()) + QStringLiteral(" т");
     row.cells[col::TotalMass] = ToQString(sum.KilogramsText());
@@ -103,7 +112,7 @@ GroupedRow SumRow(const QString& label, const MassSum& sum) {
     return row;
 }
 
-std::vector<GroupedRow> GroupedRows(const Bill& bill) {
+std::vector<GroupedRow> GroupedRows(const Bill& bill, int vatRate) {
     const BillTotals& totals = bill.totals();
     std::vector<GroupedRow> rows;
     for (const TotalGroup& group : totals.byProduct) {
@@ -119,13 +128,21 @@ std::vector<GroupedRow> GroupedRows(const Bill& bill) {
             row.cells[col::Count] = ItemText(item, BillColumn::Count);
             row.cells[col::ElementMass] = ItemText(item, BillColumn::ElementMass);
             row.cells[col::TotalMass] = ItemText(item, BillColumn::TotalMass);
-            row.cells[col::Price] = ItemText(item, BillColumn::Price);
-            row.cells[col::Cost] = ItemText(item, BillColumn::Cost);
+            if (item.hasPrice()) {
+                row.cells[col::Price] = PriceText(item);
+                row.cells[col::Cost] = ToQString(GroupedMoneyText(item.cost()));
+            }
             rows.push_back(std::move(row));
         }
         rows.push_back(SumRow(QStringLiteral("Итого"), group.sum));
     }
     rows.push_back(SumRow(QStringLiteral("Всего"), totals.all));
+    if (vatRate > 0 && totals.all.pricedCount > 0) {
+        GroupedRow vat = LineRow(ToQString(VatLine(totals.all.cost, vatRate)));
+        vat.bold = false;
+        vat.atTheRight = true; // under the cost total
+        rows.push_back(std::move(vat));
+    }
     rows.push_back(LineRow(QStringLiteral("В том числе по маркам стали")));
     for (const TotalGroup& grade : totals.bySteelGrade)
         rows.push_back(SumRow(ToQString(grade.name), grade.sum));
@@ -152,6 +169,8 @@ public:
             return row.bold;
         case print_role::ToTheEnd:
             return row.across && index.column() == col::Name;
+        case print_role::AtTheRight:
+            return row.atTheRight;
         default:
             return {};
         }
@@ -180,8 +199,8 @@ QPageLayout BillPageLayout() {
 }
 
 bool PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,
-               const QDate& date, const PrintProgress& progress) {
-    const GroupedListModel model(GroupedRows(bill));
+               const QDate& date, const PrintProgress& progress, int vatRate) {
+    const GroupedListModel model(GroupedRows(bill, vatRate));
     QString heading = QStringLiteral("Дата: ") + date.toString(QStringLiteral("dd.MM.yyyy"));
     if (!fileName.isEmpty())
         heading = QStringLiteral("Файл: ") + fileName + QStringLiteral("        ") + heading;

@@ -19,6 +19,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <utility>
 #include <variant>
 
 namespace tarven {
@@ -35,6 +36,9 @@ using Keys = std::variant<QKeySequence, QKeySequence::StandardKey>;
 constexpr int FittedRows = 200;
 
 const QString VatRateKey = QStringLiteral("bill/vatRate");
+const QString ThousandthsKey = QStringLiteral("bill/scheduleThousandths");
+const QString WeldKey = QStringLiteral("bill/scheduleWeldMetal");
+const QString SheetSizesKey = QStringLiteral("bill/scheduleSheetSizes");
 constexpr int HighestVatRate = 99;
 
 } // namespace
@@ -193,8 +197,17 @@ void BillWindow::buildActions() {
     weldAction_ =
         make("actSpecWeld", QStringLiteral("Масса наплавленного металла 1 % в спецификации"), {},
              SP::SP_FileIcon, nullptr, [] {});
-    for (QAction* option : {thousandthsAction_, weldAction_})
+    sheetSizesAction_ =
+        make("actSpecSheetSizes", QStringLiteral("Лист в спецификации с размерами (—10x1500x3000)"),
+             {}, SP::SP_FileIcon, nullptr, [] {});
+    // The schedule's options stay as the user left them, from one run to the next.
+    for (const auto& [option, key] :
+         {std::pair{thousandthsAction_, ThousandthsKey}, std::pair{weldAction_, WeldKey},
+          std::pair{sheetSizesAction_, SheetSizesKey}}) {
         option->setCheckable(true);
+        option->setChecked(QSettings().value(key, false).toBool());
+        connect(option, &QAction::toggled, this, [key](bool on) { QSettings().setValue(key, on); });
+    }
     vatAction_ = make("actVat", QStringLiteral("Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::askVatRate);
     cuttingAction_ = make("actCutting", QStringLiteral("Раскрой…"), {}, SP::SP_FileIcon, nullptr,
@@ -210,7 +223,8 @@ void BillWindow::buildMenusAndToolBar() {
     file->addSeparator();
     file->addActions({printAction_, pdfAction_});
     file->addSeparator();
-    file->addActions({printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_});
+    file->addActions(
+        {printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_, sheetSizesAction_});
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
     edit->setObjectName(QStringLiteral("mnuBillEdit"));

@@ -262,7 +262,7 @@ void BillWindow::exportWorkbook() {
 
 void BillWindow::printList() {
     printPages([this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-        PaintBill(device, model_.bill(), name, today);
+        PaintBill(device, model_.bill(), name, today, {}, vatRate_);
     });
 }
 
@@ -284,7 +284,7 @@ void BillWindow::printPages(const PagePainter& paint) {
 void BillWindow::savePdf() {
     savePdfOf(QStringLiteral("Ведомость металлопроката"),
               [this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-                  PaintBill(device, model_.bill(), name, today);
+                  PaintBill(device, model_.bill(), name, today, {}, vatRate_);
               });
 }
 
@@ -325,6 +325,7 @@ MetalSchedule BillWindow::metalSchedule() const {
     MetalScheduleOptions options;
     options.tonneDecimals = thousandthsAction_->isChecked() ? 3 : 2;
     options.weldMetal = weldAction_->isChecked();
+    options.sheetDimensions = sheetSizesAction_->isChecked();
     for (const Offer& grade : grades_) {
         if (!grade.note.isEmpty())
             options.gradeStandards.emplace(ToText(grade.text), ToText(grade.note));

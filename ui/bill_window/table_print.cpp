@@ -26,6 +26,7 @@ struct Cell {
     QString text;
     qreal advance = 0; // the text's width on one line
     bool toTheEnd = false;
+    bool atTheRight = false;
 };
 
 struct Row {
@@ -91,7 +92,7 @@ Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table)
     columns_ = model.columnCount();
     header_.bold = true;
     for (int c = 0; c < columns_; ++c) {
-        header_.cells.push_back({model.headerData(c, Qt::Horizontal).toString(), 0, false});
+        header_.cells.push_back({model.headerData(c, Qt::Horizontal).toString(), 0, false, false});
         const auto alignment =
             model.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         numbers_.push_back(alignment.testFlag(Qt::AlignRight));
@@ -116,6 +117,7 @@ Row Layout::readRow(const QAbstractItemModel& model, int r) const {
         Cell& cell = row.cells[static_cast<std::size_t>(c)];
         cell.text = index.data().toString();
         cell.toTheEnd = index.data(print_role::ToTheEnd).toBool();
+        cell.atTheRight = index.data(print_role::AtTheRight).toBool();
         if (!cell.text.isEmpty())
             cell.advance = metrics.horizontalAdvance(cell.text);
     }
@@ -230,9 +232,10 @@ void Layout::paintRow(QPainter& painter, const Row& row, qreal top, QList<QLineF
         const qreal width = cellWidth(row, c);
         if (!cell.text.isEmpty()) {
             const bool header = &row == &header_;
-            const Qt::Alignment alignment = header ? Qt::AlignHCenter
-                                            : numbers_[static_cast<std::size_t>(c)] ? Qt::AlignRight
-                                                                                    : Qt::AlignLeft;
+            const Qt::Alignment alignment =
+                header ? Qt::AlignHCenter
+                       : (numbers_[static_cast<std::size_t>(c)] || cell.atTheRight ? Qt::AlignRight
+                                                                                   : Qt::AlignLeft);
             // A text that fits on one line is drawn without the search for breaks.
             const qreal room = width - 2 * padding_;
             const bool oneLine = cell.advance > 0 && cell.advance <= room;

@@ -133,6 +133,7 @@ private:
     QAction* pdfSpecAction_ = nullptr;
     QAction* thousandthsAction_ = nullptr; // the metal schedule's masses to 0,001 t
     QAction* weldAction_ = nullptr;        // its line of weld metal
+    QAction* sheetSizesAction_ = nullptr;  // its sheets as «—10x1500x3000», not «—10»
     int vatRate_ = 0;
 };
 

@@ -19,6 +19,8 @@ namespace print_role {
 inline constexpr int Bold = Qt::UserRole + 100;
 // On a cell, true where its text runs on to the last column, over the cells after it.
 inline constexpr int ToTheEnd = Qt::UserRole + 101;
+// On a cell, true where its text stands at the cell's right, as a line under a total does.
+inline constexpr int AtTheRight = Qt::UserRole + 102;
 } // namespace print_role
 
 struct PrintedTable {
