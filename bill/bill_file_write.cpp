@@ -2,7 +2,7 @@
 #include "item_file_fields.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"
-#include "utf8.h"
+#include "tarven/text/utf8.h"
 
 #include <charconv>
 #include <string_view>

@@ -1,7 +1,7 @@
 // Splitting CSV bytes into records and fields, with the line of each field.
 #include "csv_records.h"
 
-#include "utf8.h"
+#include "tarven/text/utf8.h"
 
 namespace tarven {
 

@@ -3,7 +3,7 @@
 #include "tarven/catalogue/line_list.h"
 
 #include "tarven/catalogue/line_list_file.h"
-#include "tarven/catalogue/windows1251.h"
+#include "tarven/text/windows1251.h"
 
 #include <algorithm>
 #include <bit>

@@ -9,11 +9,12 @@
 #include "csv_table.h"
 #include "row_sources.h"
 #include "section_rows.h"
+#include "source_text.h"
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/catalogue/size_data_files.h"
-#include "text_codec.h"
+#include "tarven/text/utf8.h"
+#include "tarven/text/windows1251.h"
 #include "tool_main.h"
-#include "windows1251_encoder.h"
 
 #include <algorithm>
 #include <array>
@@ -83,7 +84,7 @@ void WriteLineList(const fs::path& programDir, std::string_view relative, const 
         const Text& entry = lines[k];
         const std::string where = std::string(relative) + " line " + std::to_string(k + 1);
         if (entry.empty() || entry.front() == u' ' || entry.back() == u' ') {
-            throw std::runtime_error(where + ": empty, or blanks around \"" + TextToUtf8(entry) +
+            throw std::runtime_error(where + ": empty, or blanks around \"" + EncodeUtf8(entry) +
                                      "\"");
         }
         if (entry.find_first_of(u"\r\n") != Text::npos) {
@@ -91,7 +92,7 @@ void WriteLineList(const fs::path& programDir, std::string_view relative, const 
         }
         const auto encoded = EncodeWindows1251(entry);
         if (!encoded) {
-            throw std::runtime_error(where + ": not in Windows-1251: " + TextToUtf8(entry));
+            throw std::runtime_error(where + ": not in Windows-1251: " + EncodeUtf8(entry));
         }
         bytes += *encoded;
         bytes += "\r\n";
@@ -117,7 +118,7 @@ void WriteFamily(const fs::path& sources, const fs::path& programDir, std::strin
                  std::span<const SizeFiles> rows, std::string_view massColumn) {
     LineList heads;
     for (const SizeFiles& files : rows) {
-        heads.push_back(Utf8ToText(SourceOf(files.NamesPath).head));
+        heads.push_back(SourceText(SourceOf(files.NamesPath).head));
         WritePair(sources, programDir, files, massColumn);
     }
     WriteLineList(programDir, headFile, heads);
@@ -176,13 +177,13 @@ void WriteSteelGrades(const fs::path& sources, const fs::path& programDir) {
     LineList grades;
     LineList standards;
     for (const auto& fields : table.rows) {
-        grades.push_back(Utf8ToText(fields[grade]));
-        standards.push_back(Utf8ToText(fields[standard]));
+        grades.push_back(SourceText(fields[grade]));
+        standards.push_back(SourceText(fields[standard]));
     }
     const CsvTable described = ReadCsv(sources / "steel_grades_27772.csv");
     const std::size_t describedGrade = described.column("grade");
     for (const auto& fields : described.rows) {
-        if (std::find(grades.begin(), grades.end(), Utf8ToText(fields[describedGrade])) ==
+        if (std::find(grades.begin(), grades.end(), SourceText(fields[describedGrade])) ==
             grades.end()) {
             throw std::runtime_error("steel_grade_standards: no standard of " +
                                      fields[describedGrade]);
@@ -234,7 +235,7 @@ void WriteMaterials(const fs::path& sources, const fs::path& programDir) {
         if (named->withGrade) {
             name += (name.empty() ? "" : " ") + fields[grade];
         }
-        names.push_back(Utf8ToText(name));
+        names.push_back(SourceText(name));
         densities.push_back(CommaNumber(fields[density]));
     }
     WriteLineList(programDir, MaterialFiles.NamesPath, names);

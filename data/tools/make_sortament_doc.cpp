@@ -6,10 +6,11 @@
 // printed sortament cannot disagree with what the program calculates with.
 #include "row_sources.h"
 #include "rtf_document.h"
+#include "source_text.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/catalogue/catalogue.h"
-#include "text_codec.h"
+#include "tarven/text/utf8.h"
 #include "tool_main.h"
 
 #include <array>
@@ -31,7 +32,7 @@ Text CheckeredSheetTitle(const Text& kind, const SizeFiles& files) {
     if (source == nullptr || source->standard.empty()) {
         return kind;
     }
-    return kind + u' ' + Utf8ToText(source->standard);
+    return kind + u' ' + SourceText(source->standard);
 }
 
 // The expanded sheet is listed by its designation, not by a thickness.
@@ -92,7 +93,7 @@ LineList SheetMasses(const LineList& thicknesses) {
     for (const Text& t : thicknesses) {
         const auto value = TextToNumber(t, DecimalComma);
         if (!value) {
-            throw std::runtime_error("not a thickness: " + TextToUtf8(t));
+            throw std::runtime_error("not a thickness: " + EncodeUtf8(t));
         }
         // kg/m³ by a thickness in mm: a thousandth of the density per millimetre.
         const double perSquareMetre = *value * SteelDensityKgPerM3 / 1000;

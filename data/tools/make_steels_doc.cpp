@@ -6,7 +6,7 @@
 // the mass formulae are those the data tree and the calculation use.
 #include "csv_table.h"
 #include "rtf_document.h"
-#include "text_codec.h"
+#include "source_text.h"
 #include "tool_main.h"
 
 #include <string>

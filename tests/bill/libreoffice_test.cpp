@@ -2,6 +2,7 @@
 // and saves it back as a file the program reads. Skipped where it is not installed.
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/text/utf8.h"
 #include "tests/bill/items.h"
 #include "tests/support/temp_tree.h"
 
@@ -34,24 +35,6 @@ std::optional<std::filesystem::path> FindOffice() {
 std::string Read(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::string Utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        // The texts of this test are within the BMP.
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
 }
 
 // One cell of a flat OpenDocument spreadsheet.
@@ -170,7 +153,7 @@ Bill BillOfEveryKind() {
 
 // A text the file guards against a spreadsheet's formulas shows with its guard.
 std::string Shown(std::u16string_view text) {
-    const std::string utf8 = Utf8(text);
+    const std::string utf8 = EncodeUtf8(text);
     return text.starts_with(u'=') || text.starts_with(u'@') || text.starts_with(u'-') ||
                    text.starts_with(u'+')
                ? "'" + utf8
@@ -189,7 +172,7 @@ TEST_F(LibreOffice, OpensTheFileWithNumbersInTheirColumnsAndSavesOneThatReadsBac
     const auto rows = Rows(Read(tree.root() / "out" / "bill.fods"));
     ASSERT_GE(rows.size(), bill.size() + 1);
     for (std::size_t c = 0; c < BillColumnCount; ++c) {
-        EXPECT_EQ(rows[0][c].text, Utf8(BillColumnTitles[c])) << "header column " << c + 1;
+        EXPECT_EQ(rows[0][c].text, EncodeUtf8(BillColumnTitles[c])) << "header column " << c + 1;
     }
     for (std::size_t row = 0; row < bill.size(); ++row) {
         for (std::size_t c = 0; c < BillColumnCount; ++c) {

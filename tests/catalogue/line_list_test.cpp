@@ -1,10 +1,9 @@
-// Tests of the line-list format: line ends, decoding, size limits and failures.
+// Tests of the line-list format: line ends, entries, size limits and failures.
 #include "tarven/catalogue/line_list.h"
 #include "tarven/catalogue/line_list_file.h"
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -73,50 +72,6 @@ INSTANTIATE_TEST_SUITE_P(
                     LineEndCase{"SecondLfAfterCrLf", "a\r\n\nb", {u"a", u"\nb"}},
                     LineEndCase{"BlanksKept", "  12,3 \r\n\t\r\n ", {u"  12,3 ", u"\t", u" "}}),
     RowName{});
-
-struct DecodeCase {
-    const char* name;
-    unsigned char byte;
-    char16_t expected;
-};
-
-class Decoding : public testing::TestWithParam<DecodeCase> {};
-
-TEST_P(Decoding, MapsByteToCharacter) {
-    const char byte = static_cast<char>(GetParam().byte);
-    EXPECT_EQ(DecodeWindows1251(std::string_view(&byte, 1)), Text(1, GetParam().expected));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Windows1251, Decoding,
-    testing::Values(
-        DecodeCase{"Nul", 0x00, u'\u0000'}, DecodeCase{"Comma", ',', u','},
-        DecodeCase{"Delete", 0x7F, u'\u007F'}, DecodeCase{"Dje", 0x80, u'\u0402'},
-        DecodeCase{"LowQuote", 0x82, u'\u201A'}, DecodeCase{"Euro", 0x88, u'\u20AC'},
-        // Ќ and Ћ, and their small letters, do not follow Unicode order.
-        DecodeCase{"CapitalKje", 0x8D, u'\u040C'}, DecodeCase{"CapitalTshe", 0x8E, u'\u040B'},
-        DecodeCase{"SmallKje", 0x9D, u'\u045C'}, DecodeCase{"SmallTshe", 0x9E, u'\u045B'},
-        DecodeCase{"CapitalGheWithUpturn", 0xA5, u'\u0490'},
-        DecodeCase{"SmallGheWithUpturn", 0xB4, u'\u0491'},
-        DecodeCase{"NoCharacter", 0x98, u'\uFFFD'}, DecodeCase{"TradeMark", 0x99, u'\u2122'},
-        DecodeCase{"NoBreakSpace", 0xA0, u'\u00A0'}, DecodeCase{"CapitalYo", 0xA8, u'\u0401'},
-        DecodeCase{"Degree", 0xB0, u'\u00B0'}, DecodeCase{"SmallYo", 0xB8, u'\u0451'},
-        DecodeCase{"NumeroSign", 0xB9, u'\u2116'}, DecodeCase{"SmallYi", 0xBF, u'\u0457'},
-        DecodeCase{"CapitalA", 0xC0, u'\u0410'}, DecodeCase{"CapitalYa", 0xDF, u'\u042F'},
-        DecodeCase{"SmallA", 0xE0, u'\u0430'}, DecodeCase{"SmallYa", 0xFF, u'\u044F'}),
-    RowName{});
-
-TEST(Decoding, EveryByteButTheGapIsItsOwnCharacter) {
-    std::string all;
-    for (int b = 0; b < 256; ++b)
-        all += static_cast<char>(b);
-    const Text text = DecodeWindows1251(all);
-    ASSERT_EQ(text.size(), 256u);
-    std::vector<char16_t> seen(text.begin(), text.end());
-    std::sort(seen.begin(), seen.end());
-    EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
-    EXPECT_EQ(std::count(text.begin(), text.end(), u'\uFFFD'), 1);
-}
 
 TEST(LineListFile, DecodesEntries) {
     test::TempTree tree;

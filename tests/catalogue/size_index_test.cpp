@@ -1,28 +1,12 @@
 // Finding sizes in the index over the shipped tree, by the designations estimators write.
 #include "tarven/catalogue/size_index.h"
+#include "tarven/text/utf8.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace tarven {
 namespace {
-
-std::string Utf8(std::u16string_view text) {
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 const SizeIndex& Shipped() {
     static const SizeIndex index = SizeIndex::Build(TARVEN_SHIPPED_PROGRAM_DIR);
@@ -35,7 +19,7 @@ std::string First(std::u16string_view query) {
     if (found.matches.empty())
         return "no match";
     const SizeEntry& entry = Shipped().entries()[found.matches.front().entry];
-    return Utf8(Shipped().categoryOf(entry).name) + " / " + Utf8(entry.designation);
+    return EncodeUtf8(Shipped().categoryOf(entry).name) + " / " + EncodeUtf8(entry.designation);
 }
 
 TEST(ShippedSizeIndex, ReadsEveryListOfTheTree) {
@@ -93,7 +77,7 @@ constexpr Example Examples[] = {
 
 TEST(ShippedSizeIndex, EachWrittenFormFindsItsSizeFirst) {
     for (const Example& example : Examples)
-        EXPECT_EQ(First(example.query), example.first) << Utf8(example.query);
+        EXPECT_EQ(First(example.query), example.first) << EncodeUtf8(example.query);
 }
 
 // Typed otherwise: either x, any case, spaces, Latin letters that look
@@ -124,7 +108,7 @@ constexpr Example Variants[] = {
 
 TEST(ShippedSizeIndex, OtherSpellingsAndNarrowing) {
     for (const Example& example : Variants)
-        EXPECT_EQ(First(example.query), example.first) << Utf8(example.query);
+        EXPECT_EQ(First(example.query), example.first) << EncodeUtf8(example.query);
 }
 
 // A designation in several standards is listed once for each, the newest
@@ -134,7 +118,8 @@ TEST(ShippedSizeIndex, OneDesignationInSeveralStandards) {
     std::vector<std::string> categories;
     for (const SizeMatch& match : found.matches) {
         if (match.tier == MatchTier::Exact)
-            categories.push_back(Utf8(Shipped().categoryOf(Shipped().entries()[match.entry]).name));
+            categories.push_back(
+                EncodeUtf8(Shipped().categoryOf(Shipped().entries()[match.entry]).name));
     }
     EXPECT_EQ(categories, (std::vector<std::string>{
                               "Двутавр нормальный (Б) ГОСТ Р 57837-2017",
@@ -146,7 +131,7 @@ TEST(ShippedSizeIndex, OneDesignationInSeveralStandards) {
     const SizeSearch sixteen = Shipped().search(u"16");
     std::vector<std::string> channels;
     for (std::size_t i = 0; i < 4; ++i)
-        channels.push_back(Utf8(Shipped().entries()[sixteen.matches[i].entry].designation));
+        channels.push_back(EncodeUtf8(Shipped().entries()[sixteen.matches[i].entry].designation));
     EXPECT_EQ(channels, (std::vector<std::string>{"16У", "16аУ", "16П", "16аП"}));
 }
 
@@ -173,7 +158,8 @@ TEST(ShippedSizeIndex, EverySizeIsFoundAsWritten) {
         const bool exact = it != found.matches.end() &&
                            (it->tier == MatchTier::Exact || it->tier == MatchTier::Series);
         if (!exact && ++notFound <= 10)
-            ADD_FAILURE() << Utf8(index.categoryOf(entry).name) << " / " << Utf8(entry.designation);
+            ADD_FAILURE() << EncodeUtf8(index.categoryOf(entry).name) << " / "
+                          << EncodeUtf8(entry.designation);
     }
     EXPECT_EQ(notFound, 0u);
 }

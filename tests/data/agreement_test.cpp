@@ -6,7 +6,7 @@
 #include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
-#include "text_codec.h"
+#include "tarven/text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,7 +99,7 @@ TEST_P(Agreement, EveryRowWithinThePrintedRounding) {
     std::string worst;
     for (std::size_t k = 0; k < names.size(); ++k) {
         const std::string row = std::string(files->NamesPath) + " line " + std::to_string(k + 1) +
-                                " \"" + data::TextToUtf8(names[k]) + "\"";
+                                " \"" + EncodeUtf8(names[k]) + "\"";
         const DimensionInputs inputs{table.shape, Dimensions(names[k]),
                                      false,       NumberToText(SteelDensityKgPerM3, DecimalComma),
                                      {},          {}};
@@ -117,13 +117,13 @@ TEST_P(Agreement, EveryRowWithinThePrintedRounding) {
                                 formula * coefficientShare) *
                                (1 + 1e-9);
         const double difference = std::abs(formula - *printed);
-        EXPECT_LE(difference, allowed) << row << ": printed " << data::TextToUtf8(masses[k])
+        EXPECT_LE(difference, allowed) << row << ": printed " << EncodeUtf8(masses[k])
                                        << " kg/m, the dimensions give " << formula;
         if (difference / allowed > worstShare) {
             worstShare = difference / allowed;
             std::ostringstream out;
-            out << data::TextToUtf8(names[k]) << ": printed " << data::TextToUtf8(masses[k])
-                << ", formula " << formula;
+            out << EncodeUtf8(names[k]) << ": printed " << EncodeUtf8(masses[k]) << ", formula "
+                << formula;
             worst = out.str();
         }
     }

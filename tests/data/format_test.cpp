@@ -2,8 +2,8 @@
 // CR LF line ends, no empty entries, no blanks, names and masses in pairs.
 #include "shipped_tree.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/text/utf8.h"
 #include "tests/support/row_name.h"
-#include "text_codec.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -75,9 +75,9 @@ TEST_P(EveryFile, EntriesAreNonEmptyWithoutBlanks) {
         }
         EXPECT_TRUE(e.front() != u' ' && e.front() != u'\t' && e.back() != u' ' &&
                     e.back() != u'\t')
-            << where << ": blanks around \"" << data::TextToUtf8(e) << "\"";
+            << where << ": blanks around \"" << EncodeUtf8(e) << "\"";
         EXPECT_EQ(e.find(u'\n'), Text::npos)
-            << where << ": a bare LF in \"" << data::TextToUtf8(e) << "\"";
+            << where << ": a bare LF in \"" << EncodeUtf8(e) << "\"";
     }
 }
 
@@ -123,9 +123,8 @@ TEST_P(Pair, MassesArePositiveNumbers) {
     const auto masses = ReadEntries(GetParam().MassPath);
     for (std::size_t k = 0; k < masses.size(); ++k) {
         const auto value = TextToNumber(masses[k], DecimalComma);
-        EXPECT_TRUE(value && *value > 0)
-            << GetParam().MassPath << " line " << k + 1 << ": \"" << data::TextToUtf8(masses[k])
-            << "\" is not a positive number";
+        EXPECT_TRUE(value && *value > 0) << GetParam().MassPath << " line " << k + 1 << ": \""
+                                         << EncodeUtf8(masses[k]) << "\" is not a positive number";
     }
 }
 
@@ -141,7 +140,7 @@ TEST(SheetThicknesses, ArePositiveNumbers) {
     for (std::size_t k = 0; k < thicknesses.size(); ++k) {
         const auto value = TextToNumber(thicknesses[k], DecimalComma);
         EXPECT_TRUE(value && *value > 0)
-            << head << " line " << k + 1 << ": \"" << data::TextToUtf8(thicknesses[k])
+            << head << " line " << k + 1 << ": \"" << EncodeUtf8(thicknesses[k])
             << "\" is not a positive number";
     }
 }

@@ -4,8 +4,8 @@
 #include "shipped_tree.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/text/utf8.h"
 #include "tests/support/row_name.h"
-#include "text_codec.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -200,7 +200,7 @@ void PrintTo(const Rule& rule, std::ostream* os) {
 
 // A bound as the data writes numbers: four decimals, decimal comma.
 std::string Shown(double value) {
-    return data::TextToUtf8(NumberToText(std::round(value * 1e4) / 1e4, DecimalComma));
+    return EncodeUtf8(NumberToText(std::round(value * 1e4) / 1e4, DecimalComma));
 }
 
 double HalfLastDigit(const Text& printed) {
@@ -216,7 +216,7 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
     const auto names = ReadEntries(rule.files.NamesPath);
     const auto masses = ReadEntries(rule.files.MassPath);
     for (std::size_t k = 0; k < names.size() && k < masses.size(); ++k) {
-        const std::string size = "size \"" + data::TextToUtf8(names[k]) + "\" (" +
+        const std::string size = "size \"" + EncodeUtf8(names[k]) + "\" (" +
                                  std::string(rule.files.NamesPath) + " line " +
                                  std::to_string(k + 1) + ")";
         const auto numbers = SizeNumbers(names[k]);
@@ -224,7 +224,7 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
             numbers.size() == rule.band.numbers ? rule.band.band(numbers) : std::nullopt;
         if (!band) {
             ADD_FAILURE() << rule.files.NamesPath << " line " << k + 1 << ": \""
-                          << data::TextToUtf8(names[k]) << "\" is not a size of this product";
+                          << EncodeUtf8(names[k]) << "\" is not a size of this product";
             continue;
         }
         const auto mass = TextToNumber(masses[k], DecimalComma);
@@ -233,7 +233,7 @@ TEST_P(Plausible, MassFollowsFromTheSize) {
         }
         const double slack = rule.band.printRounding ? HalfLastDigit(masses[k]) : 0;
         EXPECT_TRUE(*mass >= band->low - slack && *mass <= band->high + slack)
-            << rule.files.MassPath << " line " << k + 1 << ": mass " << data::TextToUtf8(masses[k])
+            << rule.files.MassPath << " line " << k + 1 << ": mass " << EncodeUtf8(masses[k])
             << ", expected " << Shown(band->low - slack) << " to " << Shown(band->high + slack)
             << " for " << size;
     }
@@ -272,8 +272,8 @@ TEST_P(SizeList, AscendsBySize) {
     const auto names = ReadEntries(GetParam());
     for (std::size_t k = 1; k < names.size(); ++k) {
         EXPECT_FALSE(SizeNumbers(names[k]) < SizeNumbers(names[k - 1]))
-            << GetParam() << " line " << k + 1 << ": \"" << data::TextToUtf8(names[k])
-            << "\" after \"" << data::TextToUtf8(names[k - 1]) << "\" (line " << k << ")";
+            << GetParam() << " line " << k + 1 << ": \"" << EncodeUtf8(names[k]) << "\" after \""
+            << EncodeUtf8(names[k - 1]) << "\" (line " << k << ")";
     }
 }
 

@@ -7,7 +7,7 @@
 #include "shipped_tree.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/catalogue/size_data.h"
-#include "text_codec.h"
+#include "tarven/text/utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using data::Product;
 
 std::string Utf8(const Text& text) {
-    return data::TextToUtf8(text);
+    return EncodeUtf8(text);
 }
 
 std::string Where(std::string_view path, std::size_t k) {

@@ -1,5 +1,6 @@
 // Fuzz target: the line-list reader on arbitrary file contents.
 #include "tarven/catalogue/line_list_file.h"
+#include "tarven/text/windows1251.h"
 #include "tests/fuzz/require.h"
 
 #include <cstddef>

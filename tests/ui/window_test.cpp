@@ -1,28 +1,23 @@
 // The window tests' fixture.
 #include "tests/ui/window_test.h"
 
+#include "tarven/text/windows1251.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 #include <filesystem>
+#include <optional>
 
 namespace tarven::test {
 
 std::string Cp1251(std::u16string_view text) {
-    std::string bytes;
-    for (const char16_t c : text) {
-        if (c < 0x80)
-            bytes += static_cast<char>(c);
-        else if (c >= u'А' && c <= u'я')
-            bytes += static_cast<char>(0xC0 + (c - u'А'));
-        else if (c == u'Ё')
-            bytes += '\xA8';
-        else if (c == u'ё')
-            bytes += '\xB8';
-        else
-            ADD_FAILURE() << "no Windows-1251 byte for U+" << std::hex << int(c);
+    std::optional<std::string> bytes = EncodeWindows1251(text);
+    if (!bytes) {
+        ADD_FAILURE() << "a character of the fixture has no Windows-1251 byte";
+        return {};
     }
-    return bytes;
+    return std::move(*bytes);
 }
 
 std::string LineFile(std::initializer_list<std::u16string_view> lines) {

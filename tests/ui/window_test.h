@@ -22,7 +22,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tarven::test {
 
-// Windows-1251 bytes of a text of ASCII and Russian letters.
+// Windows-1251 bytes of a text; a character outside the code page fails the test.
 std::string Cp1251(std::u16string_view text);
 
 // The bytes of a line-list file: the lines in Windows-1251, each ended by CR LF.

@@ -2,6 +2,7 @@
 #include "tarven/ui/bill_window/bill_workbook.h"
 
 #include "tarven/calc/number_text.h"
+#include "tarven/text/utf8.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
@@ -19,10 +20,6 @@
 namespace tarven {
 
 namespace {
-
-std::string Utf8(std::u16string_view text) {
-    return ToQString(text).toStdString();
-}
 
 // libxlsxwriter writes numbers with the C library's printf, which follows
 // the numeric locale: under a Russian one it would write 1,5 into the XML,
@@ -53,7 +50,7 @@ void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::u16
                  lxw_format* format, const std::string& formula = {}) {
     const std::optional<double> value = TextToNumber(text, DecimalComma);
     if (!value)
-        worksheet_write_string(sheet, row, column, Utf8(text).c_str(), format);
+        worksheet_write_string(sheet, row, column, EncodeUtf8(text).c_str(), format);
     else if (formula.empty())
         worksheet_write_number(sheet, row, column, *value, format);
     else
@@ -246,7 +243,7 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
     ColumnWidths widths;
     for (std::size_t column = 0; column < BillColumnCount; ++column) {
         const std::u16string_view title = BillColumnTitles[column];
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), Utf8(title).c_str(),
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), EncodeUtf8(title).c_str(),
                                formats.header);
         widths.fit(static_cast<lxw_col_t>(column), LongestWord(title));
     }
@@ -280,7 +277,8 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
                          (column == BillColumn::Size && bill[item].family() == Family::FlatSheet))
                     WriteNumber(sheet, row, place, text, format);
                 else
-                    worksheet_write_string(sheet, row, place, Utf8(text).c_str(), formats.text);
+                    worksheet_write_string(sheet, row, place, EncodeUtf8(text).c_str(),
+                                           formats.text);
             }
             ++row;
         }
@@ -288,7 +286,7 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
         const auto range = [first, last](BillColumn column) {
             return "=SUM(" + Cell(first, column) + ":" + Cell(last, column) + ")";
         };
-        WriteSumRow(sheet, formats, row, "Итого: " + Utf8(group.name), group.sum,
+        WriteSumRow(sheet, formats, row, "Итого: " + EncodeUtf8(group.name), group.sum,
                     range(BillColumn::TotalMass), range(BillColumn::Cost), widths);
         massTotals.push_back(Cell(row, BillColumn::TotalMass));
         if (group.sum.pricedCount > 0)
@@ -370,7 +368,7 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
             std::string criterion = unnamed ? "\"=\"" : "A";
             if (!unnamed)
                 criterion += std::to_string(row + 1);
-            writeSum(Utf8(group.name), group.sum, by, criterion, false);
+            writeSum(EncodeUtf8(group.name), group.sum, by, criterion, false);
         }
         ++row;
     };

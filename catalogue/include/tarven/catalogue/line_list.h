@@ -173,7 +173,4 @@ std::filesystem::path SpelledDataPath(const std::filesystem::path& programDir,
 // again before the call returns; nothing is cached.
 ListResult ReadLineList(const std::filesystem::path& programDir, std::string_view relativePath);
 
-// Decodes Windows-1251 text; 0x98, which has no character, becomes U+FFFD.
-Text DecodeWindows1251(std::string_view bytes);
-
 } // namespace tarven

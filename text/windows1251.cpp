@@ -1,8 +1,7 @@
-// Decoding of the Windows-1251 code page that the data files are written in.
-#include "tarven/catalogue/windows1251.h"
+// The Windows-1251 code page: a table for the bytes 0x80 to 0xBF, arithmetic for the rest.
+#include "tarven/text/windows1251.h"
 
-#include "tarven/catalogue/line_list.h"
-
+#include <algorithm>
 #include <array>
 
 namespace tarven {
@@ -62,10 +61,28 @@ void DecodeWindows1251Into(std::string_view bytes, char16_t* out) {
         out[i] = Table[in[i]];
 }
 
-Text DecodeWindows1251(std::string_view bytes) {
-    Text text(bytes.size(), u'\0');
+std::u16string DecodeWindows1251(std::string_view bytes) {
+    std::u16string text(bytes.size(), u'\0');
     DecodeWindows1251Into(bytes, text.data());
     return text;
+}
+
+std::optional<std::string> EncodeWindows1251(std::u16string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const char16_t c : text) {
+        if (c < 0x80) {
+            bytes.push_back(static_cast<char>(c));
+        } else if (c >= 0x0410 && c <= 0x044F) {
+            bytes.push_back(static_cast<char>(0xC0 + (c - 0x0410)));
+        } else if (const auto* at = std::find(UpperBlock.begin(), UpperBlock.end(), c);
+                   at != UpperBlock.end() && c != u'\uFFFD') {
+            bytes.push_back(static_cast<char>(0x80 + (at - UpperBlock.begin())));
+        } else {
+            return std::nullopt;
+        }
+    }
+    return bytes;
 }
 
 } // namespace tarven

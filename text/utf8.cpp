@@ -1,5 +1,5 @@
 // UTF-8 encoding and strict decoding, with surrogate pairs beyond the BMP.
-#include "utf8.h"
+#include "tarven/text/utf8.h"
 
 #include <cstdint>
 
@@ -58,6 +58,12 @@ char* PutUtf8(char* out, std::u16string_view text) {
     return out;
 }
 
+std::string EncodeUtf8(std::u16string_view text) {
+    std::string bytes(MaxUtf8BytesPerUnit * text.size(), '\0');
+    bytes.resize(static_cast<std::size_t>(PutUtf8(bytes.data(), text) - bytes.data()));
+    return bytes;
+}
+
 bool DecodeUtf8(std::string_view bytes, std::u16string& text) {
     text.clear();
     for (std::size_t i = 0; i < bytes.size();) {
@@ -107,6 +113,14 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& text) {
         i += 1 + extra;
     }
     return true;
+}
+
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
+    std::u16string text;
+    if (!DecodeUtf8(bytes, text)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 } // namespace tarven

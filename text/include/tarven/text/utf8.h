@@ -1,7 +1,9 @@
-// UTF-8, the encoding of the bill's file, to and from the texts of the core.
+// UTF-8 to and from the UTF-16 texts of the core: the list's file, the
+// workbook and the data sources are written in it.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +16,15 @@ inline constexpr std::size_t MaxUtf8BytesPerUnit = 3;
 // unit, and returns the end of what it wrote. Unpaired surrogates become U+FFFD.
 char* PutUtf8(char* out, std::u16string_view text);
 
+// The text as UTF-8, as PutUtf8 writes it.
+std::string EncodeUtf8(std::u16string_view text);
+
 // Sets the text to the decoded bytes (reusing its storage); false, with the
-// text undefined, for bytes that are not well-formed UTF-8.
+// text undefined, for bytes that are not well-formed UTF-8: overlong forms,
+// encoded surrogates, code points beyond U+10FFFF and cut sequences are refused.
 bool DecodeUtf8(std::string_view bytes, std::u16string& text);
+
+// The decoded bytes, or nothing when they are not well-formed UTF-8.
+std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
 
 } // namespace tarven
