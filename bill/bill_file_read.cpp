@@ -352,8 +352,10 @@ std::u16string LoadSummaryText(const LoadedBill& loaded) {
     return text;
 }
 
-std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
-    if (bytes.starts_with(ByteOrderMark)) {
+std::variant<LoadedBill, BillFileError>
+ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>& progress) {
+    const std::size_t markBytes = bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    if (markBytes > 0) {
         bytes.remove_prefix(ByteOrderMark.size());
     }
     if (bytes.empty()) {
@@ -373,6 +375,9 @@ std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes) {
     }
     LoadedBill loaded;
     while (reader.Next(fields)) {
+        if (progress) {
+            progress(markBytes + reader.position());
+        }
         if (IsBlank(fields)) {
             continue;
         }

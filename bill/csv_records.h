@@ -26,6 +26,8 @@ public:
     bool Next(std::vector<CsvField>& fields);
     // The fault that ended the reading early, if any: Encoding or Quoting.
     const std::optional<BillFileError>& error() const { return error_; }
+    // How many of the bytes the records read so far took.
+    std::size_t position() const { return at_; }
 
 private:
     // Reads one field's bytes into raw_; false on a quoting fault.

@@ -9,16 +9,22 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <QVBoxLayout>
+#include <chrono>
 #include <utility>
 #include <variant>
 
@@ -35,6 +41,27 @@ using Keys = std::variant<QKeySequence, QKeySequence::StandardKey>;
 // view, few enough that a list of many thousands opens at once.
 constexpr int FittedRows = 200;
 
+// How often the progress of a long list's load is shown.
+constexpr std::chrono::milliseconds LoadProgressPeriod{100};
+
+// «Загрузка…» over a bar of the progress, centred where the table will be.
+QWidget* MakeLoadPage(QProgressBar*& bar) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    auto* label = new QLabel(QStringLiteral("Загрузка…"));
+    label->setAlignment(Qt::AlignCenter);
+    bar = new QProgressBar;
+    bar->setObjectName(QStringLiteral("LoadProgress"));
+    bar->setRange(0, 1000);
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(400);
+    column->addStretch();
+    column->addWidget(label);
+    column->addWidget(bar, 0, Qt::AlignHCenter);
+    column->addStretch();
+    return page;
+}
+
 const QString VatRateKey = QStringLiteral("bill/vatRate");
 const QString ThousandthsKey = QStringLiteral("bill/scheduleThousandths");
 const QString WeldKey = QStringLiteral("bill/scheduleWeldMetal");
@@ -44,8 +71,15 @@ constexpr int HighestVatRate = 99;
 } // namespace
 
 BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
-    : QMainWindow(parent), services_(services), working_(services.userDataDirectory()),
+    : BillWindow(services, nullptr, parent) {}
+
+BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoad> load,
+                       QWidget* parent)
+    : QMainWindow(parent), services_(services), load_(std::move(load)),
       grades_(ReadSteelGrades(services.programDirectory())) {
+    const bool waitForList = !load_;
+    if (waitForList)
+        load_ = std::make_unique<WorkingListLoad>(services.userDataDirectory(), nullptr, nullptr);
     setObjectName(QStringLiteral("BillWindow"));
     setWindowIcon(ProgramIcon());
     // The main window is the program: closing it ends the program, this
@@ -89,17 +123,24 @@ BillWindow::BillWindow(DesktopServices& services, QWidget* parent)
     split->setStretchFactor(0, 2);
     split->setStretchFactor(1, 1);
     split->setChildrenCollapsible(false);
-    setCentralWidget(split);
+    pages_ = new QStackedWidget;
+    pages_->addWidget(split);
+    pages_->addWidget(MakeLoadPage(loadProgress_));
+    setCentralWidget(pages_);
 
     buildActions();
     buildMenusAndToolBar();
-    // What the working list holds is on disk already: it is not written again.
-    restoreWorkingList();
-    updateTitle();
-    showTotals();
-    updateActions();
+    if (waitForList || load_->finished()) {
+        finishLoading();
+    } else {
+        pages_->setCurrentIndex(1);
+        enableCommands(false);
+        updateTitle();
+        loadPoll_ = new QTimer(this);
+        connect(loadPoll_, &QTimer::timeout, this, &BillWindow::showLoadProgress);
+        loadPoll_->start(LoadProgressPeriod);
+    }
 
-    connect(&model_, &BillModel::changed, this, &BillWindow::listChanged);
     connect(&model_, &BillModel::editRefused, this, &BillWindow::refuseEdit);
     connect(&model_.history(), &QUndoStack::cleanChanged, this, &BillWindow::updateTitle);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -261,6 +302,11 @@ void BillWindow::buildMenusAndToolBar() {
 }
 
 void BillWindow::addItem(BillItem item) {
+    if (loading()) {
+        addedWhileLoading_.push_back(std::move(item));
+        showList(false);
+        return;
+    }
     const bool first = model_.bill().empty();
     // Pieces of one element come one after another: each takes the last one's.
     if (item.element().empty() && !model_.lastElement().empty())

@@ -16,7 +16,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPdfWriter>
+#include <QProgressBar>
+#include <QStackedWidget>
 #include <QTableView>
+#include <QTimer>
+#include <utility>
 
 namespace tarven {
 
@@ -38,23 +42,58 @@ QString WithSuffix(QString path, const QString& suffix) {
 
 } // namespace
 
-void BillWindow::restoreWorkingList() {
-    working_.onCommitted(
+void BillWindow::finishLoading() {
+    if (!load_)
+        return;
+    auto loaded = [this] {
+        const WaitCursor wait;
+        return load_->take();
+    }();
+    load_.reset();
+    delete loadPoll_;
+    loadPoll_ = nullptr;
+    working_ = std::move(loaded.file);
+    pages_->setCurrentIndex(0);
+    // What the working list holds is on disk already: it is not written again.
+    restoreWorkingList(std::move(loaded.restored));
+    updateTitle();
+    showTotals();
+    enableCommands(true);
+    updateActions();
+    connect(&model_, &BillModel::changed, this, &BillWindow::listChanged);
+    // Added while the list was read: after its items, each a step of the history.
+    for (BillItem& item : std::exchange(addedWhileLoading_, {}))
+        addItem(std::move(item));
+}
+
+void BillWindow::showLoadProgress() {
+    if (load_)
+        loadProgress_->setValue(load_->permille());
+}
+
+// While the list loads, no command may change, save or show it.
+void BillWindow::enableCommands(bool enabled) {
+    for (QAction* action :
+         {newAction_,   openAction_,      saveAction_,    saveAsAction_,      exportAction_,
+          printAction_, pdfAction_,       copyAction_,    deleteAction_,      upAction_,
+          downAction_,  priceAction_,     cuttingAction_, elementAction_,     gradeAction_,
+          vatAction_,   printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_})
+        action->setEnabled(enabled);
+}
+
+void BillWindow::restoreWorkingList(std::variant<RestoredList, SetAsideList> restored) {
+    working_->onCommitted(
         this, [this](const std::optional<QString>& error) { TellWorkingFailure(error); });
-    if (working_.sharedWithAnother())
+    if (working_->sharedWithAnother())
         tell(QStringLiteral("Ведомость уже открыта в другом окне программы. Это окно ведёт свою "
                             "рабочую ведомость:\n%1")
-                 .arg(working_.path()));
-    auto restored = [this] {
-        const WaitCursor wait;
-        return working_.restore();
-    }();
+                 .arg(working_->path()));
     if (auto* aside = std::get_if<SetAsideList>(&restored)) {
         const QString where =
             aside->movedTo.isEmpty()
                 ? QStringLiteral("Файл оставлен на месте, и изменения ведомости в него не "
                                  "записываются:\n") +
-                      working_.path()
+                      working_->path()
                 : QStringLiteral("Файл сохранён под именем:\n") + aside->movedTo;
         showError(QStringLiteral("Не удалось прочитать рабочую ведомость: %1\n%2\nВедомость "
                                  "начата заново.")
@@ -99,12 +138,14 @@ void BillWindow::restoreNewerCopy(std::optional<NewerCopy> newer) {
 }
 
 void BillWindow::writeWorkingList() {
-    if (const auto error = working_.save(model_.bill()))
+    if (const auto error = working_->save(model_.bill()))
         TellWorkingFailure(error);
 }
 
+// The items added while the list was read are written too before the end.
 bool BillWindow::finishSaving() {
-    return working_.finishSaving() && !workingFailed_;
+    finishLoading();
+    return working_->finishSaving() && !workingFailed_;
 }
 
 bool BillWindow::confirmEnd() {
@@ -131,13 +172,13 @@ void BillWindow::TellWorkingFailure(const std::optional<QString>& error) {
     if (!workingFailed_)
         showError(QStringLiteral("Не удалось записать рабочую копию ведомости:\n%1\n%2\n"
                                  "Сохраните ведомость в файл, чтобы не потерять изменения.")
-                      .arg(working_.path(), *error));
+                      .arg(working_->path(), *error));
     workingFailed_ = true;
 }
 
 void BillWindow::SetFileName(const QString& path) {
     fileName_ = path;
-    TellWorkingFailure(working_.saveFileName(path));
+    TellWorkingFailure(working_->saveFileName(path));
     updateTitle();
 }
 

@@ -192,7 +192,8 @@ void WorkingFile::removeTemporaries(std::optional<NewerCopy>& newest) {
     }
 }
 
-std::variant<RestoredList, SetAsideList> WorkingFile::restore() {
+std::variant<RestoredList, SetAsideList>
+WorkingFile::restore(const std::function<void(int permille)>& progress) {
     std::optional<NewerCopy> newer;
     removeTemporaries(newer);
     const QFileInfo list(listPath_);
@@ -205,7 +206,13 @@ std::variant<RestoredList, SetAsideList> WorkingFile::restore() {
     // A link is never written through: the list it points at is the user's own file.
     const auto bytes = ReadRegularFile(listPath_, MaxListFileBytes, false);
     if (const auto* read = std::get_if<QByteArray>(&bytes)) {
-        auto fromFile = ReadBillFile(View(*read));
+        std::function<void(std::size_t)> told;
+        if (progress && !read->isEmpty()) {
+            told = [&progress, size = static_cast<std::size_t>(read->size())](std::size_t done) {
+                progress(static_cast<int>(done * 1000 / size));
+            };
+        }
+        auto fromFile = ReadBillFile(View(*read), told);
         if (auto* loaded = std::get_if<LoadedBill>(&fromFile)) {
             RestoredList restored;
             restored.summary = ToQString(LoadSummaryText(*loaded));

@@ -38,7 +38,7 @@ FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
     connectHandlers();
     startUp();
     form_.elementMassEdit->setFocus();
-    restoreBill();
+    loadBill();
 }
 
 // The controls that go with the window move the focus as they go; the ring

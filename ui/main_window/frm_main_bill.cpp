@@ -10,16 +10,36 @@
 namespace tarven {
 
 BillWindow& FrmMain::billWindow() {
-    if (!billWindow_)
-        billWindow_ = std::make_unique<BillWindow>(services_);
+    if (!billWindow_) {
+        billWindow_ = billLoad_ ? std::make_unique<BillWindow>(services_, std::move(billLoad_))
+                                : std::make_unique<BillWindow>(services_);
+    }
     return *billWindow_;
 }
 
-// A list left from the last run comes back in view; without one, the window
-// is not made, and start-up does not pay for it.
+bool FrmMain::billLoading() const {
+    return billLoad_ || (billWindow_ && billWindow_->loading());
+}
+
+// A list left from the last run is read while this window is shown and used;
+// without one, the list window is not made, and start-up does not pay for it.
+void FrmMain::loadBill() {
+    if (WorkingFile::Exists(services_.userDataDirectory()))
+        billLoad_ = std::make_unique<WorkingListLoad>(services_.userDataDirectory(), this,
+                                                      [this] { restoreBill(); });
+}
+
+// The list read comes back in view, after the items added while it was read.
 void FrmMain::restoreBill() {
-    if (WorkingFile::Exists(services_.userDataDirectory()) && !billWindow().bill().empty())
-        billWindow().showList(false);
+    BillWindow& list = billWindow();
+    list.finishLoading();
+    if (list.bill().empty())
+        return;
+    // The user may be typing here already: the list comes into view behind.
+    const bool typing = isActiveWindow();
+    list.showList(false);
+    if (typing)
+        activateWindow();
 }
 
 // The product and standard: the picked head entry where the family has one.

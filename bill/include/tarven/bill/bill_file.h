@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -86,7 +87,9 @@ struct LoadedBill {
 // skipped; the byte order mark and the CR of the line ends may be missing.
 // A fault of the file's form (its encoding, quoting, header or line ends)
 // makes the whole file an error; a fault of one line leaves that line out.
-std::variant<LoadedBill, BillFileError> ReadBillFile(std::string_view bytes);
+// `progress`, when given, is told after each line how many of the bytes are read.
+std::variant<LoadedBill, BillFileError>
+ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>& progress = {});
 
 // What the user is told of a file that did not load exactly as written: the
 // rows recalculated, the lines left out, the prices left out and the fields

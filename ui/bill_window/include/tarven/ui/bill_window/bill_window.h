@@ -11,17 +11,22 @@
 #include "tarven/ui/bill_window/bill_model.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
+#include "tarven/ui/bill_window/working_list_load.h"
 #include "tarven/ui/common/desktop_services.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class QAction;
+class QProgressBar;
+class QStackedWidget;
 class QTableView;
+class QTimer;
 class QTreeWidget;
 
 class QPagedPaintDevice;
@@ -35,12 +40,22 @@ class BillWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
+    // The working list restored before the constructor returns.
     explicit BillWindow(DesktopServices& services, QWidget* parent = nullptr);
+    // The working list from a load that may still be reading: until it ends,
+    // the window shows «Загрузка…» with its progress, takes no command and
+    // keeps the items added meanwhile for after the loaded ones.
+    BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoad> load,
+               QWidget* parent = nullptr);
     ~BillWindow() override;
 
     // Adds the item at the end of the list and shows the window with the item
     // selected and in view, leaving the focus where it is.
     void addItem(BillItem item);
+    // Whether the working list is still being read.
+    bool loading() const { return load_ != nullptr; }
+    // Waits for the working list's load, if any, and shows what it read.
+    void finishLoading();
     // Shows the window in front; `activate` gives it the focus as well.
     void showList(bool activate);
 
@@ -64,7 +79,9 @@ private:
     void tell(const QString& text);
 
     // bill_window_files.cpp
-    void restoreWorkingList();
+    void restoreWorkingList(std::variant<RestoredList, SetAsideList> restored);
+    void showLoadProgress();
+    void enableCommands(bool enabled);
     void writeWorkingList();
     void TellWorkingFailure(const std::optional<QString>& error);
     void newList();
@@ -104,12 +121,17 @@ private:
 
     DesktopServices& services_;
     BillModel model_;
-    WorkingFile working_;
-    std::vector<Offer> grades_;  // the shipped grades with their standards
+    std::unique_ptr<WorkingListLoad> load_; // while the working list is read
+    std::vector<BillItem> addedWhileLoading_;
+    std::unique_ptr<WorkingFile> working_; // once it is read
+    std::vector<Offer> grades_;            // the shipped grades with their standards
     QString fileName_;           // the file the list was opened from or saved to; empty if none
     bool workingFailed_ = false; // the user has been told that the working list is not kept
     QTableView* table_ = nullptr;
     QTreeWidget* totals_ = nullptr;
+    QStackedWidget* pages_ = nullptr; // the table and totals, or the load's progress
+    QProgressBar* loadProgress_ = nullptr;
+    QTimer* loadPoll_ = nullptr;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;

@@ -65,8 +65,9 @@ public:
     // (a symbolic link, a FIFO), is renamed aside with the date and time in
     // its new name, and the list starts empty. The temporaries of saves cut
     // short are removed; the newest complete one, when newer than the list,
-    // comes as `newer`.
-    std::variant<RestoredList, SetAsideList> restore();
+    // comes as `newer`. `progress` is told the thousandths of the list read.
+    std::variant<RestoredList, SetAsideList>
+    restore(const std::function<void(int permille)>& progress = {});
 
     // Writes the list as its file: the bytes at once, the device's report and
     // the rename off the calling thread, so that a long list never holds the

@@ -49,6 +49,7 @@ class SectionWindow;
 class FindProfileDialog;
 struct FoundSize;
 class BillWindow;
+class WorkingListLoad;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -62,6 +63,8 @@ public:
 
     // The list of calculations «Ведомость металлопроката», made when first asked for.
     BillWindow& billWindow();
+    // Whether the working list left from the last run is still being read.
+    bool billLoading() const;
 
 signals:
     // The size picked in the family shown has changed: picked, re-read,
@@ -168,6 +171,7 @@ private:
     // frm_main_bill.cpp
     void addToBill();
     void showBill();
+    void loadBill();
     void restoreBill();
     std::u16string BillProduct() const;
     void AddCalculationToBill(const Calculation& calculation, std::u16string product,
@@ -198,6 +202,7 @@ private:
     ByMassDialog* byMassDialog_ = nullptr;           // made on first use
     SectionWindow* sectionWindow_ = nullptr;         // made on first use
     FindProfileDialog* findProfileDialog_ = nullptr; // made on first use
+    std::unique_ptr<WorkingListLoad> billLoad_;      // until the list window takes it
     std::unique_ptr<BillWindow> billWindow_;
 };
 

@@ -1,0 +1,95 @@
+// A long working list read while the main window is in use: nothing the user
+// does meanwhile waits for it or is lost, and nothing is written before it is read.
+#include "tarven/bill/bill_file.h"
+#include "tarven/ui/common/control_text.h"
+#include "tests/support/bill_of_many.h"
+#include "tests/ui/bill_window_test.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+#include <fstream>
+
+namespace tarven::test {
+namespace {
+
+constexpr std::size_t LongList = 100'000;
+
+// The file of the list left from the last run, made once.
+const std::string& LeftFile() {
+    static const std::string bytes = WriteBillFile(BillOfMany(LongList));
+    return bytes;
+}
+
+class BillLoad : public BillWindowTest {
+public:
+    BillLoad() {
+        std::filesystem::create_directories(workingPath().parent_path());
+        std::ofstream(workingPath(), std::ios::binary) << LeftFile();
+    }
+
+    // The main window shown and active, its list still being read.
+    void startWhileLoading() {
+        window_ = std::make_unique<FrmMain>(services_);
+        window_->show();
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(window().billLoading());
+    }
+
+    // «В ведомость» of a section, as the user adds it; what the main window shows.
+    QString addSection() {
+        complete::Section(*this);
+        click("CmdVedom");
+        EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+        return text("TxtTotalM");
+    }
+
+    // The list left from the last run, then the item added; its file.
+    std::string expectLeftThenAdded(const Bill& bill, const QString& addedTotal) {
+        EXPECT_EQ(bill.size(), LongList + 1);
+        if (bill.size() != LongList + 1)
+            return {};
+        EXPECT_EQ(ToQString(bill[LongList].totalMass()), addedTotal);
+        std::string file = WriteBillFile(bill);
+        EXPECT_TRUE(file.starts_with(LeftFile()));
+        return file;
+    }
+};
+
+TEST_F(BillLoad, TheMainWindowCalculatesWhileTheListLoadsAndItsAdditionComesAfter) {
+    const std::string before = ReadBytes(workingPath());
+    startWhileLoading();
+    trigger("mnuVedomShow");
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_TRUE(list().findChild<QProgressBar*>(QStringLiteral("LoadProgress"))->isVisible());
+    EXPECT_FALSE(table()->isVisible());
+    const QString added = addSection();
+    EXPECT_FALSE(added.isEmpty());
+    // Still reading: the calculation did not wait, and the file is as it was left.
+    EXPECT_TRUE(window().billLoading());
+    EXPECT_EQ(ReadBytes(workingPath()), before);
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window().billLoading(); }, 120'000));
+    EXPECT_TRUE(table()->isVisible());
+    const std::string file = expectLeftThenAdded(list().bill(), added);
+    EXPECT_EQ(list().bill().size(), static_cast<std::size_t>(table()->model()->rowCount()));
+    EXPECT_TRUE(list().isWindowModified());
+    EXPECT_EQ(workingFile(), file);
+}
+
+// The program ended at once after the addition: the end waits for the list
+// and writes the item after it.
+TEST_F(BillLoad, AnEndDuringTheLoadKeepsWhatWasAdded) {
+    startWhileLoading();
+    const QString added = addSection();
+    ASSERT_TRUE(window().billLoading());
+    EXPECT_TRUE(list().finishSaving());
+    EXPECT_FALSE(window().billLoading());
+    const std::string file = expectLeftThenAdded(list().bill(), added);
+    window_.reset();
+    EXPECT_EQ(ReadBytes(workingPath()), file);
+}
+
+} // namespace
+} // namespace tarven::test
