@@ -1,12 +1,14 @@
 // The index over every size of the tree, and the search in it.
 #include "tarven/catalogue/size_index.h"
 
+#include "tarven/calc/shape.h"
 #include "tarven/catalogue/catalogue.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
 #include <tuple>
+#include <variant>
 
 namespace tarven {
 
@@ -25,6 +27,16 @@ constexpr std::u16string_view ProfiledSheetName = u"Профилированны
 // narrow for them, so the names there stop before the standard.
 constexpr std::array<std::u16string_view, CheckeredSheetFiles.size()> CheckeredStandards{
     u"ТУ 36.26.11-5-89", u"ГОСТ 8568-77", u"ГОСТ 8568-77"};
+
+// A designation by dimensions of a size that can be weighed: a size with no
+// cross-section (a zero dimension, a wall too thick) is no size to offer.
+std::optional<DesignatedSize> ByDimensions(std::u16string_view text) {
+    std::optional<DesignatedSize> designated = ParseSizeDesignation(text);
+    if (!designated || !std::holds_alternative<double>(SectionArea(designated->size)) ||
+        (designated->densityKgPerM3 && !(*designated->densityKgPerM3 > 0.0)))
+        return std::nullopt;
+    return designated;
+}
 
 template <typename T> const T* Get(const std::variant<T, CatalogueError>& result) {
     return std::get_if<T>(&result);
@@ -130,13 +142,14 @@ void SizeIndex::orderCategories() {
 
 SizeSearch SizeIndex::search(std::u16string_view text, std::size_t limit) const {
     SizeSearch found;
+    found.byDimensions = ByDimensions(text);
     const DesignationQuery query = ParseQuery(text, vocabulary_);
     const bool narrowed = query.narrowed();
-    if (query.designation.empty() && !narrowed)
-        return found;
     std::vector<bool> admitted(categories_.size());
-    for (std::size_t c = 0; c < categories_.size(); ++c)
-        admitted[c] = Admits(query, categories_[c].terms, categories_[c].shape);
+    if (!query.designation.empty() || narrowed) {
+        for (std::size_t c = 0; c < categories_.size(); ++c)
+            admitted[c] = Admits(query, categories_[c].terms, categories_[c].shape);
+    }
     for (std::size_t e = 0; e < entries_.size(); ++e) {
         if (!admitted[entries_[e].category])
             continue;
@@ -160,6 +173,18 @@ SizeSearch SizeIndex::search(std::u16string_view text, std::size_t limit) const 
         found.matches.begin() + static_cast<std::ptrdiff_t>(std::min(limit, found.matches.size()));
     std::partial_sort(found.matches.begin(), shown, found.matches.end(), better);
     found.matches.erase(shown, found.matches.end());
+
+    // A size of the catalogue that the text names is steel as its standard
+    // weighs it; the same size by its dimensions, in any metal, comes next.
+    if (found.byDimensions) {
+        ++found.total;
+        const auto afterExact = std::find_if(
+            found.matches.begin(), found.matches.end(),
+            [](const SizeMatch& match) { return match.tier != MatchTier::Exact; });
+        found.matches.insert(afterExact, {SizeMatchKind::ByDimensions, 0, MatchTier::Exact});
+        if (found.matches.size() > limit)
+            found.matches.pop_back();
+    }
     return found;
 }
 

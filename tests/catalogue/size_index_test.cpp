@@ -3,6 +3,7 @@
 #include "tarven/text/utf8.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
 
 namespace tarven {
@@ -154,7 +155,10 @@ TEST(ShippedSizeIndex, EverySizeIsFoundAsWritten) {
         const SizeEntry& entry = index.entries()[e];
         const SizeSearch found = index.search(entry.designation);
         const auto it = std::find_if(found.matches.begin(), found.matches.end(),
-                                     [e](const SizeMatch& match) { return match.entry == e; });
+                                     [e](const SizeMatch& match) {
+                                         return match.kind == SizeMatchKind::ListedSize &&
+                                                match.entry == e;
+                                     });
         const bool exact = it != found.matches.end() &&
                            (it->tier == MatchTier::Exact || it->tier == MatchTier::Series);
         if (!exact && ++notFound <= 10)
@@ -162,6 +166,91 @@ TEST(ShippedSizeIndex, EverySizeIsFoundAsWritten) {
                           << EncodeUtf8(entry.designation);
     }
     EXPECT_EQ(notFound, 0u);
+}
+
+// Where the size by dimensions stands among the matches shown, and what it reads as.
+struct Offered {
+    std::u16string_view query;
+    std::string_view designation; // as the list keeps it; empty: not offered
+    std::size_t at = 0;           // its place in the matches
+};
+
+// A size named by its shape and dimensions is offered by its dimensions,
+// right after the catalogue's sizes of that designation, and first where the
+// catalogue has none; a text that names no size that can be weighed is not.
+constexpr Offered ByDimensionsExamples[] = {
+    {u"круг 47", "круг 47", 1},
+    {u"Круг Ø47", "круг 47", 1},
+    {u"круг 47,5", "круг 47,5", 0},
+    {u"квадрат 20", "квадрат 20", 1},
+    {u"шестигранник 17", "шестигранник 17", 1},
+    {u"полоса 40x4", "полоса 40x4", 1},
+    {u"полоса 45x7", "полоса 45x7", 0},
+    {u"лист 12x1250x2500", "лист 12x1250x2500", 0},
+    {u"ЛИСТ 12 х 1250 х 2500", "лист 12x1250x2500", 0},
+    {u"плита 40*1500*6000", "лист 40x1500x6000", 0},
+    {u"труба 159x7", "труба 159x7", 0},
+    {u"труба 159x8", "труба 159x8", 1},
+    {u"труба 57x3.5", "труба 57x3,5", 3},
+    {u"труба 60x40x4", "труба профильная 60x40x4", 2},
+    {u"труба профильная 60x40x4, острые углы", "труба профильная 60x40x4, острые углы", 0},
+    {u"уголок 63x5", "уголок 63x63x5", 1},
+    {u"уголок 100x63x6", "уголок 100x63x6", 1},
+    {u"уголок 47x4", "уголок 47x47x4", 0},
+    {u"круг 47, ρ 7900", "круг 47, ρ 7900", 0},
+    {u"круг 4", "круг 4", 0}, // before the sizes that begin so
+    {u"47", "", 0},
+    {u"159x7", "", 0},
+    {u"круг", "", 0},
+    {u"круг 0", "", 0},
+    {u"лист 12x1250", "", 0},
+    {u"лист 10", "", 0},
+    {u"труба 10x5", "", 0}, // a wall of half the diameter
+    {u"труба 20x20x8", "", 0},
+    {u"круг 47, ρ 0", "", 0},
+    {u"круг 47, острые углы", "", 0},
+};
+
+TEST(ShippedSizeIndex, ASizeByItsDimensionsIsOffered) {
+    for (const Offered& example : ByDimensionsExamples) {
+        const SizeSearch found = Shipped().search(example.query);
+        const auto it = std::find_if(found.matches.begin(), found.matches.end(),
+                                     [](const SizeMatch& match) {
+                                         return match.kind == SizeMatchKind::ByDimensions;
+                                     });
+        if (example.designation.empty()) {
+            EXPECT_EQ(it, found.matches.end()) << Utf8(example.query);
+            EXPECT_FALSE(found.byDimensions) << Utf8(example.query);
+            continue;
+        }
+        ASSERT_NE(it, found.matches.end()) << Utf8(example.query);
+        ASSERT_TRUE(found.byDimensions) << Utf8(example.query);
+        EXPECT_EQ(Utf8(SizeDesignation(found.byDimensions->size, found.byDimensions->densityKgPerM3)),
+                  example.designation)
+            << Utf8(example.query);
+        const auto at = static_cast<std::size_t>(it - found.matches.begin());
+        EXPECT_EQ(at, example.at) << Utf8(example.query);
+        // The catalogue's exact sizes before it, none after it.
+        for (std::size_t i = 0; i < found.matches.size(); ++i) {
+            if (i != at) {
+                EXPECT_EQ(found.matches[i].tier == MatchTier::Exact, i < at)
+                    << Utf8(example.query) << " at " << i;
+            }
+        }
+    }
+}
+
+TEST(ShippedSizeIndex, TheSizeByDimensionsIsCountedAndKeptWithinTheLimit) {
+    const SizeSearch prefixes = Shipped().search(u"круг 4");
+    ASSERT_GT(prefixes.matches.size(), 2u);
+    EXPECT_EQ(prefixes.total, prefixes.matches.size());
+    const SizeSearch first = Shipped().search(u"круг 4", 1);
+    ASSERT_EQ(first.matches.size(), 1u);
+    EXPECT_EQ(first.matches.front().kind, SizeMatchKind::ByDimensions);
+    EXPECT_EQ(first.total, prefixes.total);
+    const SizeSearch none = Shipped().search(u"лист 12x1250x2500", 0);
+    EXPECT_TRUE(none.matches.empty());
+    EXPECT_EQ(none.total, 1u);
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // holds it.
 #pragma once
 
+#include "tarven/calc/size_text.h"
 #include "tarven/catalogue/designation.h"
 #include "tarven/catalogue/line_list.h"
 #include "tarven/family.h"
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -33,20 +35,25 @@ struct SizeEntry {
     DesignationKey key;
 };
 
-// What a match stands for: a size of a list, so far the only kind.
+// What a match stands for: a size of a list, or the size the text gives by
+// its dimensions («труба 159x7»), which any metal may have.
 enum class SizeMatchKind : std::uint8_t {
     ListedSize,
+    ByDimensions,
 };
 
 struct SizeMatch {
     SizeMatchKind kind = SizeMatchKind::ListedSize;
-    std::size_t entry = 0; // in SizeIndex::entries()
+    std::size_t entry = 0; // in SizeIndex::entries(); not read for ByDimensions
     MatchTier tier = MatchTier::Exact;
 };
 
 struct SizeSearch {
     std::vector<SizeMatch> matches; // best first, at most the limit asked for
     std::size_t total = 0;          // all matches, shown or not
+    // The size of the ByDimensions match, when the text is a designation by
+    // dimensions of a size that has a cross-section.
+    std::optional<DesignatedSize> byDimensions;
 };
 
 // The most matches a search gives; the rest are only counted.
@@ -66,8 +73,9 @@ public:
     }
 
     // Exact designations first, the newer standard first among them, then
-    // the sizes of a series typed, then those that begin as typed; each in
-    // the order of categories and sizes.
+    // the size by its dimensions that the text names, then the sizes of a
+    // series typed, then those that begin as typed; each in the order of
+    // categories and sizes.
     SizeSearch search(std::u16string_view text, std::size_t limit = MaxShownMatches) const;
 
 private:
