@@ -178,9 +178,9 @@ SizeSearch SizeIndex::search(std::u16string_view text, std::size_t limit) const 
     // weighs it; the same size by its dimensions, in any metal, comes next.
     if (found.byDimensions) {
         ++found.total;
-        const auto afterExact = std::find_if(
-            found.matches.begin(), found.matches.end(),
-            [](const SizeMatch& match) { return match.tier != MatchTier::Exact; });
+        const auto afterExact =
+            std::find_if(found.matches.begin(), found.matches.end(),
+                         [](const SizeMatch& match) { return match.tier != MatchTier::Exact; });
         found.matches.insert(afterExact, {SizeMatchKind::ByDimensions, 0, MatchTier::Exact});
         if (found.matches.size() > limit)
             found.matches.pop_back();

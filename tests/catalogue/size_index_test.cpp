@@ -2,8 +2,8 @@
 #include "tarven/catalogue/size_index.h"
 #include "tarven/text/utf8.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace tarven {
@@ -154,11 +154,10 @@ TEST(ShippedSizeIndex, EverySizeIsFoundAsWritten) {
     for (std::size_t e = 0; e < index.entries().size(); ++e) {
         const SizeEntry& entry = index.entries()[e];
         const SizeSearch found = index.search(entry.designation);
-        const auto it = std::find_if(found.matches.begin(), found.matches.end(),
-                                     [e](const SizeMatch& match) {
-                                         return match.kind == SizeMatchKind::ListedSize &&
-                                                match.entry == e;
-                                     });
+        const auto it =
+            std::find_if(found.matches.begin(), found.matches.end(), [e](const SizeMatch& match) {
+                return match.kind == SizeMatchKind::ListedSize && match.entry == e;
+            });
         const bool exact = it != found.matches.end() &&
                            (it->tier == MatchTier::Exact || it->tier == MatchTier::Series);
         if (!exact && ++notFound <= 10)
@@ -214,10 +213,10 @@ constexpr Offered ByDimensionsExamples[] = {
 TEST(ShippedSizeIndex, ASizeByItsDimensionsIsOffered) {
     for (const Offered& example : ByDimensionsExamples) {
         const SizeSearch found = Shipped().search(example.query);
-        const auto it = std::find_if(found.matches.begin(), found.matches.end(),
-                                     [](const SizeMatch& match) {
-                                         return match.kind == SizeMatchKind::ByDimensions;
-                                     });
+        const auto it =
+            std::find_if(found.matches.begin(), found.matches.end(), [](const SizeMatch& match) {
+                return match.kind == SizeMatchKind::ByDimensions;
+            });
         if (example.designation.empty()) {
             EXPECT_EQ(it, found.matches.end()) << Utf8(example.query);
             EXPECT_FALSE(found.byDimensions) << Utf8(example.query);
@@ -225,8 +224,9 @@ TEST(ShippedSizeIndex, ASizeByItsDimensionsIsOffered) {
         }
         ASSERT_NE(it, found.matches.end()) << Utf8(example.query);
         ASSERT_TRUE(found.byDimensions) << Utf8(example.query);
-        EXPECT_EQ(Utf8(SizeDesignation(found.byDimensions->size, found.byDimensions->densityKgPerM3)),
-                  example.designation)
+        EXPECT_EQ(
+            Utf8(SizeDesignation(found.byDimensions->size, found.byDimensions->densityKgPerM3)),
+            example.designation)
             << Utf8(example.query);
         const auto at = static_cast<std::size_t>(it - found.matches.begin());
         EXPECT_EQ(at, example.at) << Utf8(example.query);

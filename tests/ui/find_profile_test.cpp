@@ -5,11 +5,13 @@
 #include "tests/support/program_dir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace tarven::test {
@@ -145,6 +147,139 @@ TEST_F(FindProfile, EachFamilyIsSwitchedToAndItsSizePicked) {
             << row.query;
         EXPECT_EQ(focusName(), row.focus) << row.query;
     }
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+// A size by its dimensions, offered after the catalogue's sizes of that
+// designation or alone, is typed into «По размерам» in carbon steel, or in
+// the density it names.
+TEST_F(FindProfile, ASizeByItsDimensionsFillsTheShapeAndItsFields) {
+    struct Row {
+        const char* query;
+        int at; // the match by dimensions, after the catalogue's of the designation
+        const char* match;
+        const char* shape;
+        std::array<const char*, 3> fields; // null: not shown
+        bool sharpCorners;
+        const char* unitMass;
+        const char* density;
+        const char* focus;
+    };
+    const Row rows[] = {
+        {"круг 47",
+         1,
+         "круг 47 — По размерам — Круг",
+         "Круг",
+         {"47", nullptr, nullptr},
+         false,
+         "13,62 кг/м",
+         "ρ = 7850 кг/м³",
+         "TxtDlinaFas"},
+        {"лист 12x1250x2500",
+         0,
+         "лист 12x1250x2500 — По размерам — Лист (плита)",
+         "Лист (плита)",
+         {"12", "1250", "2500"},
+         false,
+         "94,2 кг/м²",
+         "ρ = 7850 кг/м³",
+         "TxtKolvo"},
+        {"труба 159x7",
+         0,
+         "труба 159x7 — По размерам — Труба круглая",
+         "Труба круглая",
+         {"159", "7", nullptr},
+         false,
+         "26,24 кг/м",
+         "ρ = 7850 кг/м³",
+         "TxtDlinaFas"},
+        {"Труба 60х40х4, острые углы",
+         0,
+         "труба профильная 60x40x4, острые углы — По размерам — Труба профильная",
+         "Труба профильная",
+         {"60", "40", "4"},
+         true,
+         "5,78 кг/м",
+         "ρ = 7850 кг/м³",
+         "TxtDlinaFas"},
+        {"уголок 50x5",
+         1,
+         "уголок 50x50x5 — По размерам — Уголок",
+         "Уголок",
+         {"50", "50", "5"},
+         false,
+         "3,73 кг/м",
+         "ρ = 7850 кг/м³",
+         "TxtDlinaFas"},
+        {"полоса 45x7",
+         0,
+         "полоса 45x7 — По размерам — Полоса",
+         "Полоса",
+         {"45", "7", nullptr},
+         false,
+         "2,47 кг/м",
+         "ρ = 7850 кг/м³",
+         "TxtDlinaFas"},
+        {"круг 47, ρ 2700",
+         0,
+         "круг 47, ρ 2700 — По размерам — Круг",
+         "Круг",
+         {"47", nullptr, nullptr},
+         false,
+         "4,68 кг/м",
+         "ρ = 2700 кг/м³",
+         "TxtDlinaFas"},
+    };
+    for (const Row& row : rows) {
+        search(QString::fromUtf8(row.query));
+        QListWidget* matches = find<QListWidget>("FindProfileList");
+        ASSERT_GT(matches->count(), row.at) << row.query;
+        EXPECT_EQ(matches->item(row.at)->text(), QString::fromUtf8(row.match)) << row.query;
+        for (int i = 0; i < row.at; ++i)
+            EXPECT_FALSE(matches->item(i)->text().contains("По размерам")) << row.query;
+        matches->setCurrentRow(row.at);
+        QTest::keyClick(find<QLineEdit>("FindProfileEdit"), Qt::Key_Return);
+        EXPECT_FALSE(dialog()->isVisible()) << row.query;
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window_.isActiveWindow(); }));
+        EXPECT_EQ(window_.family(), Family::ByDimensions) << row.query;
+        EXPECT_TRUE(find<QWidget>("FraRazmer")->isVisible()) << row.query;
+        EXPECT_EQ(selected("CmbRazmerForma"), QString::fromUtf8(row.shape)) << row.query;
+        for (std::size_t i = 0; i < row.fields.size(); ++i) {
+            const auto* edit =
+                find<QLineEdit>(QStringLiteral("TxtRazmer%1").arg(i + 1).toLatin1().constData());
+            EXPECT_EQ(edit->isVisible(), row.fields[i] != nullptr) << row.query << i;
+            if (row.fields[i]) {
+                EXPECT_EQ(edit->text(), QString::fromUtf8(row.fields[i])) << row.query << i;
+            }
+        }
+        EXPECT_EQ(find<QCheckBox>("ChkOstrye")->isChecked(), row.sharpCorners) << row.query;
+        EXPECT_EQ(find<QLabel>("LblMassaRazmer")->text(), QString::fromUtf8(row.unitMass))
+            << row.query;
+        EXPECT_EQ(find<QLabel>("LblPlotnostRo")->text(), QString::fromUtf8(row.density))
+            << row.query;
+        EXPECT_EQ(focusName(), row.focus) << row.query;
+    }
+    EXPECT_TRUE(services_.messages.empty());
+}
+
+// Picked from the search, the size weighs as typed by hand: ГОСТ 8732's 159x8.
+TEST_F(FindProfile, ASizeFoundByItsDimensionsIsCalculated) {
+    search(QStringLiteral("труба 159x8"));
+    QListWidget* matches = find<QListWidget>("FindProfileList");
+    ASSERT_EQ(matches->item(0)->text(),
+              "159x8 — Труба бесшовная горячедеформированная ГОСТ 8732-78 — 29,79 кг/м");
+    ASSERT_EQ(matches->item(1)->text(), "труба 159x8 — По размерам — Труба круглая");
+    QTest::keyClick(find<QLineEdit>("FindProfileEdit"), Qt::Key_Down);
+    QTest::keyClick(find<QLineEdit>("FindProfileEdit"), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_.isActiveWindow(); }));
+    ASSERT_EQ(focusName(), "TxtDlinaFas");
+    QTest::keyClicks(find<QLineEdit>("TxtDlinaFas"), "6");
+    find<QLineEdit>("TxtKolvo")->setFocus();
+    find<QLineEdit>("TxtKolvo")->selectAll();
+    QTest::keyClicks(find<QLineEdit>("TxtKolvo"), "10");
+    QTest::keyClick(find<QLineEdit>("TxtKolvo"), Qt::Key_Return);
+    EXPECT_EQ(find<QLineEdit>("TxtMassaEl")->text(), "178,747");
+    EXPECT_EQ(find<QLineEdit>("TxtTotalM")->text(), "1787,47");
     EXPECT_TRUE(services_.messages.empty());
 }
 

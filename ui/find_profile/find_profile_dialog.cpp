@@ -4,6 +4,8 @@
 #include "tarven/calc/entry_text.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/calc/shape.h"
+#include "tarven/calc/size_text.h"
 #include "tarven/ui/common/control_text.h"
 
 #include <QCoreApplication>
@@ -31,12 +33,22 @@ QString UnitMassText(Family family, const SizeEntry& entry) {
            (WeighedByMetre(family) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²"));
 }
 
-// What a match is picked by: its place in the entries of the index.
+// What a match is picked by: its place in the entries of the index, or
+// that it is the size by dimensions.
 constexpr int EntryRole = Qt::UserRole;
+constexpr int ByDimensionsRole = Qt::UserRole + 1;
 
 } // namespace
 
-QString MatchText(const SizeIndex& index, const SizeMatch& match) {
+QString MatchText(const SizeIndex& index, const SizeSearch& found, const SizeMatch& match) {
+    if (match.kind == SizeMatchKind::ByDimensions) {
+        // The material is chosen in the family, so no unit mass yet.
+        const DesignatedSize& size = *found.byDimensions;
+        return QStringLiteral("%1 — %2 — %3")
+            .arg(ToQString(SizeDesignation(size.size, size.densityKgPerM3)),
+                 ToQString(FamilyName(Family::ByDimensions)),
+                 ToQString(Describe(size.size.shape).name));
+    }
     const SizeEntry& entry = index.entries()[match.entry];
     const SizeCategory& category = index.categoryOf(entry);
     return QStringLiteral("%1 — %2 — %3")
@@ -104,10 +116,12 @@ void FindProfileDialog::showForSearch() {
 
 void FindProfileDialog::search(const QString& text) {
     const SizeSearch found = index_.search(ToText(text));
+    byDimensions_ = found.byDimensions;
     matches_->clear();
     for (const SizeMatch& match : found.matches) {
-        auto* item = new QListWidgetItem(MatchText(index_, match), matches_);
+        auto* item = new QListWidgetItem(MatchText(index_, found, match), matches_);
         item->setData(EntryRole, static_cast<qulonglong>(match.entry));
+        item->setData(ByDimensionsRole, match.kind == SizeMatchKind::ByDimensions);
     }
     if (matches_->count() > 0)
         matches_->setCurrentRow(0);
@@ -122,6 +136,16 @@ void FindProfileDialog::search(const QString& text) {
 void FindProfileDialog::choose(const QListWidgetItem* item) {
     if (!item || !isVisible()) // no match, or chosen already by the same double click
         return;
+    if (item->data(ByDimensionsRole).toBool()) {
+        FoundSize size;
+        size.family = Family::ByDimensions;
+        size.designation =
+            ToQString(SizeDesignation(byDimensions_->size, byDimensions_->densityKgPerM3));
+        size.dimensions = byDimensions_;
+        accept();
+        emit sizeChosen(size);
+        return;
+    }
     const SizeEntry& entry = index_.entries()[item->data(EntryRole).toULongLong()];
     const SizeCategory& category = index_.categoryOf(entry);
     FoundSize size;

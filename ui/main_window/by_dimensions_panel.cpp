@@ -259,6 +259,27 @@ std::u16string FrmMain::ByDimensionsProduct() const {
     return ProductText(mass->size, material, mass->density);
 }
 
+// A size found by its dimensions, typed in as by hand: the shape picked, its
+// fields filled; a density it names is used unless the material chosen has it.
+void FrmMain::typeDimensions(const DesignatedSize& found) {
+    form_.shapeList->setCurrentRow(static_cast<int>(ShapeIndex(found.size.shape)));
+    form_.sharpCornersBox->setChecked(found.size.sharpCorners);
+    const auto edits = DimensionEdits();
+    for (std::size_t i = 0; i < Describe(found.size.shape).fields.size(); ++i)
+        edits[i]->setText(ToQString(NumberToText(found.size.mm[i], DecimalComma)));
+    if (const std::optional<double> density = found.densityKgPerM3) {
+        const std::optional<double> chosen = TextToNumber(
+            ToText(form_.materialList->currentData(DensityRole).toString()), DecimalComma);
+        if (chosen != density) {
+            form_.materialList->setCurrentIndex(form_.materialList->count() - 1);
+            form_.densityEdit->setText(ToQString(NumberToText(*density, DecimalComma)));
+        }
+    }
+    QWidget* next = ReadsLength() ? static_cast<QWidget*>(form_.lengthEdit)
+                                  : static_cast<QWidget*>(form_.countEdit);
+    next->setFocus(Qt::OtherFocusReason);
+}
+
 // The calculation by mass weighs pieces of the size by the metre: the sheet,
 // weighed whole, is not offered to it.
 PickedSize FrmMain::ByDimensionsPick() const {

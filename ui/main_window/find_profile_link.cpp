@@ -38,6 +38,10 @@ QListWidgetItem* FoundItem(const QListWidget* sizes, const FoundSize& size) {
 // handlers a pick by hand runs; then the focus goes where the user types next.
 void FrmMain::pickFound(const FoundSize& size) {
     switchFamily(size.family);
+    if (size.dimensions) {
+        typeDimensions(*size.dimensions);
+        return;
+    }
     FamilyPanel& panel = Shown();
     if (panel.head && size.head) {
         const int row = static_cast<int>(*size.head);

@@ -20,12 +20,14 @@ namespace tarven {
 
 // A size to pick as the user would: the family, the head entry at `head`
 // where the family has a head list, and the size at `position`, which reads
-// `designation` unless the tree has changed since it was indexed.
+// `designation` unless the tree has changed since it was indexed. A size by
+// its dimensions is typed in «По размерам» from `dimensions` instead.
 struct FoundSize {
     Family family = Family::Section;
     std::optional<std::size_t> head;
     std::size_t position = 0;
     QString designation;
+    std::optional<DesignatedSize> dimensions; // Family::ByDimensions only
 };
 
 class FindProfileDialog : public QDialog {
@@ -49,12 +51,14 @@ private:
     void choose(const QListWidgetItem* item);
 
     SizeIndex index_;
+    std::optional<DesignatedSize> byDimensions_; // of the matches shown
     QLineEdit* edit_ = nullptr;
     QListWidget* matches_ = nullptr;
     QLabel* status_ = nullptr;
 };
 
-// How a match reads: «63x63x5 — Уголок равнополочный ГОСТ 8509-93 — 4,81 кг/м».
-QString MatchText(const SizeIndex& index, const SizeMatch& match);
+// How a match of the search reads: «63x63x5 — Уголок равнополочный ГОСТ 8509-93 — 4,81 кг/м»;
+// by dimensions «труба 159x7 — По размерам — Труба круглая».
+QString MatchText(const SizeIndex& index, const SizeSearch& found, const SizeMatch& match);
 
 } // namespace tarven

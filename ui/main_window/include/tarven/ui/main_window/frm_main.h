@@ -21,6 +21,7 @@
 
 #include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/mass.h"
+#include "tarven/calc/size_text.h"
 #include "tarven/catalogue/catalogue.h"
 #include "tarven/catalogue/size_data.h"
 #include "tarven/ui/common/desktop_services.h"
@@ -163,6 +164,7 @@ private:
     Calculation calculateByDimensions();
     std::u16string ByDimensionsProduct() const;
     PickedSize ByDimensionsPick() const;
+    void typeDimensions(const DesignatedSize& found);
 
     // find_profile_link.cpp
     void openFindProfile();
