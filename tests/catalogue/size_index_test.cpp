@@ -218,23 +218,23 @@ TEST(ShippedSizeIndex, ASizeByItsDimensionsIsOffered) {
                 return match.kind == SizeMatchKind::ByDimensions;
             });
         if (example.designation.empty()) {
-            EXPECT_EQ(it, found.matches.end()) << Utf8(example.query);
-            EXPECT_FALSE(found.byDimensions) << Utf8(example.query);
+            EXPECT_EQ(it, found.matches.end()) << EncodeUtf8(example.query);
+            EXPECT_FALSE(found.byDimensions) << EncodeUtf8(example.query);
             continue;
         }
-        ASSERT_NE(it, found.matches.end()) << Utf8(example.query);
-        ASSERT_TRUE(found.byDimensions) << Utf8(example.query);
-        EXPECT_EQ(
-            Utf8(SizeDesignation(found.byDimensions->size, found.byDimensions->densityKgPerM3)),
-            example.designation)
-            << Utf8(example.query);
+        ASSERT_NE(it, found.matches.end()) << EncodeUtf8(example.query);
+        ASSERT_TRUE(found.byDimensions) << EncodeUtf8(example.query);
+        EXPECT_EQ(EncodeUtf8(SizeDesignation(found.byDimensions->size,
+                                             found.byDimensions->densityKgPerM3)),
+                  example.designation)
+            << EncodeUtf8(example.query);
         const auto at = static_cast<std::size_t>(it - found.matches.begin());
-        EXPECT_EQ(at, example.at) << Utf8(example.query);
+        EXPECT_EQ(at, example.at) << EncodeUtf8(example.query);
         // The catalogue's exact sizes before it, none after it.
         for (std::size_t i = 0; i < found.matches.size(); ++i) {
             if (i != at) {
                 EXPECT_EQ(found.matches[i].tier == MatchTier::Exact, i < at)
-                    << Utf8(example.query) << " at " << i;
+                    << EncodeUtf8(example.query) << " at " << i;
             }
         }
     }
