@@ -24,27 +24,7 @@ constexpr std::array<BillColumn, 3> CalculatedColumns{BillColumn::ElementMass,
 
 using Kind = BillFileError::Kind;
 
-Kind FileErrorKind(ItemError::Kind kind) {
-    switch (kind) {
-    case ItemError::Kind::MissingInput:
-        return Kind::MissingInput;
-    case ItemError::Kind::NotANumber:
-        return Kind::NotANumber;
-    case ItemError::Kind::Negative:
-        return Kind::Negative;
-    case ItemError::Kind::InvalidCatalogueValue:
-        return Kind::InvalidCatalogueValue;
-    case ItemError::Kind::NotAPriceUnit:
-        return Kind::NotAPriceUnit;
-    case ItemError::Kind::BadText:
-        return Kind::Text;
-    case ItemError::Kind::OutOfRange:
-    case ItemError::Kind::NotEditable:
-    case ItemError::Kind::TooLarge:
-        break;
-    }
-    return Kind::OutOfRange;
-}
+using Fault = BillFileError::Fault;
 
 // The columns of a file, in its order, and their titles.
 struct FileLayout {
@@ -120,9 +100,9 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     const auto field = [&](BillColumn column) -> const CsvField& {
         return *byColumn[ColumnIndex(column)];
     };
-    const auto errorAt = [&](Kind kind, BillColumn column) {
+    const auto errorAt = [&](Fault fault, BillColumn column) {
         const std::size_t place = layout.Place(column);
-        return BillFileError{kind, field(column).line, place + 1,
+        return BillFileError{fault, field(column).line, place + 1,
                              place < layout.size() ? layout.titles[place] : u""};
     };
     const auto family = FamilyFromName(field(BillColumn::Family).text);
@@ -141,7 +121,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         const std::u16string& text = field(column).text;
         if (text.empty()) {
             if (!optional) {
-                return errorAt(Kind::MissingInput, column);
+                return errorAt(CalculationFailure::MissingInput, column);
             }
             continue;
         }
@@ -150,14 +130,14 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         }
         const auto value = TextToNumber(text, DecimalComma);
         if (!value) {
-            return errorAt(Kind::NotANumber, column);
+            return errorAt(CalculationFailure::NotANumber, column);
         }
         if ((input == Input::UnitMass || input == Input::SheetThickness) && !(*value > 0)) {
-            return errorAt(Kind::InvalidCatalogueValue, column);
+            return errorAt(CalculationFailure::InvalidCatalogueValue, column);
         }
         // Written masses are compared, not used: a negative one is merely wrong.
         if (*value < 0 && !calculated) {
-            return errorAt(Kind::Negative, column);
+            return errorAt(CalculationFailure::Negative, column);
         }
     }
     InputTexts inputs;
@@ -169,7 +149,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     const std::u16string& unitName = field(BillColumn::PriceUnit).text;
     const auto unit = unitName.empty() ? PriceUnit::Tonne : PriceUnitFromName(unitName);
     if (!unit) {
-        return errorAt(Kind::NotAPriceUnit, BillColumn::PriceUnit);
+        return errorAt(ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit);
     }
     const auto make = [&](std::u16string price) {
         return BillItem::Make(*family, field(BillColumn::Product).text,
@@ -178,13 +158,14 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     };
     auto made = make(field(BillColumn::Price).text);
     const auto* refused = std::get_if<ItemError>(&made);
-    const bool priceless = refused && refused->kind == ItemError::Kind::TooLarge;
+    const bool priceless = refused && refused->fault == ItemError::Fault{ItemError::Kind::TooLarge};
     if (priceless) {
         made = make({});
         refused = std::get_if<ItemError>(&made);
     }
     if (refused) {
-        return errorAt(FileErrorKind(refused->kind), refused->column);
+        return errorAt(std::visit([](auto fault) { return Fault{fault}; }, refused->fault),
+                       refused->column);
     }
     ReadItem read{std::move(std::get<BillItem>(made)), false, priceless, false};
     for (const BillColumn column : InputColumns) {
@@ -232,14 +213,12 @@ std::u16string Utf16(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
-std::u16string_view KindText(Kind kind) {
+std::u16string_view FaultText(Kind kind) {
     switch (kind) {
     case Kind::Empty:
         return u"файл пуст";
     case Kind::LineEnds:
         return u"строки разделены знаком CR, а не CR LF или LF";
-    case Kind::Text:
-        return u"текст длиннее 100 знаков или с управляющими знаками";
     case Kind::Encoding:
         return u"текст не в кодировке UTF-8";
     case Kind::Header:
@@ -251,21 +230,43 @@ std::u16string_view KindText(Kind kind) {
     case Kind::Quoting:
         return u"кавычки поля не закрыты или после закрывающей кавычки есть текст";
     case Kind::UnknownFamily:
-        return u"неизвестный вид проката";
-    case Kind::MissingInput:
+        break;
+    }
+    return u"неизвестный вид проката";
+}
+
+// The words of a field, where the window's message would speak to the user.
+std::u16string_view FaultText(CalculationFailure failure) {
+    switch (failure) {
+    case CalculationFailure::MissingInput:
         return u"поле не заполнено";
-    case Kind::NotANumber:
+    case CalculationFailure::NotANumber:
         return u"не число";
-    case Kind::Negative:
+    case CalculationFailure::Negative:
         return u"отрицательное число";
-    case Kind::InvalidCatalogueValue:
+    case CalculationFailure::InvalidCatalogueValue:
         return u"масса или толщина из справочника должна быть больше нуля";
-    case Kind::NotAPriceUnit:
-        return u"цена может быть только за т, м, м² или шт, как продаётся этот прокат";
-    case Kind::OutOfRange:
+    case CalculationFailure::OutOfRange:
         break;
     }
     return u"масса вне допустимого диапазона";
+}
+
+std::u16string FaultText(ItemError::Kind kind) {
+    switch (kind) {
+    case ItemError::Kind::NotAPriceUnit: {
+        // In the sentence after the place, its capital goes small: «Ц» is basic Cyrillic.
+        std::u16string text(NotAPriceUnitText);
+        text[0] = static_cast<char16_t>(text[0] + (u'а' - u'А'));
+        return text;
+    }
+    case ItemError::Kind::BadText:
+        return u"текст длиннее 100 знаков или с управляющими знаками";
+    case ItemError::Kind::NotEditable:
+    case ItemError::Kind::TooLarge:
+        break; // a file's line edits nothing, and is read without a price too large
+    }
+    return std::u16string(FaultText(CalculationFailure::OutOfRange));
 }
 
 // "строка 3, столбец 6 («Длина, м»): не число."
@@ -278,7 +279,7 @@ std::u16string PlacedFaultText(const BillFileError& error) {
         text += u"»)";
     }
     text += u": ";
-    text += KindText(error.kind);
+    text += std::visit([](auto fault) { return std::u16string(FaultText(fault)); }, error.fault);
     text += u'.';
     return text;
 }
@@ -307,14 +308,13 @@ std::u16string RowList(const std::vector<std::size_t>& rows) {
 } // namespace
 
 std::u16string BillFileErrorText(const BillFileError& error) {
-    switch (error.kind) {
-    case Kind::Empty:
+    if (error.fault == Fault{Kind::Empty}) {
         return u"Файл пуст.";
-    case Kind::LineEnds: // the whole file, not a place in it
-        return u"Файл не является ведомостью: " + std::u16string(KindText(error.kind)) + u".";
-    default:
-        return u"Файл не является ведомостью: " + PlacedFaultText(error);
     }
+    if (error.fault == Fault{Kind::LineEnds}) { // the whole file, not a place in it
+        return u"Файл не является ведомостью: " + std::u16string(FaultText(Kind::LineEnds)) + u".";
+    }
+    return u"Файл не является ведомостью: " + PlacedFaultText(error);
 }
 
 std::u16string LoadSummaryText(const LoadedBill& loaded) {
@@ -368,7 +368,7 @@ ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>
     }
     const auto layout = LayoutOf(fields);
     if (const auto* error = std::get_if<BillFileError>(&layout)) {
-        if (error->kind == Kind::Header && HasOnlyCrLineEnds(bytes)) {
+        if (error->fault == Fault{Kind::Header} && HasOnlyCrLineEnds(bytes)) {
             return BillFileError{Kind::LineEnds, 1, 1};
         }
         return *error;

@@ -41,20 +41,8 @@ BillColumn InputColumn(Input input) {
 }
 
 // The error of a calculation that gave no masses.
-ItemError CalculationError(const MassOutcome& outcome) {
-    if (const auto* missing = std::get_if<MissingInput>(&outcome)) {
-        return {ItemError::Kind::MissingInput, InputColumn(missing->input)};
-    }
-    if (const auto* notANumber = std::get_if<NotANumber>(&outcome)) {
-        return {ItemError::Kind::NotANumber, InputColumn(notANumber->input)};
-    }
-    if (const auto* negative = std::get_if<NegativeInput>(&outcome)) {
-        return {ItemError::Kind::Negative, InputColumn(negative->input)};
-    }
-    if (const auto* invalid = std::get_if<InvalidCatalogueValue>(&outcome)) {
-        return {ItemError::Kind::InvalidCatalogueValue, InputColumn(invalid->input)};
-    }
-    return {ItemError::Kind::OutOfRange, BillColumn::TotalMass};
+ItemError CalculationError(const FailedInput& failed) {
+    return {failed.failure, failed.input ? InputColumn(*failed.input) : BillColumn::TotalMass};
 }
 
 bool IsNoncharacter(char32_t c) {
@@ -78,10 +66,10 @@ std::variant<std::u16string, ItemError> ReadPrice(std::u16string_view price) {
     }
     const auto value = TextToNumber(trimmed, DecimalComma);
     if (!value) {
-        return ItemError{ItemError::Kind::NotANumber, BillColumn::Price};
+        return ItemError{CalculationFailure::NotANumber, BillColumn::Price};
     }
     if (*value < 0) {
-        return ItemError{ItemError::Kind::Negative, BillColumn::Price};
+        return ItemError{CalculationFailure::Negative, BillColumn::Price};
     }
     return trimmed;
 }
@@ -116,11 +104,11 @@ bool IsItemText(std::u16string_view text, bool lineFeeds) {
 
 std::variant<BillItem, ItemError> BillItem::FromCalculation(const Calculation& calculation,
                                                             std::u16string product) {
-    const auto* results = std::get_if<MassResults>(&calculation.outcome);
-    if (!results) {
-        return CalculationError(calculation.outcome);
+    if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {
+        return CalculationError(*failed);
     }
-    return FromResults(calculation.family, calculation.inputs, *results, std::move(product), {}, {},
+    const MassResults& results = std::get<MassResults>(calculation.outcome);
+    return FromResults(calculation.family, calculation.inputs, results, std::move(product), {}, {},
                        PriceUnit::Tonne, {});
 }
 
@@ -129,11 +117,11 @@ std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string p
                                                  std::u16string price, PriceUnit priceUnit,
                                                  std::u16string element) {
     const Calculation calculation = CalculateMass(family, std::move(inputs), DecimalComma);
-    const auto* results = std::get_if<MassResults>(&calculation.outcome);
-    if (!results) {
-        return CalculationError(calculation.outcome);
+    if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {
+        return CalculationError(*failed);
     }
-    return FromResults(family, calculation.inputs, *results, std::move(product),
+    const MassResults& results = std::get<MassResults>(calculation.outcome);
+    return FromResults(family, calculation.inputs, results, std::move(product),
                        std::move(steelGrade), std::move(price), priceUnit, std::move(element));
 }
 

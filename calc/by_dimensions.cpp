@@ -16,7 +16,14 @@ constexpr double Mm2PerM2 = 1e6;
 constexpr double Mm3PerM3 = 1e9;
 constexpr double MmPerMetre = 1000.0;
 
-constexpr std::u16string_view NotAllEntered = u"Введены не все данные!\n";
+// The failure's text, and on a second line what to type: «Введены не все
+// данные!» / «Введите плотность».
+std::u16string WithRequest(CalculationFailure failure, std::u16string_view request) {
+    std::u16string text(FailureText(failure));
+    text += u'\n';
+    text += request;
+    return text;
+}
 
 // The caption inside a sentence: «Стенка t» -> «стенка t». Every caption
 // starts with a capital of the basic Cyrillic block.
@@ -25,6 +32,14 @@ std::u16string InSentence(std::u16string_view caption) {
     if (!text.empty() && text[0] >= u'А' && text[0] <= u'Я') {
         text[0] = static_cast<char16_t>(text[0] + (u'а' - u'А'));
     }
+    return text;
+}
+
+// The failure's text naming the field: «Введите число: стенка t».
+std::u16string ForField(CalculationFailure failure, std::u16string_view caption) {
+    std::u16string text(FailureText(failure));
+    text += u": ";
+    text += InSentence(caption);
     return text;
 }
 
@@ -42,15 +57,14 @@ std::variant<double, DimensionError> Read(const std::u16string& text, DimensionI
                                           std::u16string_view request, std::u16string_view caption,
                                           char16_t separator) {
     if (text.empty()) {
-        return Error(Kind::Missing, input, std::u16string(NotAllEntered) + std::u16string(request));
+        return Error(Kind::Missing, input, WithRequest(CalculationFailure::MissingInput, request));
     }
     const std::optional<double> value = TextToNumber(text, separator);
     if (!value) {
-        return Error(Kind::NotANumber, input, u"Введите число: " + InSentence(caption));
+        return Error(Kind::NotANumber, input, ForField(CalculationFailure::NotANumber, caption));
     }
     if (*value < 0.0) {
-        return Error(Kind::Invalid, input,
-                     u"Значение не может быть отрицательным: " + InSentence(caption));
+        return Error(Kind::Invalid, input, ForField(CalculationFailure::Negative, caption));
     }
     return *value;
 }
@@ -116,7 +130,8 @@ std::variant<UnitMassOfSize, DimensionError> UnitMassByDimensions(const Dimensio
                                 : unit.area * unit.density / Mm2PerM2;
     const std::optional<double> unitMass = RoundToFifteenDigits(perMetre);
     if (!unitMass) {
-        return Error(Kind::OutOfRange, DimensionInput::First, std::u16string(TooLargeResultText));
+        return Error(Kind::OutOfRange, DimensionInput::First,
+                     std::u16string(FailureText(CalculationFailure::OutOfRange)));
     }
     unit.unitMass = *unitMass;
     return unit;
@@ -153,12 +168,13 @@ DimensionOutcome CalculateByDimensions(const DimensionInputs& inputs, char16_t d
     const std::optional<double> element = RoundMass(product);
     if (!element) {
         return Error(Kind::OutOfRange, sheet ? DimensionInput::Third : DimensionInput::Length,
-                     std::u16string(TooLargeResultText));
+                     std::u16string(FailureText(CalculationFailure::OutOfRange)));
     }
     results.element = *element;
     results.total = results.count * results.element;
     if (!std::isfinite(results.total)) {
-        return Error(Kind::OutOfRange, DimensionInput::Count, std::u16string(TooLargeResultText));
+        return Error(Kind::OutOfRange, DimensionInput::Count,
+                     std::u16string(FailureText(CalculationFailure::OutOfRange)));
     }
     results.elementText = NumberToText(results.element, decimalSeparator);
     results.totalText = NumberToText(results.total, decimalSeparator);
@@ -170,8 +186,8 @@ Calculation CalculateDesignatedMass(InputTexts inputs, char16_t decimalSeparator
         return Calculation{Family::ByDimensions, std::move(inputs), std::move(outcome)};
     };
     if (inputs[Input::SizePicked].empty()) {
-        return done(
-            MissingInput{Input::SizePicked, std::u16string(NotAllEntered) + u"Введите размеры"});
+        return done(MissingInput{
+            Input::SizePicked, WithRequest(CalculationFailure::MissingInput, u"Введите размеры")});
     }
     const auto designated = ParseSizeDesignation(inputs[Input::SizePicked]);
     if (!designated || !designated->densityKgPerM3) {

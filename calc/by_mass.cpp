@@ -52,7 +52,7 @@ ByMassError PieceError(Input input, std::u16string_view text) {
 }
 
 ByMassError TooLarge() {
-    return Error(ByMassField::Result, TooLargeResultText);
+    return Error(ByMassField::Result, FailureText(CalculationFailure::OutOfRange));
 }
 
 ByMassError TooManyDigits() {

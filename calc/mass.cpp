@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace tarven {
 
@@ -37,7 +38,7 @@ struct FamilyRule {
     double (*product)(const Operands&);
 };
 
-constexpr std::u16string_view NotAllEntered = u"Введены не все данные!";
+constexpr std::u16string_view NotAllEntered = FailureText(CalculationFailure::MissingInput);
 constexpr std::u16string_view EnterSheetSize = u"Введите размеры листа";
 constexpr std::u16string_view PickSheetThickness = u"Выберите толщину листа";
 
@@ -307,8 +308,22 @@ std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
 
 std::u16string WrongCatalogueMassText(std::u16string_view entry) {
     if (entry.find_first_not_of(u' ') == std::u16string_view::npos)
-        return std::u16string(NoCatalogueMassText);
+        return std::u16string(FailureText(CalculationFailure::InvalidCatalogueValue));
     return u"В справочнике указана неверная масса: «" + QuotedEntry(entry) + u"»";
+}
+
+std::optional<FailedInput> FailureOf(const MassOutcome& outcome) {
+    return std::visit(
+        [](const auto& reached) -> std::optional<FailedInput> {
+            using Reached = std::decay_t<decltype(reached)>;
+            if constexpr (std::is_same_v<Reached, MassResults>)
+                return std::nullopt;
+            else if constexpr (std::is_same_v<Reached, OutOfRange>)
+                return FailedInput{Reached::failure, std::nullopt};
+            else
+                return FailedInput{Reached::failure, reached.input};
+        },
+        outcome);
 }
 
 Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator) {

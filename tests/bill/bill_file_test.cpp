@@ -62,8 +62,10 @@ std::string FileOf(const std::vector<std::string>& lines, std::string_view lineE
 LoadedBill Loaded(std::string_view bytes) {
     auto read = ReadBillFile(bytes);
     if (const auto* error = std::get_if<BillFileError>(&read)) {
-        ADD_FAILURE() << "refused: kind " << static_cast<int>(error->kind) << " at line "
-                      << error->line << ", column " << error->column;
+        ADD_FAILURE() << "refused: fault " << error->fault.index() << '/'
+                      << std::visit([](auto fault) { return static_cast<int>(fault); },
+                                    error->fault)
+                      << " at line " << error->line << ", column " << error->column;
         return {};
     }
     return std::move(std::get<LoadedBill>(read));
@@ -248,6 +250,8 @@ TEST(BillFileReading, CalculatesFromTheInputsAndNamesTheRowsThatDiffered) {
 }
 
 using Kind = BillFileError::Kind;
+using F = CalculationFailure;
+using I = ItemError::Kind;
 
 struct BadRow {
     const char* name;
@@ -271,8 +275,10 @@ TEST_P(BadBillFile, NamesTheLineAndTheColumn) {
         file = FileOf(lines);
     }
     const auto read = ReadBillFile(file);
-    const bool ofTheForm = row.error.line == 1 || row.error.kind == Kind::Encoding ||
-                           row.error.kind == Kind::Quoting || row.error.kind == Kind::Empty;
+    const auto* form = std::get_if<Kind>(&row.error.fault);
+    const bool ofTheForm =
+        row.error.line == 1 ||
+        (form && (*form == Kind::Encoding || *form == Kind::Quoting || *form == Kind::Empty));
     if (ofTheForm) {
         ASSERT_TRUE(std::holds_alternative<BillFileError>(read));
         EXPECT_EQ(std::get<BillFileError>(read), row.error);
@@ -315,12 +321,12 @@ INSTANTIATE_TEST_SUITE_P(
                0,
                FileOf({std::string(Header),
                        "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;кг;"}),
-               {Kind::NotAPriceUnit, 2, 16}},
+               {I::NotAPriceUnit, 2, 16}},
         BadRow{"PriceUnitNotOfTheFamily",
                0,
                FileOf({std::string(Header),
                        "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;м²;"}),
-               {Kind::NotAPriceUnit, 2, 16}},
+               {I::NotAPriceUnit, 2, 16}},
         BadRow{
             "NewLayoutFieldMissing",
             0,
@@ -345,62 +351,56 @@ INSTANTIATE_TEST_SUITE_P(
                2,
                "1;Фасонный прокат;\"Уголок\nв две строки\";50x50x5;;6;;;;3,77;2;;;;\r\n"
                "2;Плоский лист;Лист;4;;;ширина;1003;;;5;;;;",
-               {Kind::NotANumber, 4, 7}},
+               {F::NotANumber, 4, 7}},
         BadRow{"UnknownFamily",
                5,
                "4;Проволока;Проволока;5;;11,7;;;;0,888;10;;;;",
                {Kind::UnknownFamily, 5, 2}},
-        BadRow{"LengthWithAPoint", 2, Section + "6.5;;;;3,77;2;;;;", {Kind::NotANumber, 2, 6}},
-        BadRow{"LengthWithAGroupSeparator",
-               2,
-               Section + "1 000;;;;3,77;2;;;;",
-               {Kind::NotANumber, 2, 6}},
-        BadRow{"UnitMassNotANumber", 2, Section + "6;;;;три;2;;;;", {Kind::NotANumber, 2, 10}},
-        BadRow{"CountNotANumber", 2, Section + "6;;;;3,77;два;;;;", {Kind::NotANumber, 2, 11}},
-        BadRow{"FirstFaultOfTheLine", 2, Section + "x;;;;y;z;;;;", {Kind::NotANumber, 2, 6}},
+        BadRow{"LengthWithAPoint", 2, Section + "6.5;;;;3,77;2;;;;", {F::NotANumber, 2, 6}},
+        BadRow{
+            "LengthWithAGroupSeparator", 2, Section + "1 000;;;;3,77;2;;;;", {F::NotANumber, 2, 6}},
+        BadRow{"UnitMassNotANumber", 2, Section + "6;;;;три;2;;;;", {F::NotANumber, 2, 10}},
+        BadRow{"CountNotANumber", 2, Section + "6;;;;3,77;два;;;;", {F::NotANumber, 2, 11}},
+        BadRow{"FirstFaultOfTheLine", 2, Section + "x;;;;y;z;;;;", {F::NotANumber, 2, 6}},
         BadRow{"WrittenMassNotANumber",
                2,
                Section + "6;;;;3,77;2;22,62;много;;",
-               {Kind::NotANumber, 2, 13}},
-        BadRow{"PriceNotANumber", 2, Section + "6;;;;3,77;2;;;дёшево;", {Kind::NotANumber, 2, 14}},
-        BadRow{"CostNotANumber", 2, Section + "6;;;;3,77;2;;;;?", {Kind::NotANumber, 2, 15}},
+               {F::NotANumber, 2, 13}},
+        BadRow{"PriceNotANumber", 2, Section + "6;;;;3,77;2;;;дёшево;", {F::NotANumber, 2, 14}},
+        BadRow{"CostNotANumber", 2, Section + "6;;;;3,77;2;;;;?", {F::NotANumber, 2, 15}},
         BadRow{"AreaNotANumber",
                6,
                "5;Профилированный лист;Лист;С8;;;;;2.75;4,72;2;;;;",
-               {Kind::NotANumber, 6, 9}},
-        BadRow{"NegativeLength", 2, Section + "-6;;;;3,77;2;;;;", {Kind::Negative, 2, 6}},
-        BadRow{"UnitMassZero", 2, Section + "6;;;;0;2;;;;", {Kind::InvalidCatalogueValue, 2, 10}},
+               {F::NotANumber, 6, 9}},
+        BadRow{"NegativeLength", 2, Section + "-6;;;;3,77;2;;;;", {F::Negative, 2, 6}},
+        BadRow{"UnitMassZero", 2, Section + "6;;;;0;2;;;;", {F::InvalidCatalogueValue, 2, 10}},
         BadRow{"ThicknessZeroBeforeABadCount",
                3,
                "2;Плоский лист;Лист;0;;;1000;1003;;;x;;;;",
-               {Kind::InvalidCatalogueValue, 3, 4}},
-        BadRow{"NegativePrice", 2, Section + "6;;;;3,77;2;;;-80000;", {Kind::Negative, 2, 14}},
-        BadRow{"SizeEmpty",
-               2,
-               "1;Фасонный прокат;Уголок;;;6;;;;3,77;2;;;;",
-               {Kind::MissingInput, 2, 4}},
-        BadRow{"CountEmpty", 2, Section + "6;;;;3,77;;;;;", {Kind::MissingInput, 2, 11}},
-        BadRow{"SheetWidthEmpty",
-               3,
-               "2;Плоский лист;Лист;4;;;;1003;;;5;;;;",
-               {Kind::MissingInput, 3, 7}},
-        BadRow{"MassBeyondDoubles", 2, Section + "6;;;;3,77;1E+307;;;;", {Kind::OutOfRange, 2, 13}},
+               {F::InvalidCatalogueValue, 3, 4}},
+        BadRow{"NegativePrice", 2, Section + "6;;;;3,77;2;;;-80000;", {F::Negative, 2, 14}},
+        BadRow{
+            "SizeEmpty", 2, "1;Фасонный прокат;Уголок;;;6;;;;3,77;2;;;;", {F::MissingInput, 2, 4}},
+        BadRow{"CountEmpty", 2, Section + "6;;;;3,77;;;;;", {F::MissingInput, 2, 11}},
+        BadRow{
+            "SheetWidthEmpty", 3, "2;Плоский лист;Лист;4;;;;1003;;;5;;;;", {F::MissingInput, 3, 7}},
+        BadRow{"MassBeyondDoubles", 2, Section + "6;;;;3,77;1E+307;;;;", {F::OutOfRange, 2, 13}},
         BadRow{"GradeWithAControlCharacter",
                2,
                "1;Фасонный прокат;Уголок;50x50x5;Ст\x01;6;;;;3,77;2;;;;",
-               {Kind::Text, 2, 5}},
+               {I::BadText, 2, 5}},
         BadRow{"GradeOf101Characters",
                2,
                "1;Фасонный прокат;Уголок;50x50x5;" + std::string(101, 'x') + ";6;;;;3,77;2;;;;",
-               {Kind::Text, 2, 5}},
+               {I::BadText, 2, 5}},
         BadRow{"ProductWithANoncharacter",
                2,
                "1;Фасонный прокат;Уголок\xEF\xBF\xBE;50x50x5;;6;;;;3,77;2;;;;",
-               {Kind::Text, 2, 3}},
+               {I::BadText, 2, 3}},
         BadRow{"FaultAfterGoodLines",
                6,
                "5;Профилированный лист;Лист;С8;;;;;2,75;4,72;;;;;",
-               {Kind::MissingInput, 6, 11}}),
+               {F::MissingInput, 6, 11}}),
     RowName{});
 
 // 3391,2 kg at 1e308 roubles a tonne: a cost of 300 digits, which no table
@@ -442,8 +442,7 @@ TEST(LoadSummaryText, NamesEveryChangeOfTheRowsAndNothingForAFileLoadedAsWritten
     EXPECT_EQ(LoadSummaryText(LoadedBill{}), u"");
     LoadedBill loaded;
     loaded.recalculatedRows = {0, 2};
-    loaded.skippedLines = {{Kind::NotANumber, 4, 7, u"Длина, м"},
-                           {Kind::Text, 9, 6, u"Марка стали"}};
+    loaded.skippedLines = {{F::NotANumber, 4, 7, u"Длина, м"}, {I::BadText, 9, 6, u"Марка стали"}};
     loaded.pricelessRows = {1};
     loaded.ignoredFieldRows = {3};
     EXPECT_EQ(LoadSummaryText(loaded),
@@ -457,7 +456,7 @@ TEST(LoadSummaryText, NamesEveryChangeOfTheRowsAndNothingForAFileLoadedAsWritten
 }
 
 TEST(BillFileErrorText, NamesTheLineTheColumnAndWhatIsWrong) {
-    EXPECT_EQ(BillFileErrorText({Kind::NotANumber, 3, 6, u"Длина, м"}),
+    EXPECT_EQ(BillFileErrorText({F::NotANumber, 3, 6, u"Длина, м"}),
               u"Файл не является ведомостью: строка 3, столбец 6 («Длина, м»): не число.");
     EXPECT_EQ(BillFileErrorText({Kind::ExtraField, 2, 16}),
               u"Файл не является ведомостью: строка 2, столбец 16: в строке лишнее поле.");

@@ -78,19 +78,20 @@ TEST_P(BillItemFromCalculationRefuses, ACalculationWithoutResultsOrWithANegative
 }
 
 using K = ItemError::Kind;
+using F = CalculationFailure;
 using C = BillColumn;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BillItemFromCalculationRefuses,
     testing::Values(
-        RefusedRow{"NoSize", {{Input::SizePicked, u""}}, {K::MissingInput, C::Size}},
-        RefusedRow{"LengthNotANumber", {{Input::Length, u"abc"}}, {K::NotANumber, C::Length}},
-        RefusedRow{"NegativeLength", {{Input::Length, u"-6"}}, {K::Negative, C::Length}},
-        RefusedRow{"NegativeCount", {{Input::Count, u"-1"}}, {K::Negative, C::Count}},
+        RefusedRow{"NoSize", {{Input::SizePicked, u""}}, {F::MissingInput, C::Size}},
+        RefusedRow{"LengthNotANumber", {{Input::Length, u"abc"}}, {F::NotANumber, C::Length}},
+        RefusedRow{"NegativeLength", {{Input::Length, u"-6"}}, {F::Negative, C::Length}},
+        RefusedRow{"NegativeCount", {{Input::Count, u"-1"}}, {F::Negative, C::Count}},
         RefusedRow{
-            "UnitMassZero", {{Input::UnitMass, u"0"}}, {K::InvalidCatalogueValue, C::UnitMass}},
+            "UnitMassZero", {{Input::UnitMass, u"0"}}, {F::InvalidCatalogueValue, C::UnitMass}},
         RefusedRow{
-            "TotalBeyondDoubles", {{Input::Count, u"1E+307"}}, {K::OutOfRange, C::TotalMass}}),
+            "TotalBeyondDoubles", {{Input::Count, u"1E+307"}}, {F::OutOfRange, C::TotalMass}}),
     RowName{});
 
 struct EditRow {
@@ -162,13 +163,13 @@ TEST_P(BillItemEditRefused, NamesTheFaultAndLeavesTheItem) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BillItemEditRefused,
     testing::Values(
-        EditRefusedRow{"LengthNotANumber", C::Length, u"abc", {K::NotANumber, C::Length}},
-        EditRefusedRow{"LengthTwoSeparators", C::Length, u"1,2,3", {K::NotANumber, C::Length}},
-        EditRefusedRow{"LengthNegative", C::Length, u"-6", {K::Negative, C::Length}},
-        EditRefusedRow{"CountNegative", C::Count, u"-2", {K::Negative, C::Count}},
-        EditRefusedRow{"CountBeyondDoubles", C::Count, u"1E+307", {K::OutOfRange, C::TotalMass}},
-        EditRefusedRow{"PriceNotANumber", C::Price, u"дорого", {K::NotANumber, C::Price}},
-        EditRefusedRow{"PriceNegative", C::Price, u"-1", {K::Negative, C::Price}},
+        EditRefusedRow{"LengthNotANumber", C::Length, u"abc", {F::NotANumber, C::Length}},
+        EditRefusedRow{"LengthTwoSeparators", C::Length, u"1,2,3", {F::NotANumber, C::Length}},
+        EditRefusedRow{"LengthNegative", C::Length, u"-6", {F::Negative, C::Length}},
+        EditRefusedRow{"CountNegative", C::Count, u"-2", {F::Negative, C::Count}},
+        EditRefusedRow{"CountBeyondDoubles", C::Count, u"1E+307", {F::OutOfRange, C::TotalMass}},
+        EditRefusedRow{"PriceNotANumber", C::Price, u"дорого", {F::NotANumber, C::Price}},
+        EditRefusedRow{"PriceNegative", C::Price, u"-1", {F::Negative, C::Price}},
         EditRefusedRow{"PriceOf1e308", C::Price, u"1e308", {K::TooLarge, C::Price}},
         EditRefusedRow{"CostOf14RoubleDigits", C::Price, u"3E+14", {K::TooLarge, C::Price}},
         EditRefusedRow{"GradeWithATab", C::SteelGrade, u"С\t255", {K::BadText, C::SteelGrade}},

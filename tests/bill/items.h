@@ -17,8 +17,10 @@ inline constexpr std::u16string_view Channel = u"Швеллер с уклоно�
 // The item, or a failure of the test that names the error.
 inline BillItem Made(std::variant<BillItem, ItemError> made) {
     if (const auto* error = std::get_if<ItemError>(&made)) {
-        ADD_FAILURE() << "item refused: kind " << static_cast<int>(error->kind) << ", column "
-                      << ColumnIndex(error->column);
+        ADD_FAILURE() << "item refused: fault " << error->fault.index() << '/'
+                      << std::visit([](auto fault) { return static_cast<int>(fault); },
+                                    error->fault)
+                      << ", column " << ColumnIndex(error->column);
         throw std::bad_variant_access();
     }
     return std::move(std::get<BillItem>(made));

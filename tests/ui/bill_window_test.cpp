@@ -16,7 +16,9 @@ namespace {
 
 BillItem Made(std::variant<BillItem, ItemError> made) {
     if (const auto* error = std::get_if<ItemError>(&made)) {
-        ADD_FAILURE() << "item refused: kind " << static_cast<int>(error->kind);
+        ADD_FAILURE() << "item refused: fault " << error->fault.index() << '/'
+                      << std::visit([](auto fault) { return static_cast<int>(fault); },
+                                    error->fault);
         throw std::bad_variant_access();
     }
     return std::get<BillItem>(std::move(made));

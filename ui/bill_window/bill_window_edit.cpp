@@ -14,29 +14,30 @@ namespace tarven {
 namespace {
 
 // The window's usual answers to a text that cannot be taken.
-QString RefusalText(const ItemError& error) {
-    switch (error.kind) {
-    case ItemError::Kind::NotANumber:
-        return QStringLiteral("Введите число");
-    case ItemError::Kind::Negative:
-        return QStringLiteral("Значение не может быть отрицательным");
-    case ItemError::Kind::OutOfRange:
-        return ToQString(TooLargeResultText);
-    case ItemError::Kind::MissingInput:
-        return QStringLiteral("Введены не все данные!");
+QString RefusalText(ItemError::Kind kind) {
+    switch (kind) {
     case ItemError::Kind::NotAPriceUnit:
-        return QStringLiteral(
-            "Цена может быть только за т, м, м² или шт, как продаётся этот прокат");
+        return ToQString(NotAPriceUnitText);
     case ItemError::Kind::TooLarge:
         return QStringLiteral("Слишком большая цена: стоимость не уместится в 15 значащих цифр");
     case ItemError::Kind::BadText:
         return QStringLiteral("Марка стали — не длиннее %1 знаков, без управляющих знаков")
             .arg(ItemTextLimit);
-    case ItemError::Kind::InvalidCatalogueValue:
     case ItemError::Kind::NotEditable:
         break;
     }
     return QStringLiteral("Это значение изменить нельзя");
+}
+
+QString RefusalText(CalculationFailure failure) {
+    // The list shows no catalogue value it could take an edit of.
+    if (failure == CalculationFailure::InvalidCatalogueValue)
+        return RefusalText(ItemError::Kind::NotEditable);
+    return ToQString(FailureText(failure));
+}
+
+QString RefusalText(const ItemError& error) {
+    return std::visit([](auto fault) { return RefusalText(fault); }, error.fault);
 }
 
 // A spreadsheet takes a tab or a line break inside a field as the next cell,

@@ -236,7 +236,7 @@ WorkingFile::restore(const std::function<void(int permille)>& progress) {
             return restored;
         }
         const auto& error = std::get<BillFileError>(fromFile);
-        reason = error.kind == BillFileError::Kind::Empty
+        reason = error.fault == BillFileError::Fault{BillFileError::Kind::Empty}
                      ? QStringLiteral("Рабочая ведомость пуста.")
                      : ToQString(BillFileErrorText(error));
     } else {

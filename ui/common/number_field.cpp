@@ -1,6 +1,7 @@
 // The normalisation of a numeric field and the answer to a text that is not a number.
 #include "tarven/ui/common/number_field.h"
 
+#include "tarven/calc/failure.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/desktop_services.h"
@@ -13,8 +14,9 @@ bool NormaliseNumberField(QWidget* field) {
 }
 
 void ShowNotANumber(DesktopServices& services) {
-    services.showMessage(QStringLiteral("Введите число"), QStringLiteral("Ошибка!"),
-                         DesktopServices::Icon::Critical, DesktopServices::Buttons::Ok);
+    services.showMessage(ToQString(FailureText(CalculationFailure::NotANumber)),
+                         QStringLiteral("Ошибка!"), DesktopServices::Icon::Critical,
+                         DesktopServices::Buttons::Ok);
 }
 
 } // namespace tarven

@@ -28,7 +28,7 @@ QString UnitMassText(Family family, const SizeEntry& entry) {
     inputs[Input::SheetThickness] = entry.unitMass;
     const std::optional<double> mass = UnitMassInUse(family, inputs, DecimalComma);
     if (!mass)
-        return ToQString(NoCatalogueMassText);
+        return ToQString(FailureText(CalculationFailure::InvalidCatalogueValue));
     return ToQString(NumberToText(*mass, DecimalComma)) +
            (WeighedByMetre(family) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²"));
 }

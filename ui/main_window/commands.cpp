@@ -88,13 +88,13 @@ Calculation FrmMain::calculate() {
                    },
                    [this](const NotANumber& bad) { ReportNotANumber(InputControl(bad.input)); },
                    [this](const NegativeInput& negative) {
-                       ShowError(QStringLiteral("Значение не может быть отрицательным"));
+                       ShowError(ToQString(FailureText(NegativeInput::failure)));
                        InputControl(negative.input)->setFocus(Qt::OtherFocusReason);
                    },
                    [this, &calculation](const InvalidCatalogueValue& invalid) {
                        ShowError(CatalogueValueText(calculation.inputs, invalid.input));
                    },
-                   [this](OutOfRange) { ShowError(ToQString(TooLargeResultText)); },
+                   [this](OutOfRange) { ShowError(ToQString(FailureText(OutOfRange::failure))); },
                },
                calculation.outcome);
     return calculation;

@@ -36,6 +36,7 @@ bool NeedsFormulaGuard(std::u16string_view text);
 // Why bytes are not a bill's file, and where: lines and columns count from 1;
 // a line is a line of the file, even within a quoted field.
 struct BillFileError {
+    // What is wrong with the file's form.
     enum class Kind : std::uint8_t {
         Empty,         // nothing but perhaps the byte order mark
         LineEnds,      // lines ended by CR alone, which no reader of the file takes
@@ -45,21 +46,18 @@ struct BillFileError {
         ExtraField,    // the line has a field in this column, beyond the last
         Quoting,       // a quoted field is not closed, or text follows its closing quote
         UnknownFamily, // the column Family names none of the families
-        MissingInput,  // a field the calculation needs is empty
-        NotANumber,
-        Negative,
-        InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
-        OutOfRange,            // the masses lie beyond the range of a double
-        NotAPriceUnit,         // the price's unit is none of those the family is sold by
-        Text,                  // the product, size, grade or element is no IsItemText
     };
-    Kind kind;
+    // A fault of the form; or of a line's item, as its calculation fails
+    // (a field it needs empty, a number that is none…) or as the item refuses
+    // it (a price unit the family is not sold by, a text that is no IsItemText).
+    using Fault = std::variant<Kind, CalculationFailure, ItemError::Kind>;
+    Fault fault;
     std::size_t line;
     std::size_t column;
     // The column's title in the file's layout, for the message; empty past its last column.
     std::u16string_view title{};
     friend bool operator==(const BillFileError& a, const BillFileError& b) {
-        return a.kind == b.kind && a.line == b.line && a.column == b.column;
+        return a.fault == b.fault && a.line == b.line && a.column == b.column;
     }
 };
 

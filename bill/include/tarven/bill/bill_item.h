@@ -35,18 +35,18 @@ inline constexpr std::size_t CostRoubleDigits = 13;
 
 // Why an item was not made or not changed, and the column of the text at fault.
 struct ItemError {
+    // What an item refuses of its own, beyond the failures of its calculation.
     enum class Kind : std::uint8_t {
-        MissingInput, // a required text is empty
-        NotANumber,
-        Negative,
-        InvalidCatalogueValue, // the unit mass or the sheet thickness is not above zero
-        OutOfRange,            // the masses lie beyond the range of a double (column TotalMass)
-        NotEditable,           // the column takes no edits for this item
-        NotAPriceUnit,         // not one of the price units the family is sold by
-        TooLarge,              // the price gives a cost of more than 15 significant digits
-        BadText,               // the text is no ItemText
+        NotEditable,   // the column takes no edits for this item
+        NotAPriceUnit, // not one of the price units the family is sold by
+        TooLarge,      // the price gives a cost of more than 15 significant digits
+        BadText,       // the text is no ItemText
     };
-    Kind kind;
+    // The calculation's failure names the column of its input; OutOfRange
+    // names TotalMass. A price that is no number, or below zero, fails as an
+    // input would.
+    using Fault = std::variant<CalculationFailure, Kind>;
+    Fault fault;
     BillColumn column;
     friend bool operator==(const ItemError&, const ItemError&) = default;
 };

@@ -27,6 +27,10 @@ std::optional<PriceUnit> PriceUnitFromName(std::u16string_view name);
 // The units that make sense for the family, the tonne first: lengths for
 // sections and bars, areas for the sheets.
 std::span<const PriceUnit> PriceUnits(Family family);
+
+// What the user is told of a unit that is not among them.
+inline constexpr std::u16string_view NotAPriceUnitText =
+    u"Цена может быть только за т, м, м² или шт, как продаётся этот прокат";
 bool IsPriceUnitOf(Family family, PriceUnit unit);
 
 // A typed amount of money as the file keeps it, plain digits with the decimal

@@ -1,6 +1,7 @@
 // The mass of one element and of all elements, for the five product families.
 #pragma once
 
+#include "tarven/calc/failure.h"
 #include "tarven/family.h"
 
 #include <array>
@@ -40,34 +41,49 @@ struct MassResults {
     std::u16string totalText;
 };
 
+// The outcomes without masses, each the payload of its CalculationFailure.
+
 // A required input is empty; `text` is the message for the user: the family's
 // message, and on a second line what to pick or type («Введите длину»).
 struct MissingInput {
+    static constexpr CalculationFailure failure = CalculationFailure::MissingInput;
     Input input;
     std::u16string text;
 };
 
-// A text that passed the required-input test is not a number.
 struct NotANumber {
+    static constexpr CalculationFailure failure = CalculationFailure::NotANumber;
     Input input;
 };
 
-// A typed dimension or the count is below zero; zero is a number like any other.
+// Zero is a number like any other.
 struct NegativeInput {
+    static constexpr CalculationFailure failure = CalculationFailure::Negative;
     Input input;
 };
 
-// A value from the catalogue, the unit mass or the flat-sheet thickness, is
-// not a positive finite number: no mass can come of it.
+// The unit mass or the flat-sheet thickness: no mass can come of it.
 struct InvalidCatalogueValue {
+    static constexpr CalculationFailure failure = CalculationFailure::InvalidCatalogueValue;
     Input input;
 };
 
-// The product or the total lies beyond the range of a double.
-struct OutOfRange {};
+// The product or the total.
+struct OutOfRange {
+    static constexpr CalculationFailure failure = CalculationFailure::OutOfRange;
+};
 
 using MassOutcome = std::variant<MassResults, MissingInput, NotANumber, NegativeInput,
                                  InvalidCatalogueValue, OutOfRange>;
+
+// The failure of an outcome without masses and the input it names, if any.
+struct FailedInput {
+    CalculationFailure failure;
+    std::optional<Input> input;
+};
+
+// Nothing for an outcome with masses.
+std::optional<FailedInput> FailureOf(const MassOutcome& outcome);
 
 // One calculation: what it was given, after its input preparation, and what came of it.
 struct Calculation {
@@ -105,19 +121,13 @@ std::optional<double> UnitMassInUse(Family family, const InputTexts& inputs,
                                     char16_t decimalSeparator);
 
 // The message for a catalogue entry that is no usable unit mass or thickness:
-// NoCatalogueMassText for a blank one, else the entry quoted (QuotedEntry).
+// the failure's own text for a blank one, else the entry quoted (QuotedEntry).
 std::u16string WrongCatalogueMassText(std::u16string_view entry);
-
-// The message for an empty (or blank) unit mass line of the catalogue.
-inline constexpr std::u16string_view NoCatalogueMassText = u"В справочнике не указана масса";
 
 // The message where the picked size's mass file could not be read, so that
 // there is no unit mass at all; the window knows this, the texts do not.
 inline constexpr std::u16string_view UnreadCatalogueMassText =
     u"Не удалось прочитать массу из справочника";
-
-// The message for a result beyond the range of a double.
-inline constexpr std::u16string_view TooLargeResultText = u"Слишком большой результат";
 
 // The message for a result that would need more than 15 significant digits.
 inline constexpr std::u16string_view TooManyDigitsText = u"Слишком большое значение для расчёта";
