@@ -145,39 +145,39 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
     const bool site = !QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty();
     ASSERT_EQ(bar.size(), site ? 4 : 3);
     EXPECT_EQ(bar[0]->menu()->objectName(), "mnuTip");
-    EXPECT_EQ(bar[0]->text(), "Тип профиля");
+    EXPECT_EQ(bar[0]->text(), "&Тип профиля");
     EXPECT_EQ(bar[1]->menu()->objectName(), "mnuCalc");
-    EXPECT_EQ(bar[1]->text(), "Расчёт");
+    EXPECT_EQ(bar[1]->text(), "&Расчёт");
     EXPECT_EQ(bar[2]->menu()->objectName(), "helpTot");
-    EXPECT_EQ(bar[2]->text(), "Справка");
+    EXPECT_EQ(bar[2]->text(), "&Справка");
     if (site) {
         EXPECT_EQ(bar[3]->objectName(), "mnuSite");
-        EXPECT_EQ(bar[3]->text(), "Сайт автора");
+        EXPECT_EQ(bar[3]->text(), "С&айт автора");
         EXPECT_EQ(bar[3]->menu(), nullptr);
     }
     EXPECT_EQ(window().findChild<QAction*>("mnuSite") != nullptr, site);
 
     // The documents are named after what they hold.
     const MenuItem expected[] = {
-        {"mnuTip", "mnuFason", "Фасонный прокат", Qt::Key_F2, true},
-        {"mnuTip", "mnuPlist", "Плоский лист", Qt::Key_F3, true},
-        {"mnuTip", "mnuRlist", "Рифленый лист", Qt::Key_F4, true},
-        {"mnuTip", "mnuArm", "Арматура", Qt::Key_F5, true},
-        {"mnuTip", "mnuPrlist", "Профилированный лист", Qt::Key_F6, true},
-        {"mnuTip", "mnuRazmer", "По размерам", Qt::Key_F11, true},
-        {"mnuTip", "mnuQuit", "Выход", Qt::Key_F8, false},
-        {"mnuCalc", "mnuFindProfile", "Найти профиль…", QKeySequence(Qt::CTRL | Qt::Key_F), false},
-        {"mnuCalc", "mnuByMass", "Расчёт по массе…", Qt::Key_F7, false},
-        {"mnuCalc", "mnuVedomAdd", "Добавить в ведомость", Qt::Key_Insert, false},
-        {"mnuCalc", "mnuVedomShow", "Показать ведомость", Qt::Key_F9, false},
-        {"mnuCalc", "mnuSection", "Характеристики сечения…", Qt::Key_F12, false},
+        {"mnuTip", "mnuFason", "&Фасонный прокат", Qt::Key_F2, true},
+        {"mnuTip", "mnuPlist", "&Плоский лист", Qt::Key_F3, true},
+        {"mnuTip", "mnuRlist", "&Рифленый лист", Qt::Key_F4, true},
+        {"mnuTip", "mnuArm", "&Арматура", Qt::Key_F5, true},
+        {"mnuTip", "mnuPrlist", "Пр&офилированный лист", Qt::Key_F6, true},
+        {"mnuTip", "mnuRazmer", "По ра&змерам", Qt::Key_F11, true},
+        {"mnuTip", "mnuQuit", "&Выход", Qt::Key_F8, false},
+        {"mnuCalc", "mnuFindProfile", "&Найти профиль…", QKeySequence(Qt::CTRL | Qt::Key_F), false},
+        {"mnuCalc", "mnuByMass", "Расчёт по &массе…", Qt::Key_F7, false},
+        {"mnuCalc", "mnuVedomAdd", "&Добавить в ведомость", Qt::Key_Insert, false},
+        {"mnuCalc", "mnuVedomShow", "П&оказать ведомость", Qt::Key_F9, false},
+        {"mnuCalc", "mnuSection", "&Характеристики сечения…", Qt::Key_F12, false},
         {"mnuNorma",
          "mnuGost1",
-         "Механические свойства сталей для строительных конструкций (ГОСТ 27772)",
+         "&Механические свойства сталей для строительных конструкций (ГОСТ 27772)",
          {},
          false},
-        {"mnuNorma", "mnuGost2", "Сортамент металлопроката: размеры и массы", {}, false},
-        {"helpTot", "mnuAbout", "О программе", {}, false},
+        {"mnuNorma", "mnuGost2", "&Сортамент металлопроката: размеры и массы", {}, false},
+        {"helpTot", "mnuAbout", "&О программе", {}, false},
     };
     std::map<std::string, QStringList> names;
     for (const MenuItem& item : expected) {
@@ -198,7 +198,7 @@ TEST_F(FrmMainStartup, TheMenuBarHoldsItsItemsInOrder) {
     const QList<QAction*> help = find<QMenu>("helpTot")->actions();
     ASSERT_EQ(help.size(), 2);
     EXPECT_EQ(help[0]->menu()->objectName(), "mnuNorma");
-    EXPECT_EQ(help[0]->text(), "Нормативы");
+    EXPECT_EQ(help[0]->text(), "&Нормативы");
 }
 
 struct TabOrderCase {

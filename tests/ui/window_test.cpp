@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
 #include <QTest>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,8 @@ std::string LineFile(std::initializer_list<std::u16string_view> lines) {
 }
 
 WindowTest::WindowTest() {
+    // Window places and choices kept by a test run before in the same process.
+    QSettings().clear();
     write("\\DATA\\01FASON\\KAT_FAS.TXT", {u"Уголок", u"Швеллер"});
     write("\\DATA\\01FASON\\KAT0\\prof_N.txt", {u"50x5", u"63x6", u"75x8"});
     write("\\DATA\\01FASON\\KAT0\\prof_M.txt", {u"3,77", u"12,3", u"9,02"});

@@ -5,6 +5,7 @@
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_totals_view.h"
 #include "tarven/ui/common/pictures.h"
+#include "tarven/ui/common/window_place.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -113,6 +114,9 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table_->horizontalHeader()->setResizeContentsPrecision(FittedRows);
     table_->setWordWrap(false);
+    // Tab leaves the table for the totals, as between any two controls;
+    // the arrow keys move from cell to cell.
+    table_->setTabKeyNavigation(false);
 
     totals_ = MakeTotalsView(nullptr);
     vatRate_ = QSettings().value(VatRateKey, DefaultVatRate).toInt();
@@ -154,6 +158,18 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
 // members are gone already.
 BillWindow::~BillWindow() {
     QObject::disconnect(&model_.history(), nullptr, this, nullptr);
+    if (isVisible())
+        KeepWindowPlace(*this, QLatin1StringView(PlaceKey));
+}
+
+void BillWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    KeepWindowPlace(*this, QLatin1StringView(PlaceKey));
+}
+
+int BillWindow::leastUsefulHeight() const {
+    constexpr int Rows = 16;
+    return Rows * table_->verticalHeader()->defaultSectionSize();
 }
 
 void BillWindow::buildActions() {
@@ -178,69 +194,69 @@ void BillWindow::buildActions() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    newAction_ = make("actNew", QStringLiteral("Новая"), QKeySequence::New, SP::SP_FileIcon,
+    newAction_ = make("actNew", QStringLiteral("&Новая"), QKeySequence::New, SP::SP_FileIcon,
                       "document-new", &BillWindow::newList);
-    openAction_ = make("actOpen", QStringLiteral("Открыть…"), QKeySequence::Open,
+    openAction_ = make("actOpen", QStringLiteral("&Открыть…"), QKeySequence::Open,
                        SP::SP_DialogOpenButton, "document-open", &BillWindow::openList);
-    saveAction_ = make("actSave", QStringLiteral("Сохранить"), QKeySequence::Save,
+    saveAction_ = make("actSave", QStringLiteral("&Сохранить"), QKeySequence::Save,
                        SP::SP_DialogSaveButton, "document-save", &BillWindow::save);
-    saveAsAction_ = make("actSaveAs", QStringLiteral("Сохранить как…"),
+    saveAsAction_ = make("actSaveAs", QStringLiteral("Сохранить &как…"),
                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), SP::SP_DialogSaveButton,
                          nullptr, &BillWindow::saveAs);
     exportAction_ =
-        make("actExport", QStringLiteral("Экспорт в Excel…"), {}, SP::SP_FileDialogDetailedView,
+        make("actExport", QStringLiteral("&Экспорт в Excel…"), {}, SP::SP_FileDialogDetailedView,
              "x-office-spreadsheet", &BillWindow::exportWorkbook);
-    printAction_ = make("actPrint", QStringLiteral("Печать…"), QKeySequence::Print,
+    printAction_ = make("actPrint", QStringLiteral("&Печать…"), QKeySequence::Print,
                         SP::SP_FileDialogContentsView, "document-print", &BillWindow::printList);
-    pdfAction_ = make("actPdf", QStringLiteral("Сохранить в PDF…"), {}, SP::SP_FileIcon, nullptr,
+    pdfAction_ = make("actPdf", QStringLiteral("Сохранить &в PDF…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::savePdf);
     // The history's own actions, enabled while there is a step to take, and
     // naming it: «Отменить Вверх».
-    undoAction_ = dress(model_.history().createUndoAction(this, QStringLiteral("Отменить")),
+    undoAction_ = dress(model_.history().createUndoAction(this, QStringLiteral("&Отменить")),
                         "actUndo", QKeySequence::Undo, SP::SP_ArrowBack, "edit-undo");
-    redoAction_ = dress(model_.history().createRedoAction(this, QStringLiteral("Повторить")),
+    redoAction_ = dress(model_.history().createRedoAction(this, QStringLiteral("&Повторить")),
                         "actRedo", QKeySequence::Redo, SP::SP_ArrowForward, "edit-redo");
-    copyAction_ = make("actCopy", QStringLiteral("Копировать"), QKeySequence::Copy, SP::SP_FileIcon,
-                       nullptr, &BillWindow::copySelected);
+    copyAction_ = make("actCopy", QStringLiteral("&Копировать"), QKeySequence::Copy,
+                       SP::SP_FileIcon, nullptr, &BillWindow::copySelected);
     copyAction_->setIcon(CopyIcon());
-    deleteAction_ = make("actDelete", QStringLiteral("Удалить"), QKeySequence::Delete,
+    deleteAction_ = make("actDelete", QStringLiteral("&Удалить"), QKeySequence::Delete,
                          SP::SP_TrashIcon, "edit-delete", &BillWindow::removeSelected);
-    upAction_ = make("actUp", QStringLiteral("Вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up),
+    upAction_ = make("actUp", QStringLiteral("&Вверх"), QKeySequence(Qt::CTRL | Qt::Key_Up),
                      SP::SP_ArrowUp, "go-up", [this] { moveSelected(-1); });
-    downAction_ = make("actDown", QStringLiteral("Вниз"), QKeySequence(Qt::CTRL | Qt::Key_Down),
+    downAction_ = make("actDown", QStringLiteral("Вни&з"), QKeySequence(Qt::CTRL | Qt::Key_Down),
                        SP::SP_ArrowDown, "go-down", [this] { moveSelected(1); });
     priceAction_ = make(
-        "actPrice", QStringLiteral("Цена для выделенных…"), {}, SP::SP_FileIcon, nullptr, [this] {
+        "actPrice", QStringLiteral("&Цена для выделенных…"), {}, SP::SP_FileIcon, nullptr, [this] {
             setForSelected(BillColumn::Price, QStringLiteral("Цена для выделенных"),
                            QStringLiteral("Цена, руб., для выделенных строк (%1), например "
                                           "«85 000» или «85 000,50»; пусто — без цены:"));
         });
     elementAction_ =
-        make("actElement", QStringLiteral("Элемент для выделенных…"), {}, SP::SP_FileIcon, nullptr,
+        make("actElement", QStringLiteral("&Элемент для выделенных…"), {}, SP::SP_FileIcon, nullptr,
              [this] {
                  setForSelected(BillColumn::Element, QStringLiteral("Элемент для выделенных"),
                                 QStringLiteral("Элемент конструкции для выделенных "
                                                "строк (%1), например «Колонны»:"));
              });
     gradeAction_ = make(
-        "actGrade", QStringLiteral("Марка для выделенных…"), {}, SP::SP_FileIcon, nullptr, [this] {
+        "actGrade", QStringLiteral("&Марка для выделенных…"), {}, SP::SP_FileIcon, nullptr, [this] {
             setForSelected(BillColumn::SteelGrade, QStringLiteral("Марка для выделенных"),
                            QStringLiteral("Марка стали для выделенных строк (%1):"));
         });
     printSpecAction_ =
-        make("actPrintSpec", QStringLiteral("Печать спецификации…"), {},
+        make("actPrintSpec", QStringLiteral("Пе&чать спецификации…"), {},
              SP::SP_FileDialogContentsView, nullptr, &BillWindow::printMetalSchedule);
-    pdfSpecAction_ = make("actPdfSpec", QStringLiteral("Спецификация в PDF…"), {}, SP::SP_FileIcon,
+    pdfSpecAction_ = make("actPdfSpec", QStringLiteral("Спе&цификация в PDF…"), {}, SP::SP_FileIcon,
                           nullptr, &BillWindow::saveMetalSchedulePdf);
     thousandthsAction_ =
-        make("actSpecThousandths", QStringLiteral("Масса в спецификации до 0,001 т"), {},
+        make("actSpecThousandths", QStringLiteral("&Масса в спецификации до 0,001 т"), {},
              SP::SP_FileIcon, nullptr, [] {});
     weldAction_ =
-        make("actSpecWeld", QStringLiteral("Масса наплавленного металла 1 % в спецификации"), {},
+        make("actSpecWeld", QStringLiteral("Масса нап&лавленного металла 1 % в спецификации"), {},
              SP::SP_FileIcon, nullptr, [] {});
-    sheetSizesAction_ =
-        make("actSpecSheetSizes", QStringLiteral("Лист в спецификации с размерами (—10x1500x3000)"),
-             {}, SP::SP_FileIcon, nullptr, [] {});
+    sheetSizesAction_ = make("actSpecSheetSizes",
+                             QStringLiteral("Лист в спецификации с &размерами (—10x1500x3000)"), {},
+                             SP::SP_FileIcon, nullptr, [] {});
     // The schedule's options stay as the user left them, from one run to the next.
     for (const auto& [option, key] :
          {std::pair{thousandthsAction_, ThousandthsKey}, std::pair{weldAction_, WeldKey},
@@ -249,14 +265,21 @@ void BillWindow::buildActions() {
         option->setChecked(QSettings().value(key, false).toBool());
         connect(option, &QAction::toggled, this, [key](bool on) { QSettings().setValue(key, on); });
     }
-    vatAction_ = make("actVat", QStringLiteral("Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
+    vatAction_ = make("actVat", QStringLiteral("&Ставка НДС…"), {}, SP::SP_FileIcon, nullptr,
                       &BillWindow::askVatRate);
-    cuttingAction_ = make("actCutting", QStringLiteral("Раскрой…"), {}, SP::SP_FileIcon, nullptr,
+    cuttingAction_ = make("actCutting", QStringLiteral("&Раскрой…"), {}, SP::SP_FileIcon, nullptr,
                           &BillWindow::openCutting);
+    // Ctrl+Tab goes back and forth between the two windows, as between the
+    // documents of an editor; the main window answers it and F9 alike.
+    mainWindowAction_ =
+        make("actMainWindow", QStringLiteral("&Главное окно"), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+             SP::SP_FileIcon, nullptr, &BillWindow::mainWindowWanted);
+    mainWindowAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
 }
 
 void BillWindow::buildMenusAndToolBar() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("mnuBillFile"));
     file->addActions({newAction_, openAction_, saveAction_, saveAsAction_});
     file->addSeparator();
@@ -267,7 +290,7 @@ void BillWindow::buildMenusAndToolBar() {
     file->addActions(
         {printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_, sheetSizesAction_});
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Правка"));
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->setObjectName(QStringLiteral("mnuBillEdit"));
     edit->addActions({undoAction_, redoAction_});
     edit->addSeparator();
@@ -280,6 +303,10 @@ void BillWindow::buildMenusAndToolBar() {
     edit->addAction(vatAction_);
     edit->addSeparator();
     edit->addAction(cuttingAction_);
+
+    QMenu* windows = menuBar()->addMenu(QStringLiteral("&Окно"));
+    windows->setObjectName(QStringLiteral("mnuBillWindow"));
+    windows->addAction(mainWindowAction_);
 
     QToolBar* tools = addToolBar(QStringLiteral("Ведомость"));
     tools->setObjectName(QStringLiteral("BillToolBar"));

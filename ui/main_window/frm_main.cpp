@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QWindow>
 #include <algorithm>
@@ -30,8 +31,16 @@
 
 namespace tarven {
 
+namespace {
+
+const QString MainPlaceKey = QStringLiteral("places/main");
+
+} // namespace
+
 FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), programDir_(services.programDirectory()) {
+    if (const QVariant kept = QSettings().value(MainPlaceKey); kept.canConvert<QPoint>())
+        place_ = kept.toPoint();
     buildMenus();
     buildWindow();
     setUpControls();
@@ -45,6 +54,18 @@ FrmMain::FrmMain(DesktopServices& services, QWidget* parent)
 // must not follow it into a window that is no longer there.
 FrmMain::~FrmMain() {
     disconnect(focusFollower_);
+    if (isVisible())
+        keepPlace();
+}
+
+void FrmMain::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    keepPlace();
+}
+
+void FrmMain::keepPlace() {
+    if (place_)
+        QSettings().setValue(MainPlaceKey, *place_);
 }
 
 void FrmMain::buildWindow() {
@@ -101,35 +122,35 @@ void FrmMain::buildMenus() {
         connect(item, &QAction::triggered, this, handler);
         return item;
     };
-    QMenu* mnuTip = menuBar()->addMenu(QStringLiteral("Тип профиля"));
+    QMenu* mnuTip = menuBar()->addMenu(QStringLiteral("&Тип профиля"));
     mnuTip->setObjectName(QStringLiteral("mnuTip"));
     // The family shown bears a check mark (an exclusive group would show a
     // radio button's dot instead).
-    for (const auto& [family, name, key] : FamilyMenuItems) {
-        QAction* item = addItem(mnuTip, name, ToQString(FamilyName(family)), key,
-                                [this, family = family] { switchFamily(family); });
+    for (const auto& [family, name, key, mnemonic] : FamilyMenuItems) {
+        QAction* item = addItem(mnuTip, name, ToQString(FamilyName(family)).insert(mnemonic, u'&'),
+                                key, [this, family = family] { switchFamily(family); });
         item->setCheckable(true);
         familyItems_[FamilyIndex(family)] = item;
     }
-    addItem(mnuTip, "mnuQuit", QStringLiteral("Выход"), Qt::Key_F8, &FrmMain::confirmExit);
+    addItem(mnuTip, "mnuQuit", QStringLiteral("&Выход"), Qt::Key_F8, &FrmMain::confirmExit);
 
     buildCalculationMenu();
 
-    QMenu* helpTot = menuBar()->addMenu(QStringLiteral("Справка"));
+    QMenu* helpTot = menuBar()->addMenu(QStringLiteral("&Справка"));
     helpTot->setObjectName(QStringLiteral("helpTot"));
-    QMenu* mnuNorma = helpTot->addMenu(QStringLiteral("Нормативы"));
+    QMenu* mnuNorma = helpTot->addMenu(QStringLiteral("&Нормативы"));
     mnuNorma->setObjectName(QStringLiteral("mnuNorma"));
     addItem(
         mnuNorma, "mnuGost1",
-        QStringLiteral("Механические свойства сталей для строительных конструкций (ГОСТ 27772)"),
+        QStringLiteral("&Механические свойства сталей для строительных конструкций (ГОСТ 27772)"),
         {}, &FrmMain::openSteelStandard);
-    addItem(mnuNorma, "mnuGost2", QStringLiteral("Сортамент металлопроката: размеры и массы"), {},
+    addItem(mnuNorma, "mnuGost2", QStringLiteral("&Сортамент металлопроката: размеры и массы"), {},
             &FrmMain::openAssortment);
-    addItem(helpTot, "mnuAbout", QStringLiteral("О программе"), {}, &FrmMain::showAbout);
+    addItem(helpTot, "mnuAbout", QStringLiteral("&О программе"), {}, &FrmMain::showAbout);
 
     if (QStringLiteral(TARVEN_SITE_ADDRESS).isEmpty())
         return;
-    QAction* mnuSite = menuBar()->addAction(QStringLiteral("Сайт автора"));
+    QAction* mnuSite = menuBar()->addAction(QStringLiteral("С&айт автора"));
     mnuSite->setObjectName(QStringLiteral("mnuSite"));
     connect(mnuSite, &QAction::triggered, this, &FrmMain::openAuthorSite);
 }
@@ -137,27 +158,29 @@ void FrmMain::buildMenus() {
 // «Расчёт»: a size found by its designation, what the pick gives beyond the
 // mass of its pieces, and the list of calculations.
 void FrmMain::buildCalculationMenu() {
-    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("Расчёт"));
+    QMenu* mnuCalc = menuBar()->addMenu(QStringLiteral("&Расчёт"));
     mnuCalc->setObjectName(QStringLiteral("mnuCalc"));
-    QAction* mnuFindProfile = mnuCalc->addAction(QStringLiteral("Найти профиль…"));
+    QAction* mnuFindProfile = mnuCalc->addAction(QStringLiteral("&Найти профиль…"));
     mnuFindProfile->setObjectName(QStringLiteral("mnuFindProfile"));
     mnuFindProfile->setShortcut(QKeySequence::Find);
     connect(mnuFindProfile, &QAction::triggered, this, &FrmMain::openFindProfile);
-    QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по массе…"));
+    QAction* mnuByMass = mnuCalc->addAction(QStringLiteral("Расчёт по &массе…"));
     mnuByMass->setObjectName(QStringLiteral("mnuByMass"));
     mnuByMass->setShortcut(Qt::Key_F7);
     connect(mnuByMass, &QAction::triggered, this, &FrmMain::openByMass);
-    QAction* mnuVedomAdd = mnuCalc->addAction(QStringLiteral("Добавить в ведомость"));
+    QAction* mnuVedomAdd = mnuCalc->addAction(QStringLiteral("&Добавить в ведомость"));
     mnuVedomAdd->setObjectName(QStringLiteral("mnuVedomAdd"));
     mnuVedomAdd->setShortcut(Qt::Key_Insert);
     connect(mnuVedomAdd, &QAction::triggered, this, &FrmMain::addToBill);
-    QAction* mnuVedomShow = mnuCalc->addAction(QStringLiteral("Показать ведомость"));
+    QAction* mnuVedomShow = mnuCalc->addAction(QStringLiteral("П&оказать ведомость"));
     mnuVedomShow->setObjectName(QStringLiteral("mnuVedomShow"));
-    mnuVedomShow->setShortcut(Qt::Key_F9);
+    // Ctrl+Tab as between the documents of an editor; the list answers it too.
+    mnuVedomShow->setShortcuts({QKeySequence(Qt::Key_F9), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     connect(mnuVedomShow, &QAction::triggered, this, &FrmMain::showBill);
     // F12: F2 to F9 and F11 are the families, the calculation by mass, exit,
     // the list and the calculation by dimensions.
-    QAction* mnuSection = mnuCalc->addAction(QStringLiteral("Характеристики сечения…"));
+    QAction* mnuSection = mnuCalc->addAction(QStringLiteral("&Характеристики сечения…"));
     mnuSection->setObjectName(QStringLiteral("mnuSection"));
     mnuSection->setShortcut(Qt::Key_F12);
     connect(mnuSection, &QAction::triggered, this, &FrmMain::openSection);
@@ -270,7 +293,8 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event) {
 
 // The window is the form and the menu bar; it is centred on the screen with
 // the desktop's frame, whose size the window system may tell only once the
-// window is shown (moveEvent), and kept whole on the screen.
+// window is shown (moveEvent), or put where the user left it, and kept whole
+// on the screen.
 void FrmMain::applyWindowSize() {
     frameMargins_ = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     // At a fractional device pixel ratio the form, too, starts on a whole device pixel.
@@ -280,10 +304,11 @@ void FrmMain::applyWindowSize() {
     setFixedSize(form.width(), menuBar()->height() + form.height());
     const QSize outer = size().grownBy(frameMargins_);
     const QRect available = screen()->availableGeometry();
-    const QPoint centred = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    const QPoint wanted =
+        place_.value_or(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
     const QPoint topLeft(
-        std::max(available.left(), std::min(centred.x(), available.right() + 1 - outer.width())),
-        std::max(available.top(), std::min(centred.y(), available.bottom() + 1 - outer.height())));
+        std::max(available.left(), std::min(wanted.x(), available.right() + 1 - outer.width())),
+        std::max(available.top(), std::min(wanted.y(), available.bottom() + 1 - outer.height())));
     move(topLeft);
 }
 
@@ -291,6 +316,8 @@ void FrmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (windowHandle() && windowHandle()->frameMargins() != frameMargins_)
         applyWindowSize();
+    else if (isVisible())
+        place_ = pos(); // the frame's top left, wherever the user takes it
 }
 
 } // namespace tarven

@@ -3,9 +3,12 @@
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/window_place.h"
 #include "tarven/ui/main_window/frm_main.h"
 
 #include <QListWidget>
+#include <QScreen>
+#include <QStyle>
 
 namespace tarven {
 
@@ -13,8 +16,39 @@ BillWindow& FrmMain::billWindow() {
     if (!billWindow_) {
         billWindow_ = billLoad_ ? std::make_unique<BillWindow>(services_, std::move(billLoad_))
                                 : std::make_unique<BillWindow>(services_);
+        connect(billWindow_.get(), &BillWindow::mainWindowWanted, this, [this] {
+            raise();
+            activateWindow();
+        });
+        if (!RestoreWindowPlace(*billWindow_, QLatin1StringView(BillWindow::PlaceKey)))
+            placeBillWindow();
     }
     return *billWindow_;
+}
+
+// The first time, beside this window, so that neither hides the other: the
+// row just added stays in view while the next piece is typed here. The list
+// is drawn with the same frame as this window; before this window is shown,
+// its frame is the style's title bar and borders of a few pixels.
+void FrmMain::placeBillWindow() {
+    constexpr int Border = 4;
+    const QMargins frame =
+        !frameMargins_.isNull()
+            ? frameMargins_
+            : QMargins(Border,
+                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + Border,
+                       Border, Border);
+    const std::optional<WindowsPlace> place =
+        PlaceBeside(geometry().marginsAdded(frame), billWindow_->size().grownBy(frame),
+                    billWindow_->leastUsefulHeight() + frame.top() + frame.bottom(),
+                    screen()->availableGeometry());
+    if (!place)
+        return;
+    if (place->first) {
+        place_ = place->first;
+        applyWindowSize();
+    }
+    billWindow_->setGeometry(place->second.marginsRemoved(frame));
 }
 
 bool FrmMain::billLoading() const {

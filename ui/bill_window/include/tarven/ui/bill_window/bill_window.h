@@ -61,11 +61,24 @@ public:
 
     const Bill& bill() const { return model_.bill(); }
 
+    // The settings' key of the window's place and size as the user left them.
+    static constexpr const char* PlaceKey = "places/list";
+    // The least height at which the window is of use: its bars, a few rows, and
+    // the totals down to «Всего».
+    int leastUsefulHeight() const;
+
     // Waits for the working list's saves in flight; whether it holds the list.
     bool finishSaving();
     // Before the program ends: when the working list could not be written,
     // asks whether to save the list to a file first. False to go on working.
     bool confirmEnd();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+signals:
+    // Ctrl+Tab in this window: the main window is wanted in front.
+    void mainWindowWanted();
 
 private:
     // bill_window.cpp
@@ -156,6 +169,7 @@ private:
     QAction* thousandthsAction_ = nullptr; // the metal schedule's masses to 0,001 t
     QAction* weldAction_ = nullptr;        // its line of weld metal
     QAction* sheetSizesAction_ = nullptr;  // its sheets as «—10x1500x3000», not «—10»
+    QAction* mainWindowAction_ = nullptr;
     int vatRate_ = 0;
 };
 

@@ -11,20 +11,22 @@
 
 namespace tarven {
 
-// How the menu «Тип профиля» offers a family: the item's objectName and its key.
+// How the menu «Тип профиля» offers a family: the item's objectName, its key,
+// and the place in the family's name of the letter underlined for Alt.
 struct FamilyMenuItem {
     Family family;
     const char* name;
     Qt::Key key;
+    int mnemonic;
 };
 inline constexpr std::array<FamilyMenuItem, Families.size()> FamilyMenuItems{{
-    {Family::Section, "mnuFason", Qt::Key_F2},
-    {Family::FlatSheet, "mnuPlist", Qt::Key_F3},
-    {Family::CheckeredSheet, "mnuRlist", Qt::Key_F4},
-    {Family::Bar, "mnuArm", Qt::Key_F5},
-    {Family::ProfiledSheet, "mnuPrlist", Qt::Key_F6},
+    {Family::Section, "mnuFason", Qt::Key_F2, 0},        // Фасонный
+    {Family::FlatSheet, "mnuPlist", Qt::Key_F3, 0},      // Плоский
+    {Family::CheckeredSheet, "mnuRlist", Qt::Key_F4, 0}, // Рифленый
+    {Family::Bar, "mnuArm", Qt::Key_F5, 0},              // Арматура
+    {Family::ProfiledSheet, "mnuPrlist", Qt::Key_F6, 2}, // Профилированный
     // F7 to F10 are taken (F10 by the desktop's menu bar on some systems).
-    {Family::ByDimensions, "mnuRazmer", Qt::Key_F11},
+    {Family::ByDimensions, "mnuRazmer", Qt::Key_F11, 5}, // По размерам
 }};
 
 // The head lists filled at start-up, in this order (a failure to read them is

@@ -37,6 +37,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFocusFrame;
@@ -75,6 +76,7 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // frm_main.cpp: the window, its controls and menus, and the bindings.
@@ -85,6 +87,7 @@ private:
     void connectHandlers();
     void fitFontToScreen();
     void applyWindowSize();
+    void keepPlace();
 
     // family_switch.cpp
     void startUp();
@@ -175,6 +178,7 @@ private:
     void showBill();
     void loadBill();
     void restoreBill();
+    void placeBillWindow();
     std::u16string BillProduct() const;
     void AddCalculationToBill(const Calculation& calculation, std::u16string product,
                               QWidget* from);
@@ -195,6 +199,9 @@ private:
     double twipScale_ = 1.0;
     int pixelGrid_ = 1;
     QMargins frameMargins_;
+    // The frame's top left as the user left it, or as the list window's place
+    // moved it; centred on the screen while it has none.
+    std::optional<QPoint> place_;
     QFocusFrame* focusFrame_ = nullptr;
     QMetaObject::Connection focusFollower_; // the application's focus changes to the ring
     SizeTypeAhead typeAhead_;

@@ -1,0 +1,129 @@
+// The list window beside the main window, and both where the user left them.
+#include "tarven/ui/common/window_place.h"
+#include "tests/support/row_name.h"
+#include "tests/ui/bill_window_test.h"
+
+#include <QScreen>
+#include <QSettings>
+#include <QTest>
+
+namespace tarven::test {
+namespace {
+
+struct PlaceCase {
+    const char* name;
+    QRect screen;
+    QRect first;
+    QSize wanted;
+    std::optional<QRect> second; // none: no room
+    std::optional<QPoint> firstMoved;
+};
+
+class PlaceBesideCases : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlaceBesideCases, TheSecondWindowLeavesTheFirstInView) {
+    const PlaceCase& c = GetParam();
+    constexpr int LeastHeight = 360;
+    const std::optional<WindowsPlace> place = PlaceBeside(c.first, c.wanted, LeastHeight, c.screen);
+    ASSERT_EQ(place.has_value(), c.second.has_value());
+    if (!place)
+        return;
+    EXPECT_EQ(place->second, *c.second);
+    EXPECT_EQ(place->first, c.firstMoved);
+    const QRect first(place->first.value_or(c.first.topLeft()), c.first.size());
+    EXPECT_FALSE(place->second.intersects(first));
+    EXPECT_TRUE(c.screen.contains(place->second));
+    EXPECT_TRUE(c.screen.contains(first));
+}
+
+// A main window of 491 × 360 with its frame, a list of 1320 × 720.
+INSTANTIATE_TEST_SUITE_P(
+    , PlaceBesideCases,
+    ::testing::Values(
+        PlaceCase{"RightWhereThereIsRoom", QRect(0, 0, 2560, 1440), QRect(100, 100, 491, 360),
+                  QSize(1320, 720), QRect(591, 100, 1320, 720), std::nullopt},
+        PlaceCase{"LeftOfAWindowAtTheRightEdge", QRect(0, 0, 1920, 1080), QRect(1429, 50, 491, 360),
+                  QSize(1320, 720), QRect(109, 50, 1320, 720), std::nullopt},
+        // Centred on a full HD screen: the main window goes to the left edge.
+        PlaceCase{"FullHdMovesTheMainWindowLeft", QRect(0, 0, 1920, 1080),
+                  QRect(714, 360, 491, 360), QSize(1320, 720), QRect(491, 360, 1320, 720),
+                  QPoint(0, 360)},
+        // Kept whole on the screen: as high as the bottom allows.
+        PlaceCase{"LowWindowKeepsTheListOnTheScreen", QRect(0, 0, 1920, 1080),
+                  QRect(714, 600, 491, 360), QSize(1320, 720), QRect(491, 360, 1320, 720),
+                  QPoint(0, 600)},
+        // A laptop: under the main window, moved to the top, the width of the screen.
+        PlaceCase{"LaptopUnderTheMainWindow", QRect(0, 0, 1366, 768), QRect(437, 204, 491, 360),
+                  QSize(1320, 720), QRect(0, 360, 1320, 408), QPoint(437, 0)},
+        PlaceCase{"LaptopWithAPanel", QRect(0, 28, 1366, 740), QRect(437, 218, 491, 360),
+                  QSize(1366, 740), QRect(0, 388, 1366, 380), QPoint(437, 28)},
+        PlaceCase{"NoRoom", QRect(0, 0, 911, 512), QRect(210, 76, 491, 360), QSize(1320, 720),
+                  std::nullopt, std::nullopt}),
+    RowName{});
+
+class BillWindowPlace : public BillWindowTest {};
+
+// On any screen the list lies whole on it; on one with room for both (full HD,
+// a laptop's 1366 × 768) neither window covers the other, and the row just
+// added is in view.
+TEST_F(BillWindowPlace, TheListOpensWhereTheMainWindowLeavesItInView) {
+    open();
+    const QRect available = window().screen()->availableGeometry();
+    const QRect mainBefore = window().frameGeometry();
+    const QMargins frame(mainBefore.left() - window().geometry().left(),
+                         mainBefore.top() - window().geometry().top(),
+                         mainBefore.right() - window().geometry().right(),
+                         mainBefore.bottom() - window().geometry().bottom());
+    const bool room =
+        PlaceBeside(mainBefore, list().size().grownBy(frame),
+                    list().leastUsefulHeight() + frame.top() + frame.bottom(), available)
+            .has_value();
+    for (int i = 0; i < 30; ++i)
+        list().addItem(ThreeItems()[static_cast<std::size_t>(i % 3)]);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list()));
+    Settle();
+    const QRect main = window().frameGeometry();
+    const QRect listFrame = list().frameGeometry();
+    EXPECT_TRUE(available.contains(listFrame)) << "the list on the screen whole";
+    EXPECT_TRUE(available.contains(main));
+    if (room) {
+        EXPECT_FALSE(listFrame.intersects(main));
+        const QModelIndex last = table()->model()->index(29, 0);
+        const QRect row = table()->visualRect(last);
+        EXPECT_TRUE(table()->viewport()->rect().contains(row));
+    }
+}
+
+// Each window where it was left, the list with its size too, on the next start.
+TEST_F(BillWindowPlace, BothWindowsComeBackWhereTheUserLeftThem) {
+    open();
+    list().addItem(ThreeItems()[0]);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list()));
+    const QRect available = window().screen()->availableGeometry();
+    const QPoint mainAt = available.topLeft() + QPoint(30, 20);
+    window().move(mainAt);
+    const QRect listAt(available.left() + 60, available.top() + 90, 700, 420);
+    list().setGeometry(listAt);
+    Settle();
+    const QRect listFrame = list().frameGeometry();
+    window_.reset();
+
+    open();
+    list().showList(false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list()));
+    Settle();
+    EXPECT_EQ(window().frameGeometry().topLeft(), mainAt);
+    EXPECT_EQ(list().geometry(), listAt);
+    EXPECT_EQ(list().frameGeometry(), listFrame);
+}
+
+// A place kept on a larger screen, or one since gone, is taken back onto this one.
+TEST_F(BillWindowPlace, APlaceOffTheScreenComesBackOntoIt) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QSettings().setValue("places/main", available.bottomRight() + QPoint(500, 400));
+    open();
+    EXPECT_TRUE(available.contains(window().frameGeometry()));
+}
+
+} // namespace
+} // namespace tarven::test

@@ -1,0 +1,34 @@
+// Where a second window goes so that it leaves the first one in view, and the places kept.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace tarven {
+
+// The second window's frame, and where the first window's frame goes when it
+// has to make room.
+struct WindowsPlace {
+    QRect second;
+    std::optional<QPoint> first;
+};
+
+// Beside the first window, right or left, where the screen has room for the
+// second at its wanted width; else after moving the first to the left edge;
+// else under the first, moved to the top, at no less than `leastHeight`.
+// Nothing where the screen has room for none of these. All rectangles are
+// frames, in the screen's coordinates.
+std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, int leastHeight,
+                                        const QRect& available);
+
+// A window's place and size as the user left them, under the settings' key.
+void KeepWindowPlace(const QWidget& window, const QString& key);
+// Back where it was kept, and on a screen; false where nothing was kept.
+bool RestoreWindowPlace(QWidget& window, const QString& key);
+
+} // namespace tarven
