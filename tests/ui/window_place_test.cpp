@@ -106,7 +106,10 @@ TEST_F(BillWindowPlace, BothWindowsComeBackWhereTheUserLeftThem) {
     list().setGeometry(listAt);
     Settle();
     const QRect listFrame = list().frameGeometry();
+    list().finishSaving();
     window_.reset();
+    // No list to read back, which would come into view while the window opens.
+    std::filesystem::remove(workingPath());
 
     open();
     list().showList(false);
