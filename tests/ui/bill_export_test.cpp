@@ -1,4 +1,6 @@
 // Export to Excel read back with openpyxl; print and PDF read back with pdftotext.
+#include "tarven/bill/metal_schedule.h"
+#include "tarven/bill/price.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/common/control_text.h"
@@ -13,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <clocale>
 
 namespace tarven::test {
@@ -65,68 +68,93 @@ QJsonObject Cell(const QJsonObject& sheet, const char* name) {
 }
 
 TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
+    QSettings().setValue("bill/vatRate", 22);
     openWith(PricedItems());
     READ_WORKBOOK_OR_SKIP(book);
-    EXPECT_EQ(book["sheets"].toArray(), QJsonArray({"Ведомость", "Итоги"}));
+    QSettings().remove("bill/vatRate");
+    EXPECT_EQ(book["sheets"].toArray(), QJsonArray({"Ведомость", "Итоги", "Спецификация"}));
     const QJsonObject list = book["Ведомость"].toObject();
-    EXPECT_EQ(list["freeze"].toString(), "A2");
-    EXPECT_EQ(Cell(list, "A1")["value"].toString(), "№");
-    EXPECT_EQ(Cell(list, "Q1")["value"].toString(), "Стоимость, руб.");
-    EXPECT_TRUE(Cell(list, "A1")["bold"].toBool());
+    // The title over the table, the header on every printed page.
+    EXPECT_EQ(Cell(list, "A1")["value"].toString(),
+              "Ведомость металлопроката    Дата: " + QDate::currentDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(list["merged"].toArray(), QJsonArray({"A1:R1"}));
+    EXPECT_EQ(list["freeze"].toString(), "A3");
+    EXPECT_EQ(list["printTitleRows"].toString(), "$2:$2");
+    EXPECT_EQ(Cell(list, "A2")["value"].toString(), "№");
+    EXPECT_EQ(Cell(list, "N2")["value"].toString(), "Общая масса, кг");
+    EXPECT_EQ(Cell(list, "O2")["value"].toString(), "Общая масса, т");
+    EXPECT_EQ(Cell(list, "R2")["value"].toString(), "Стоимость, руб.");
+    EXPECT_TRUE(Cell(list, "A2")["bold"].toBool());
 
     // The group «Уголок»: its two items (rows 1 and 3 of the list), then «Итого».
-    EXPECT_EQ(Cell(list, "A2")["value"].toDouble(), 1);
-    EXPECT_EQ(Cell(list, "D2")["value"].toString(), "Уголок");
-    EXPECT_EQ(Cell(list, "E2")["value"].toString(), "63x6");
-    EXPECT_EQ(Cell(list, "G2")["value"].toDouble(), 6);
-    EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 12.3);
-    EXPECT_EQ(Cell(list, "L2")["value"].toDouble(), 2);
+    EXPECT_EQ(Cell(list, "A3")["value"].toDouble(), 1);
+    EXPECT_EQ(Cell(list, "D3")["value"].toString(), "Уголок");
+    EXPECT_EQ(Cell(list, "E3")["value"].toString(), "63x6");
+    EXPECT_EQ(Cell(list, "G3")["value"].toDouble(), 6);
+    EXPECT_EQ(Cell(list, "K3")["value"].toDouble(), 12.3);
+    EXPECT_EQ(Cell(list, "L3")["value"].toDouble(), 2);
     // The masses and the cost are formulas over the row's own cells.
-    EXPECT_EQ(Cell(list, "M2")["value"].toString(), "=ROUND(K2*G2,3)");
-    EXPECT_EQ(Cell(list, "N2")["value"].toString(), "=ROUND(M2*L2,3)");
-    EXPECT_EQ(Cell(list, "N2")["format"].toString(), "0.000");
-    EXPECT_EQ(Cell(list, "O2")["value"].toDouble(), 85000);
-    EXPECT_EQ(Cell(list, "O2")["format"].toString(), "0.00");
-    EXPECT_EQ(Cell(list, "Q2")["value"].toString(), "=ROUND(O2*N2/1000,2)");
-    EXPECT_EQ(Cell(list, "A3")["value"].toDouble(), 3);
+    EXPECT_EQ(Cell(list, "M3")["value"].toString(), "=ROUND(K3*G3,3)");
     EXPECT_EQ(Cell(list, "N3")["value"].toString(), "=ROUND(M3*L3,3)");
-    EXPECT_EQ(Cell(list, "Q3")["value"].toString(), "=ROUND(O3*N3/1000,2)");
-    EXPECT_EQ(Cell(list, "M5")["value"].toString(), "=ROUND(E5*H5*I5*0.00000785,3)");
-    EXPECT_EQ(Cell(list, "D4")["value"].toString(), "Итого: Уголок");
-    EXPECT_EQ(Cell(list, "N4")["value"].toString(), "=SUM(N2:N3)");
-    EXPECT_EQ(Cell(list, "Q4")["value"].toString(), "=SUM(Q2:Q3)");
-    EXPECT_TRUE(Cell(list, "N4")["bold"].toBool());
+    EXPECT_EQ(Cell(list, "N3")["format"].toString(), "0.000");
+    EXPECT_EQ(Cell(list, "O3")["value"].toString(), "=ROUND(N3/1000,3)");
+    EXPECT_EQ(Cell(list, "P3")["value"].toDouble(), 85000);
+    // Money with its thousands apart, as the reader's locale writes them.
+    EXPECT_EQ(Cell(list, "P3")["format"].toString(), "#,##0.00");
+    EXPECT_EQ(Cell(list, "R3")["format"].toString(), "#,##0.00");
+    EXPECT_EQ(Cell(list, "R3")["value"].toString(), "=ROUND(P3*N3/1000,2)");
+    EXPECT_EQ(Cell(list, "A4")["value"].toDouble(), 3);
+    EXPECT_EQ(Cell(list, "N4")["value"].toString(), "=ROUND(M4*L4,3)");
+    EXPECT_EQ(Cell(list, "R4")["value"].toString(), "=ROUND(P4*N4/1000,2)");
+    EXPECT_EQ(Cell(list, "M6")["value"].toString(), "=ROUND(E6*H6*I6*0.00000785,3)");
+    EXPECT_EQ(Cell(list, "D5")["value"].toString(), "Итого: Уголок");
+    EXPECT_EQ(Cell(list, "N5")["value"].toString(), "=SUM(N3:N4)");
+    EXPECT_EQ(Cell(list, "O5")["value"].toString(), "=ROUND(N5/1000,3)");
+    EXPECT_EQ(Cell(list, "R5")["value"].toString(), "=SUM(R3:R4)");
+    EXPECT_TRUE(Cell(list, "N5")["bold"].toBool());
     // Sheet: its item, then its «Итого», which has no cost without prices.
-    EXPECT_EQ(Cell(list, "A5")["value"].toDouble(), 2);
-    EXPECT_EQ(Cell(list, "H5")["value"].toDouble(), 1500);
-    EXPECT_EQ(Cell(list, "I5")["value"].toDouble(), 6000);
-    EXPECT_FALSE(Cell(list, "G5").contains("value"));
-    EXPECT_EQ(Cell(list, "N6")["value"].toString(), "=SUM(N5:N5)");
-    EXPECT_FALSE(Cell(list, "Q6").contains("value"));
-    EXPECT_EQ(Cell(list, "N8")["value"].toString(), "=SUM(N7:N7)");
-    EXPECT_EQ(Cell(list, "D9")["value"].toString(), "Всего");
-    EXPECT_EQ(Cell(list, "N9")["value"].toString(), "=SUM(N4,N6,N8)");
-    EXPECT_EQ(Cell(list, "Q9")["value"].toString(), "=SUM(Q4)");
-    // The header, the items' fields that their families use, the sums.
-    EXPECT_EQ(list["cells"].toObject().size(), 17 + 13 + 12 + 3 + 10 + 2 + 9 + 2 + 3);
+    EXPECT_EQ(Cell(list, "A6")["value"].toDouble(), 2);
+    EXPECT_EQ(Cell(list, "H6")["value"].toDouble(), 1500);
+    EXPECT_EQ(Cell(list, "I6")["value"].toDouble(), 6000);
+    EXPECT_FALSE(Cell(list, "G6").contains("value"));
+    EXPECT_EQ(Cell(list, "N7")["value"].toString(), "=SUM(N6:N6)");
+    EXPECT_FALSE(Cell(list, "R7").contains("value"));
+    EXPECT_EQ(Cell(list, "N9")["value"].toString(), "=SUM(N8:N8)");
+    EXPECT_EQ(Cell(list, "D10")["value"].toString(), "Всего");
+    EXPECT_EQ(Cell(list, "N10")["value"].toString(), "=SUM(N5,N7,N9)");
+    EXPECT_EQ(Cell(list, "R10")["value"].toString(), "=SUM(R5)");
+    // The VAT the total holds, under it.
+    EXPECT_EQ(Cell(list, "D11")["value"].toString(), "в том числе НДС 22 %");
+    EXPECT_EQ(Cell(list, "R11")["value"].toString(), "=ROUND(R10*22/122,2)");
+    // Row by row: the title, the header, the items' fields that their families
+    // use with their tonnes, the sums in kg, t and roubles, the VAT.
+    EXPECT_EQ(list["cells"].toObject().size(), 1 + 18 + 14 + 13 + 4 + 11 + 3 + 10 + 3 + 4 + 2);
     // Widths fitted to the texts: the product column wider than the number's.
     const QJsonObject widths = list["widths"].toObject();
     EXPECT_GT(widths["D"].toDouble(), widths["A"].toDouble());
     EXPECT_GE(widths["D"].toDouble(), QStringLiteral("Лист горячекатаный ГОСТ 19903-2015").size());
+    EXPECT_GE(widths["R"].toDouble(), QStringLiteral("26 118,00").size());
 
     const QJsonObject totals = book["Итоги"].toObject();
-    EXPECT_EQ(Cell(totals, "A2")["value"].toString(), "По видам проката");
-    EXPECT_EQ(Cell(totals, "A3")["value"].toString(), "Уголок");
+    EXPECT_EQ(Cell(totals, "A3")["value"].toString(), "По видам проката");
+    EXPECT_EQ(Cell(totals, "A4")["value"].toString(), "Уголок");
     // Sums over the item sheet, the «Итого» rows left out by their empty «№».
-    EXPECT_EQ(Cell(totals, "B3")["value"].toString(),
-              "=SUMIFS('Ведомость'!$N$2:$N$9,'Ведомость'!$A$2:$A$9,\"<>\",'Ведомость'!$D$2:$D$9,"
-              "A3)");
-    EXPECT_EQ(Cell(totals, "C3")["value"].toString(), "=ROUND(B3/1000,3)");
-    EXPECT_EQ(Cell(totals, "A7")["value"].toString(), "По маркам стали");
-    EXPECT_EQ(Cell(totals, "A8")["value"].toString(), "С255");
-    EXPECT_EQ(Cell(totals, "A9")["value"].toString(), "без марки");
-    EXPECT_TRUE(Cell(totals, "B9")["value"].toString().endsWith(",\"=\")"));
-    EXPECT_EQ(Cell(totals, "A11")["value"].toString(), "Всего");
+    EXPECT_EQ(Cell(totals, "B4")["value"].toString(),
+              "=SUMIFS('Ведомость'!$N$3:$N$11,'Ведомость'!$A$3:$A$11,\"<>\",'Ведомость'!$D$3:$D$"
+              "11,A4)");
+    EXPECT_EQ(Cell(totals, "C4")["value"].toString(), "=ROUND(B4/1000,3)");
+    EXPECT_EQ(Cell(totals, "A8")["value"].toString(), "По маркам стали");
+    EXPECT_EQ(Cell(totals, "A9")["value"].toString(), "С255");
+    EXPECT_EQ(Cell(totals, "A10")["value"].toString(), "без марки");
+    EXPECT_TRUE(Cell(totals, "B10")["value"].toString().endsWith(",\"=\")"));
+    EXPECT_EQ(Cell(totals, "A12")["value"].toString(), "Всего");
+    EXPECT_EQ(Cell(totals, "D13")["value"].toString(), "=ROUND(D12*22/122,2)");
+    for (const char* name : {"Ведомость", "Итоги", "Спецификация"}) {
+        const QJsonObject sheet = book[name].toObject();
+        EXPECT_TRUE(sheet["landscape"].toBool()) << name;
+        EXPECT_EQ(sheet["paper"].toInt(), 9) << name << " is A4";
+        EXPECT_FALSE(sheet["printArea"].toArray().isEmpty()) << name;
+    }
 }
 
 // libxlsxwriter writes numbers through printf, which a Russian numeric
@@ -142,25 +170,29 @@ TEST_F(BillExport, NumbersStayNumbersUnderARussianLocale) {
     if (!read)
         GTEST_SKIP() << "no openpyxl for " << Python.toStdString();
     const QJsonObject list = (*read)["Ведомость"].toObject();
-    EXPECT_EQ(Cell(list, "K2")["value"].toDouble(), 12.3);
-    EXPECT_EQ(Cell(list, "G3")["value"].toDouble(), 10);
+    EXPECT_EQ(Cell(list, "K3")["value"].toDouble(), 12.3);
+    EXPECT_EQ(Cell(list, "G4")["value"].toDouble(), 10);
 }
 
 // The workbook lives: LibreOffice, given a changed count, works out the row's
 // masses and cost, the «Итого», the «Всего» and the sheet «Итоги» to the
 // program's own values for the changed list, a tie of the rounding among them.
 TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
+    QSettings().setValue("bill/vatRate", 22);
     std::vector<BillItem> items = PricedItems();
     // 2,469 kg/m × 0,5 m = 1,2345 kg, below it as a double: the program gives
     // 1,235; and 1,235 kg at 85 000 roubles per tonne is 104,975 roubles.
     items.push_back(SectionItem(u"Полоса", u"40x8", u"2,469", u"0,5", u"1", u"С255", u"85000"));
     openWith(items);
     services_.fileNames.push_back(PathText(userFile("Заказ")));
+    triggerInList("actSpecWeld");
     triggerInList("actExport");
+    triggerInList("actSpecWeld");
+    QSettings().remove("bill/vatRate");
     ASSERT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
     QProcess office;
     office.start(Python, {QStringLiteral(TARVEN_RECALCULATE_WORKBOOK_SCRIPT),
-                          PathText(userFile("Заказ.xlsx")), "L2", "7"});
+                          PathText(userFile("Заказ.xlsx")), "L3", "7"});
     ASSERT_TRUE(office.waitForFinished(300000));
     if (office.exitCode() == 77)
         GTEST_SKIP() << "no LibreOffice";
@@ -168,7 +200,7 @@ TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
     const QJsonObject sheets = QJsonDocument::fromJson(office.readAllStandardOutput()).object();
     const QJsonArray sheet = sheets["Ведомость"].toArray();
     const QJsonArray totals = sheets["Итоги"].toArray();
-    ASSERT_GE(sheet.size(), 11);
+    ASSERT_GE(sheet.size(), 12);
     // The cell of the sheet's row (from 1) and column letter, as LibreOffice worked it out.
     const auto value = [](const QJsonArray& table, int row, char column) {
         return table[row - 1].toArray()[column - 'A'].toString().toDouble();
@@ -179,19 +211,22 @@ TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
 
     Bill changed = list().bill();
     changed.Replace(0, std::get<BillItem>(changed[0].Edited(BillColumn::Count, u"7")));
-    EXPECT_EQ(value(sheet, 2, 'L'), 7);
-    EXPECT_EQ(value(sheet, 2, 'M'), number(changed[0].elementMass()));
-    EXPECT_EQ(value(sheet, 2, 'N'), number(changed[0].totalMass()));
-    EXPECT_EQ(value(sheet, 2, 'Q'), number(changed[0].Text(BillColumn::Cost)));
-    EXPECT_EQ(value(sheet, 9, 'M'), 1.235);
-    EXPECT_EQ(value(sheet, 9, 'Q'), 104.98);
+    EXPECT_EQ(value(sheet, 3, 'L'), 7);
+    EXPECT_EQ(value(sheet, 3, 'M'), number(changed[0].elementMass()));
+    EXPECT_EQ(value(sheet, 3, 'N'), number(changed[0].totalMass()));
+    EXPECT_EQ(value(sheet, 3, 'O'), 0.517) << "516,6 kg";
+    EXPECT_EQ(value(sheet, 3, 'R'), number(changed[0].Text(BillColumn::Cost)));
+    EXPECT_EQ(value(sheet, 10, 'M'), 1.235);
+    EXPECT_EQ(value(sheet, 10, 'R'), 104.98);
     const BillTotals& sums = changed.totals();
-    EXPECT_EQ(value(sheet, 4, 'N'), number(sums.byProduct[0].sum.kilograms.Text(DecimalComma)));
-    EXPECT_EQ(value(sheet, 4, 'Q'), number(sums.byProduct[0].sum.cost.Text(DecimalComma)));
-    EXPECT_EQ(value(sheet, 11, 'D'), 0) << "«Всего» stands in row 11";
-    EXPECT_EQ(sheet[10].toArray()[3].toString(), "Всего");
-    EXPECT_DOUBLE_EQ(value(sheet, 11, 'N'), number(sums.all.kilograms.Text(DecimalComma)));
-    EXPECT_DOUBLE_EQ(value(sheet, 11, 'Q'), number(sums.all.cost.Text(DecimalComma)));
+    EXPECT_EQ(value(sheet, 5, 'N'), number(sums.byProduct[0].sum.kilograms.Text(DecimalComma)));
+    EXPECT_EQ(value(sheet, 5, 'O'), number(sums.byProduct[0].sum.Tonnes().Text(DecimalComma)));
+    EXPECT_EQ(value(sheet, 5, 'R'), number(sums.byProduct[0].sum.cost.Text(DecimalComma)));
+    EXPECT_EQ(sheet[11].toArray()[3].toString(), "Всего");
+    EXPECT_DOUBLE_EQ(value(sheet, 12, 'N'), number(sums.all.kilograms.Text(DecimalComma)));
+    EXPECT_DOUBLE_EQ(value(sheet, 12, 'R'), number(sums.all.cost.Text(DecimalComma)));
+    EXPECT_DOUBLE_EQ(value(sheet, 13, 'R'),
+                     number(VatIncluded(sums.all.cost, 22).Text(DecimalComma)));
 
     // «Итоги»: each group by its name, and «Всего».
     const auto totalsOf = [&](const QString& name) {
@@ -216,6 +251,31 @@ TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
     for (const TotalGroup& group : sums.bySteelGrade)
         expectGroup(ToQString(group.name), group.sum);
     expectGroup("Всего", sums.all);
+    EXPECT_DOUBLE_EQ(value(totals, totalsOf("Всего") + 1, 'D'),
+                     number(VatIncluded(sums.all.cost, 22).Text(DecimalComma)));
+
+    // «Спецификация»: its own sums, worked out again, are the form's printed
+    // totals, the weld metal 1 % of «Всего масса металла» as printed.
+    const QJsonArray form = sheets["Спецификация"].toArray();
+    MetalScheduleOptions weld;
+    weld.weldMetal = true;
+    const MetalSchedule schedule = MakeMetalSchedule(list().bill(), weld);
+    ASSERT_TRUE(std::ranges::any_of(schedule.rows, [](const MetalScheduleRow& row) {
+        return row.kind == MetalScheduleRow::Kind::WeldMetal;
+    }));
+    ASSERT_EQ(form.size(), 4 + static_cast<qsizetype>(schedule.rows.size()));
+    for (std::size_t r = 0; r < schedule.rows.size(); ++r) {
+        const QJsonArray cells = form[4 + static_cast<qsizetype>(r)].toArray();
+        EXPECT_EQ(cells[3].toString().toInt(), schedule.rows[r].number);
+        for (std::size_t m = 0; m < schedule.rows[r].masses.size(); ++m) {
+            const QString text = cells[4 + static_cast<qsizetype>(m)].toString();
+            const std::u16string printed = schedule.MassText(schedule.rows[r], m);
+            if (printed.empty())
+                EXPECT_TRUE(text.isEmpty()) << "row " << r + 1 << " stays empty, never 0";
+            else
+                EXPECT_DOUBLE_EQ(text.toDouble(), number(printed)) << "row " << r + 1;
+        }
+    }
 }
 
 // The text of a PDF, page by page; nothing where pdftotext is missing.
@@ -344,26 +404,29 @@ TEST_F(BillExport, ASumBeyondADoubleIsWrittenAsItsDigits) {
               SectionItem(u"Уголок", u"63x6", u"1", u"1", u"1,5E+308")});
     READ_WORKBOOK_OR_SKIP(book);
     const QJsonObject list = book["Ведомость"].toObject();
-    EXPECT_EQ(Cell(list, "N2")["value"].toString(), "=ROUND(M2*L2,3)");
-    const QString sum = Cell(list, "N4")["value"].toString();
+    EXPECT_EQ(Cell(list, "N3")["value"].toString(), "=ROUND(M3*L3,3)");
+    const QString sum = Cell(list, "N5")["value"].toString();
     EXPECT_EQ(sum, "3" + QString(308, u'0'));
-    EXPECT_EQ(Cell(list, "N5")["value"].toString(), sum);
+    EXPECT_EQ(Cell(list, "N6")["value"].toString(), sum);
 }
 
 TEST_F(BillExport, AListThatDoesNotFitOneSheetIsRefusedBeforeAnythingIsWritten) {
     Bill bill;
     for (const BillItem& item : PricedItems())
         bill.Append(item);
-    // The header, four items, three «Итого» and «Всего».
-    EXPECT_EQ(WorkbookListRows(bill), 9u);
-    EXPECT_EQ(WorkbookListRows(Bill{}), 1u);
+    // The title, the header, four items, three «Итого», «Всего» and the VAT.
+    EXPECT_EQ(WorkbookListRows(bill), 11u);
+    EXPECT_EQ(WorkbookListRows(Bill{}), 2u);
+    // The schedule's sheet is the longer here: four rows over the form, five
+    // for the angles of two grades, three each for the sheet and the
+    // channel, «Всего масса металла» and three by grade.
     const QString path = PathText(userFile("Заказ.xlsx"));
-    const auto error = WriteBillWorkbook(bill, path, 8);
+    const auto error = WriteBillWorkbook(bill, path, {}, 18);
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "ведомость не помещается на один лист Excel: ей нужно строк 9, а на листе "
-                      "их не больше 8");
+    EXPECT_EQ(*error, "ведомость не помещается на один лист Excel: ей нужно строк 19, а на листе "
+                      "их не больше 18");
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_FALSE(WriteBillWorkbook(bill, path, 9).has_value());
+    EXPECT_FALSE(WriteBillWorkbook(bill, path, {}, 19).has_value());
     EXPECT_TRUE(QFile::exists(path));
 }
 
@@ -485,6 +548,62 @@ TEST_F(BillPrint, TheMetalScheduleWritesASheetWithItsSizesWhenAsked) {
     const QString& page = pages->front();
     EXPECT_TRUE(LineWith(page, "—10").endsWith(Squeezed("—10x1500x3000 13 0,71 0,71")))
         << page.toStdString();
+}
+
+// The workbook's «Спецификация» is the printed form as a sheet: the same
+// captions, merges over the spans, totals as SUMs of the cells printed.
+TEST_F(BillExport, TheWorkbookHoldsTheMetalScheduleAsTheFormIs) {
+    write("\\DATA\\07STAL\\marki.txt", {u"С255", u"С345"});
+    write("\\DATA\\07STAL\\marki_gost.txt", {u"ГОСТ 27772-2021", u"ГОСТ 27772-2021"});
+    openWith(ExampleItems());
+    triggerInList("actSpecThousandths");
+    READ_WORKBOOK_OR_SKIP(book);
+    triggerInList("actSpecThousandths");
+    const QJsonObject form = book["Спецификация"].toObject();
+    EXPECT_TRUE(Cell(form, "A1")["value"].toString().startsWith("Спецификация металлопроката"));
+    EXPECT_EQ(form["printTitleRows"].toString(), "$2:$4") << "captions and numbers on every page";
+    EXPECT_EQ(form["freeze"].toString(), "A5");
+    // Lead captions over both header rows, the elements under their common one.
+    const QJsonArray merged = form["merged"].toArray();
+    for (const char* range : {"A1:I1", "A2:A3", "B2:B3", "C2:C3", "D2:D3", "E2:H2", "I2:I3",
+                              // each profile over its rows, the summary by grades over its own
+                              "A5:A7", "A8:A10", "A23:A25", "A27:A29"})
+        EXPECT_TRUE(merged.contains(QString::fromLatin1(range))) << range;
+    EXPECT_EQ(Cell(form, "E2")["value"].toString(), "Масса металла по элементам конструкций, т");
+    const auto at = [&form](char column, int row) {
+        return Cell(form, (QString(QChar(column)) + QString::number(row)).toLatin1().constData());
+    };
+    const char* elements[] = {"Колонны", "Балки", "Связи", "Фундаменты"};
+    for (int e = 0; e < 4; ++e) {
+        EXPECT_EQ(at(static_cast<char>('E' + e), 3)["value"].toString(), elements[e]);
+        EXPECT_EQ(at(static_cast<char>('E' + e), 3)["rotation"].toInt(), 90)
+            << elements[e] << " stands upright";
+    }
+    EXPECT_EQ(Cell(form, "I2")["rotation"].toInt(), 0);
+    for (int c = 0; c < 9; ++c)
+        EXPECT_EQ(at(static_cast<char>('A' + c), 4)["value"].toInt(), c + 1);
+
+    EXPECT_EQ(Cell(form, "A5")["value"].toString(), "Двутавр широкополочный (Ш) СТО АСЧМ 20-93");
+    EXPECT_EQ(Cell(form, "B5")["value"].toString(), "С345 ГОСТ 27772-2021");
+    EXPECT_EQ(Cell(form, "C5")["value"].toString(), "I20Ш1");
+    EXPECT_EQ(Cell(form, "D5")["value"].toInt(), 1);
+    // 6 × 30,6 kg/m × 4,2 m = 771,12 kg.
+    EXPECT_EQ(Cell(form, "E5")["value"].toDouble(), 0.771);
+    EXPECT_EQ(Cell(form, "E5")["format"].toString(), "0.000");
+    EXPECT_FALSE(Cell(form, "F5").contains("value")) << "an empty cell stays empty, never 0";
+    EXPECT_EQ(Cell(form, "I5")["value"].toString(), "=SUM(E5:H5)");
+    EXPECT_EQ(Cell(form, "B6")["value"].toString(), "Итого");
+    EXPECT_EQ(Cell(form, "E6")["value"].toString(), "=SUM(E5)");
+    EXPECT_EQ(Cell(form, "B7")["value"].toString(), "Всего профиля");
+    EXPECT_EQ(Cell(form, "A26")["value"].toString(), "Всего масса металла");
+    EXPECT_EQ(Cell(form, "E26")["value"].toString(), "=SUM(E7,E10,E13,E16,E19,E22,E25)");
+    EXPECT_EQ(Cell(form, "A27")["value"].toString(), "В том числе по маркам или наименованиям");
+    EXPECT_EQ(Cell(form, "B28")["value"].toString(), "С255");
+    EXPECT_EQ(Cell(form, "I28")["value"].toString(), "=SUM(I9,I12,I15,I24)");
+    EXPECT_FALSE(Cell(form, "P5").contains("value")) << "no prices in the form";
+    const QJsonObject widths = form["widths"].toObject();
+    EXPECT_GE(widths["C"].toDouble(), QStringLiteral("I20Ш1").size() + 1);
+    EXPECT_GE(widths["I"].toDouble(), QStringLiteral("4,192").size() + 1);
 }
 
 // However long the list, the form repeats its header on every page and no

@@ -23,10 +23,17 @@ for sheet in book.worksheets:
                 "value": cell.value,
                 "format": cell.number_format,
                 "bold": bool(cell.font.b),
+                "rotation": cell.alignment.textRotation or 0,
             }
     out[sheet.title] = {
         "freeze": sheet.freeze_panes,
         "cells": cells,
         "widths": {key: dim.width for key, dim in sheet.column_dimensions.items()},
+        "merged": sorted(str(cells) for cells in sheet.merged_cells.ranges),
+        "printTitleRows": sheet.print_title_rows or "",
+        "printArea": sheet.print_area or "",
+        "landscape": sheet.page_setup.orientation == "landscape",
+        "fitToWidth": sheet.page_setup.fitToWidth,
+        "paper": sheet.page_setup.paperSize,
     }
 json.dump(out, sys.stdout, ensure_ascii=False)

@@ -295,7 +295,12 @@ void BillWindow::exportWorkbook() {
     std::optional<QString> error;
     {
         const WaitCursor wait;
-        error = WriteBillWorkbook(model_.bill(), path);
+        WorkbookOptions options;
+        options.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
+        options.date = QDate::currentDate();
+        options.vatRate = vatRate_;
+        options.schedule = metalScheduleOptions();
+        error = WriteBillWorkbook(model_.bill(), path, options);
     }
     if (error)
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
@@ -363,6 +368,10 @@ void BillWindow::savePdfOf(const QString& title, const PagePainter& paint) {
 }
 
 MetalSchedule BillWindow::metalSchedule() const {
+    return MakeMetalSchedule(model_.bill(), metalScheduleOptions());
+}
+
+MetalScheduleOptions BillWindow::metalScheduleOptions() const {
     MetalScheduleOptions options;
     options.tonneDecimals = thousandthsAction_->isChecked() ? 3 : 2;
     options.weldMetal = weldAction_->isChecked();
@@ -371,7 +380,7 @@ MetalSchedule BillWindow::metalSchedule() const {
         if (!grade.note.isEmpty())
             options.gradeStandards.emplace(ToText(grade.text), ToText(grade.note));
     }
-    return MakeMetalSchedule(model_.bill(), options);
+    return options;
 }
 
 } // namespace tarven

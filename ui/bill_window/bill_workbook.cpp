@@ -1,8 +1,11 @@
 // WriteBillWorkbook with libxlsxwriter, into a temporary file first.
 #include "tarven/ui/bill_window/bill_workbook.h"
 
+#include "tarven/bill/price.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/text/utf8.h"
+#include "tarven/ui/bill_window/metal_schedule_sheet.h"
+#include "tarven/ui/bill_window/workbook_cells.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
@@ -37,55 +40,37 @@ private:
     std::string saved_;
 };
 
-// The cell's name, such as M12; rows count from 0 as libxlsxwriter's do.
+// The item sheet's columns: the file's, and the total mass in tonnes after
+// the one in kilograms.
+constexpr lxw_col_t TonnesColumn = ColumnIndex(BillColumn::TotalMass) + 1;
+constexpr lxw_col_t SheetColumnCount = BillColumnCount + 1;
+constexpr lxw_col_t SheetColumn(BillColumn column) {
+    const auto index = static_cast<lxw_col_t>(ColumnIndex(column));
+    return index < TonnesColumn ? index : index + 1;
+}
+
+// The rows above the items: the title and the header.
+constexpr lxw_row_t HeaderRow = 1;
+constexpr lxw_row_t FirstItemRow = 2;
+
 std::string Cell(lxw_row_t row, BillColumn column) {
-    std::string cell(1, static_cast<char>('A' + ColumnIndex(column)));
-    cell.append(std::to_string(row + 1));
-    return cell;
+    return CellName(row, SheetColumn(column));
 }
 
-// A number the cell holds as a number; one beyond the range of a double, such
-// as the sum of masses near the largest, as its text: never as a 0.
-void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::u16string_view text,
-                 lxw_format* format, const std::string& formula = {}) {
-    const std::optional<double> value = TextToNumber(text, DecimalComma);
-    if (!value)
-        worksheet_write_string(sheet, row, column, EncodeUtf8(text).c_str(), format);
-    else if (formula.empty())
-        worksheet_write_number(sheet, row, column, *value, format);
-    else
-        worksheet_write_formula_num(sheet, row, column, formula.c_str(), format, *value);
-}
-
-// A SUM of cells, nested where Excel's 255 arguments do not take them all;
-// nothing when the formula would pass Excel's 8,192 characters.
-std::string SumOf(const std::vector<std::string>& cells) {
-    constexpr std::size_t Arguments = 255;
-    constexpr std::size_t Characters = 8192;
-    std::vector<std::string> parts = cells;
-    do {
-        std::vector<std::string> sums;
-        for (std::size_t first = 0; first < parts.size(); first += Arguments) {
-            std::string sum = "SUM(";
-            for (std::size_t i = first; i < std::min(parts.size(), first + Arguments); ++i)
-                sum += (i == first ? "" : ",") + parts[i];
-            sums.push_back(sum + ")");
-        }
-        parts = std::move(sums);
-    } while (parts.size() > 1);
-    const std::string formula = "=" + parts.front();
-    return formula.size() < Characters ? formula : std::string();
-}
+// Two decimals with the thousands apart, as the reader's locale separates them.
+constexpr const char* MoneyFormat = "#,##0.00";
 
 struct Formats {
-    lxw_format* text; // a bordered cell of text
+    lxw_format* title; // the sheet's first row
+    lxw_format* text;  // a bordered cell of text
     lxw_format* header;
     lxw_format* bold;
     lxw_format* mass;     // three decimals
     lxw_format* unitMass; // three decimals, more when the catalogue gives more
-    lxw_format* money;    // two decimals
+    lxw_format* money;    // two decimals, thousands apart
     lxw_format* boldMass;
     lxw_format* boldMoney;
+    lxw_format* right; // the words of a line that stands under a total
 };
 
 Formats MakeFormats(lxw_workbook* book) {
@@ -97,16 +82,20 @@ Formats MakeFormats(lxw_workbook* book) {
             format_set_bold(format);
         return format;
     };
-    Formats formats{make(nullptr, false), make(nullptr, true),    make(nullptr, true),
-                    make("0.000", false), make("0.000##", false), make("0.00", false),
-                    make("0.000", true),  make("0.00", true)};
+    Formats formats{make(nullptr, true),      make(nullptr, false), make(nullptr, true),
+                    make(nullptr, true),      make("0.000", false), make("0.000##", false),
+                    make(MoneyFormat, false), make("0.000", true),  make(MoneyFormat, true),
+                    make(nullptr, false)};
+    format_set_font_size(formats.title, 12);
+    format_set_align(formats.title, LXW_ALIGN_VERTICAL_CENTER);
     format_set_text_wrap(formats.header);
     format_set_align(formats.header, LXW_ALIGN_VERTICAL_TOP);
     format_set_align(formats.header, LXW_ALIGN_CENTER);
+    format_set_align(formats.right, LXW_ALIGN_RIGHT);
     // The table printed with its rules, as a list handed on is.
     for (lxw_format* format :
          {formats.text, formats.header, formats.bold, formats.mass, formats.unitMass, formats.money,
-          formats.boldMass, formats.boldMoney})
+          formats.boldMass, formats.boldMoney, formats.right})
         format_set_border(format, LXW_BORDER_THIN);
     return formats;
 }
@@ -141,12 +130,8 @@ public:
     }
 
 private:
-    std::array<std::size_t, BillColumnCount> widths_{};
+    std::array<std::size_t, SheetColumnCount> widths_{};
 };
-
-std::size_t Characters(std::u16string_view text) {
-    return static_cast<std::size_t>(ToQString(text).size());
-}
 
 // The header's words may break: a column is as wide as its longest word.
 std::size_t LongestWord(std::u16string_view title) {
@@ -156,33 +141,41 @@ std::size_t LongestWord(std::u16string_view title) {
     return longest;
 }
 
-// A4 landscape, one page wide, the header row on every page, the table the print area.
-void SetUpPages(lxw_worksheet* sheet, lxw_row_t lastRow, lxw_col_t lastColumn) {
-    constexpr std::uint8_t A4 = 9;
-    worksheet_set_paper(sheet, A4);
-    worksheet_set_landscape(sheet);
-    worksheet_fit_to_pages(sheet, 1, 0);
-    worksheet_repeat_rows(sheet, 0, 0);
-    worksheet_print_area(sheet, 0, 0, lastRow, lastColumn);
-    worksheet_set_margins(sheet, 0.6, 0.4, 0.5, 0.5);
+// The text of a grouped amount, as its column shows it: «130 560,00» takes
+// two characters more than its digits.
+std::size_t MoneyCharacters(std::u16string_view plain) {
+    return Characters(plain) + Characters(plain) / 4;
+}
+
+// Every cell of the row up to the column bordered; its values are written over them.
+void FillRow(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t lastColumn, lxw_format* format) {
+    for (lxw_col_t column = 0; column <= lastColumn; ++column)
+        worksheet_write_blank(sheet, row, column, format);
 }
 
 // The row of an «Итого» or «Всего»: its words in the product's column, the
-// kilograms and, where there are prices, the roubles.
+// kilograms, the tonnes and, where there are prices, the roubles.
 void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
                  const std::string& label, const MassSum& sum, const std::string& kilograms,
                  const std::string& cost, ColumnWidths& widths) {
-    worksheet_write_string(sheet, row, ColumnIndex(BillColumn::Product), label.c_str(),
+    FillRow(sheet, row, SheetColumnCount - 1, formats.bold);
+    worksheet_write_string(sheet, row, SheetColumn(BillColumn::Product), label.c_str(),
                            formats.bold);
-    widths.fit(ColumnIndex(BillColumn::Product),
-               static_cast<std::size_t>(QString::fromStdString(label).size()));
-    const auto write = [&](BillColumn column, const std::string& formula, const Decimal& value,
-                           lxw_format* format) {
-        WriteNumber(sheet, row, ColumnIndex(column), value.Text(DecimalComma), format, formula);
-    };
-    write(BillColumn::TotalMass, kilograms, sum.kilograms, formats.boldMass);
-    if (sum.pricedCount > 0)
-        write(BillColumn::Cost, cost, sum.cost, formats.boldMoney);
+    widths.fit(SheetColumn(BillColumn::Product), Characters(label));
+    const std::u16string kilogramText = sum.kilograms.Text(DecimalComma);
+    WriteNumber(sheet, row, SheetColumn(BillColumn::TotalMass), kilogramText, formats.boldMass,
+                kilograms);
+    std::string tonnes = "=ROUND(";
+    tonnes += Cell(row, BillColumn::TotalMass);
+    tonnes += "/1000,3)";
+    WriteNumber(sheet, row, TonnesColumn, sum.Tonnes().Text(DecimalComma), formats.boldMass,
+                tonnes);
+    widths.fit(SheetColumn(BillColumn::TotalMass), Characters(kilogramText));
+    if (sum.pricedCount > 0) {
+        const std::u16string costText = sum.cost.Text(DecimalComma);
+        WriteNumber(sheet, row, SheetColumn(BillColumn::Cost), costText, formats.boldMoney, cost);
+        widths.fit(SheetColumn(BillColumn::Cost), MoneyCharacters(costText));
+    }
 }
 
 // The formulas of an item's masses and cost over its own row (none where the
@@ -238,50 +231,92 @@ std::string CostFormula(const BillItem& item, lxw_row_t row) {
     return "=ROUND(" + price + "*" + quantity + ",2)";
 }
 
-// The sheet of items grouped by product; the row of its «Всего».
-lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill) {
+// The VAT a total holds, as the program works it out: total × rate / (100 + rate).
+std::string VatFormula(const std::string& total, int rate) {
+    std::string formula = "=ROUND(";
+    formula += total;
+    formula += '*';
+    formula += std::to_string(rate);
+    formula += '/';
+    formula += std::to_string(100 + rate);
+    formula += ",2)";
+    return formula;
+}
+
+// «в том числе НДС 22 %» at the right of the row, its amount in the column of money.
+void WriteVatRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row, lxw_col_t label,
+                 lxw_col_t money, const Decimal& total, const std::string& totalCell, int rate) {
+    std::string words = "в том числе НДС ";
+    words += std::to_string(rate);
+    words += " %";
+    FillRow(sheet, row, std::max(label, money), formats.text);
+    worksheet_write_string(sheet, row, label, words.c_str(), formats.right);
+    WriteNumber(sheet, row, money, VatIncluded(total, rate).Text(DecimalComma), formats.money,
+                VatFormula(totalCell, rate));
+}
+
+// The item's cells in the row; its masses and cost as formulas.
+void WriteItem(lxw_worksheet* sheet, const Formats& formats, const Bill& bill, std::size_t item,
+               lxw_row_t row, ColumnWidths& widths) {
+    for (std::size_t c = 0; c < BillColumnCount; ++c) {
+        const auto column = static_cast<BillColumn>(c);
+        const std::u16string text = CellText(bill, item, column);
+        const lxw_col_t place = SheetColumn(column);
+        if (text.empty()) {
+            worksheet_write_blank(sheet, row, place, formats.text);
+            continue;
+        }
+        const bool money = column == BillColumn::Price || column == BillColumn::Cost;
+        widths.fit(place, money ? MoneyCharacters(text) : Characters(text));
+        lxw_format* format = NumberFormat(formats, column);
+        if (column == BillColumn::ElementMass) {
+            WriteNumber(sheet, row, place, text, format, ElementMassFormula(bill[item], row));
+        } else if (column == BillColumn::TotalMass) {
+            WriteNumber(sheet, row, place, text, format,
+                        "=ROUND(" + Cell(row, BillColumn::ElementMass) + "*" +
+                            Cell(row, BillColumn::Count) + ",3)");
+            std::string tonnes = "=ROUND(";
+            tonnes += Cell(row, BillColumn::TotalMass);
+            tonnes += "/1000,3)";
+            MassSum one; // tonnes as the totals round them
+            one.Add(bill[item]);
+            WriteNumber(sheet, row, TonnesColumn, one.Tonnes().Text(DecimalComma), formats.mass,
+                        tonnes);
+        } else if (column == BillColumn::Cost) {
+            WriteNumber(sheet, row, place, text, format, CostFormula(bill[item], row));
+        } else if (HoldsNumber(column) ||
+                   // A flat sheet's size is its thickness, which its mass is made of.
+                   (column == BillColumn::Size && bill[item].family() == Family::FlatSheet)) {
+            WriteNumber(sheet, row, place, text, format);
+        } else {
+            worksheet_write_string(sheet, row, place, EncodeUtf8(text).c_str(), formats.text);
+        }
+    }
+}
+
+// The sheet of items grouped by product under the title row; the row of its «Всего».
+lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill,
+                    const QString& title, int vatRate) {
+    WriteTitleRow(sheet, formats.title, title, SheetColumnCount - 1);
     ColumnWidths widths;
     for (std::size_t column = 0; column < BillColumnCount; ++column) {
-        const std::u16string_view title = BillColumnTitles[column];
-        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(column), EncodeUtf8(title).c_str(),
+        const std::u16string_view caption = BillColumnTitles[column];
+        const lxw_col_t place = SheetColumn(static_cast<BillColumn>(column));
+        worksheet_write_string(sheet, HeaderRow, place, EncodeUtf8(caption).c_str(),
                                formats.header);
-        widths.fit(static_cast<lxw_col_t>(column), LongestWord(title));
+        widths.fit(place, LongestWord(caption));
     }
-    worksheet_freeze_panes(sheet, 1, 0);
+    worksheet_write_string(sheet, HeaderRow, TonnesColumn, "Общая масса, т", formats.header);
+    widths.fit(TonnesColumn, LongestWord(u"Общая масса, т"));
+    worksheet_freeze_panes(sheet, FirstItemRow, 0);
 
-    lxw_row_t row = 1;
+    lxw_row_t row = FirstItemRow;
     std::vector<std::string> massTotals;
     std::vector<std::string> costTotals;
     for (const TotalGroup& group : bill.totals().byProduct) {
         const lxw_row_t first = row;
-        for (const std::size_t item : group.rows) {
-            for (std::size_t c = 0; c < BillColumnCount; ++c) {
-                const auto column = static_cast<BillColumn>(c);
-                const std::u16string text = CellText(bill, item, column);
-                if (text.empty())
-                    continue;
-                widths.fit(static_cast<lxw_col_t>(c), Characters(text));
-                const auto place = static_cast<lxw_col_t>(c);
-                lxw_format* format = NumberFormat(formats, column);
-                if (column == BillColumn::ElementMass)
-                    WriteNumber(sheet, row, place, text, format,
-                                ElementMassFormula(bill[item], row));
-                else if (column == BillColumn::TotalMass)
-                    WriteNumber(sheet, row, place, text, format,
-                                "=ROUND(" + Cell(row, BillColumn::ElementMass) + "*" +
-                                    Cell(row, BillColumn::Count) + ",3)");
-                else if (column == BillColumn::Cost)
-                    WriteNumber(sheet, row, place, text, format, CostFormula(bill[item], row));
-                // A flat sheet's size is its thickness, which its mass is made of.
-                else if (HoldsNumber(column) ||
-                         (column == BillColumn::Size && bill[item].family() == Family::FlatSheet))
-                    WriteNumber(sheet, row, place, text, format);
-                else
-                    worksheet_write_string(sheet, row, place, EncodeUtf8(text).c_str(),
-                                           formats.text);
-            }
-            ++row;
-        }
+        for (const std::size_t item : group.rows)
+            WriteItem(sheet, formats, bill, item, row++, widths);
         const lxw_row_t last = row - 1;
         const auto range = [first, last](BillColumn column) {
             return "=SUM(" + Cell(first, column) + ":" + Cell(last, column) + ")";
@@ -297,11 +332,17 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
         const MassSum& all = bill.totals().all;
         WriteSumRow(sheet, formats, row, "Всего", all, SumOf(massTotals),
                     costTotals.empty() ? std::string() : SumOf(costTotals), widths);
+        if (vatRate > 0 && all.pricedCount > 0) {
+            ++row;
+            WriteVatRow(sheet, formats, row, SheetColumn(BillColumn::Product),
+                        SheetColumn(BillColumn::Cost), all.cost, Cell(row - 1, BillColumn::Cost),
+                        vatRate);
+        }
     }
     widths.apply(sheet);
     // Captions of up to three lines shown whole.
-    worksheet_set_row(sheet, 0, 45, nullptr);
-    SetUpPages(sheet, row, BillColumnCount - 1);
+    worksheet_set_row(sheet, HeaderRow, 45, nullptr);
+    SetUpPages(sheet, HeaderRow, HeaderRow, row, SheetColumnCount - 1);
     return row;
 }
 
@@ -312,8 +353,17 @@ public:
     explicit ItemSums(lxw_row_t lastRow) : lastRow_(lastRow) {}
 
     std::string range(BillColumn column) const {
-        const std::string letter(1, static_cast<char>('A' + ColumnIndex(column)));
-        return "'Ведомость'!$" + letter + "$2:$" + letter + "$" + std::to_string(lastRow_ + 1);
+        std::array<char, LXW_MAX_COL_NAME_LENGTH> letters{};
+        lxw_col_to_name(letters.data(), SheetColumn(column), 1);
+        std::string range = "'Ведомость'!";
+        range += letters.data();
+        range += '$';
+        range += std::to_string(FirstItemRow + 1);
+        range += ':';
+        range += letters.data();
+        range += '$';
+        range += std::to_string(lastRow_ + 1);
+        return range;
     }
     // Of the column's values over the items whose `by` column matches the criterion.
     std::string sum(BillColumn column, BillColumn by, const std::string& criterion) const {
@@ -334,20 +384,23 @@ private:
 };
 
 void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals& totals,
-                 lxw_row_t lastListRow) {
-    const std::array<const char*, 4> titles{"Итоги", "Масса, кг", "Масса, т", "Стоимость, руб."};
+                 lxw_row_t lastListRow, const QString& title, int vatRate) {
+    constexpr lxw_col_t LastColumn = 3;
+    WriteTitleRow(sheet, formats.title, title, LastColumn);
+    const std::array<const char*, LastColumn + 1> titles{"Итоги", "Масса, кг", "Масса, т",
+                                                         "Стоимость, руб."};
     for (lxw_col_t column = 0; column < titles.size(); ++column)
-        worksheet_write_string(sheet, 0, column, titles[column], formats.header);
-    worksheet_freeze_panes(sheet, 1, 0);
+        worksheet_write_string(sheet, HeaderRow, column, titles[column], formats.header);
+    worksheet_freeze_panes(sheet, FirstItemRow, 0);
     const ItemSums sums(lastListRow);
     std::size_t nameWidth = 16;
-    lxw_row_t row = 1;
+    lxw_row_t row = FirstItemRow;
     // A group's criterion is its name in column A; the items without a grade have an empty one.
     const auto writeSum = [&](const std::string& name, const MassSum& sum, BillColumn by,
                               const std::string& criterion, bool bold) {
+        FillRow(sheet, row, LastColumn, bold ? formats.bold : formats.text);
         worksheet_write_string(sheet, row, 0, name.c_str(), bold ? formats.bold : formats.text);
-        nameWidth =
-            std::max(nameWidth, static_cast<std::size_t>(QString::fromStdString(name).size()));
+        nameWidth = std::max(nameWidth, Characters(name));
         WriteNumber(sheet, row, 1, sum.kilograms.Text(DecimalComma),
                     bold ? formats.boldMass : formats.mass,
                     sums.sum(BillColumn::TotalMass, by, criterion));
@@ -360,9 +413,10 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
                         sums.sum(BillColumn::Cost, by, criterion));
         ++row;
     };
-    const auto writeGroups = [&](const char* title, const std::vector<TotalGroup>& groups,
+    const auto writeGroups = [&](const char* part, const std::vector<TotalGroup>& groups,
                                  BillColumn by) {
-        worksheet_write_string(sheet, row++, 0, title, formats.bold);
+        FillRow(sheet, row, LastColumn, formats.bold);
+        worksheet_write_string(sheet, row++, 0, part, formats.bold);
         for (const TotalGroup& group : groups) {
             const bool unnamed = by == BillColumn::SteelGrade && group.name == NoSteelGrade;
             std::string criterion = unnamed ? "\"=\"" : "A";
@@ -375,25 +429,38 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
     writeGroups("По видам проката", totals.byProduct, BillColumn::Product);
     writeGroups("По маркам стали", totals.bySteelGrade, BillColumn::SteelGrade);
     writeSum("Всего", totals.all, BillColumn::Number, {}, true);
+    if (vatRate > 0 && totals.all.pricedCount > 0) {
+        WriteVatRow(sheet, formats, row, 0, LastColumn, totals.all.cost, "D" + std::to_string(row),
+                    vatRate);
+        ++row;
+    }
     worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min<std::size_t>(nameWidth, 60) + 2),
                          nullptr);
-    worksheet_set_column(sheet, 1, 3, 16, nullptr);
-    SetUpPages(sheet, row - 1, 3);
+    worksheet_set_column(sheet, 1, LastColumn, 16, nullptr);
+    SetUpPages(sheet, HeaderRow, HeaderRow, row - 1, LastColumn);
+}
+
+// «Ведомость металлопроката    Файл: Заказ.csv    Дата: 26.12.2026», as the print heads its pages.
+QString TitleText(const QString& document, const WorkbookOptions& options) {
+    QString title = document;
+    if (!options.fileName.isEmpty())
+        title += QStringLiteral("    Файл: ") + options.fileName;
+    if (options.date.isValid())
+        title += QStringLiteral("    Дата: ") + options.date.toString(QStringLiteral("dd.MM.yyyy"));
+    return title;
 }
 
 } // namespace
 
 std::size_t WorkbookListRows(const Bill& bill) {
-    return bill.empty() ? 1 : 1 + bill.size() + bill.totals().byProduct.size() + 1;
-}
-
-std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path) {
-    return WriteBillWorkbook(bill, path, SheetRowLimit);
+    return bill.empty() ? 2 : 2 + bill.size() + bill.totals().byProduct.size() + 2;
 }
 
 std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
-                                         std::size_t sheetRows) {
-    if (const std::size_t rows = WorkbookListRows(bill); rows > sheetRows)
+                                         const WorkbookOptions& options, std::size_t sheetRows) {
+    const MetalSchedule schedule = MakeMetalSchedule(bill, options.schedule);
+    const std::size_t rows = std::max(WorkbookListRows(bill), MetalScheduleSheetRows(schedule));
+    if (rows > sheetRows)
         return QStringLiteral("ведомость не помещается на один лист Excel: ей нужно строк %1, "
                               "а на листе их не больше %2")
             .arg(QLocale(QLocale::Russian).toString(static_cast<qulonglong>(rows)),
@@ -410,9 +477,13 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
         if (!book)
             return QStringLiteral("не удалось начать книгу Excel");
         const Formats formats = MakeFormats(book);
-        const lxw_row_t lastListRow =
-            WriteList(workbook_add_worksheet(book, "Ведомость"), formats, bill);
-        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals(), lastListRow);
+        const QString listTitle = TitleText(QStringLiteral("Ведомость металлопроката"), options);
+        const lxw_row_t lastListRow = WriteList(workbook_add_worksheet(book, "Ведомость"), formats,
+                                                bill, listTitle, options.vatRate);
+        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals(), lastListRow,
+                    listTitle, options.vatRate);
+        WriteMetalScheduleSheet(book, workbook_add_worksheet(book, "Спецификация"), schedule,
+                                TitleText(QStringLiteral("Спецификация металлопроката"), options));
         if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)
             return QStringLiteral("не удалось составить книгу Excel во временной папке %1 "
                                   "(недостаточно места на диске или нет прав на запись)")

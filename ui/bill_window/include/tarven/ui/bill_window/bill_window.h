@@ -108,6 +108,7 @@ private:
     void printMetalSchedule();
     void saveMetalSchedulePdf();
     MetalSchedule metalSchedule() const;
+    MetalScheduleOptions metalScheduleOptions() const; // as the menu's choices are
     using PagePainter =
         std::function<void(QPagedPaintDevice& device, const QString& fileName, const QDate& date)>;
     void printPages(const PagePainter& paint);

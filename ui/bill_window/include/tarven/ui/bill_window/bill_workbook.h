@@ -2,36 +2,49 @@
 #pragma once
 
 #include "tarven/bill/bill.h"
+#include "tarven/bill/metal_schedule.h"
 
+#include <QDate>
 #include <QString>
 #include <cstddef>
 #include <optional>
 
 namespace tarven {
 
-// Writes the workbook atomically; the reason when that failed, and an older
-// file of that name is untouched.
-//
-// Sheet «Ведомость»: the file's columns, the items grouped by product and
-// standard in the order of each group's first item, the numbers as numbers
-// (masses to three decimals, money to two), the header row frozen; under each
-// group an «Итого» row, and at the end «Всего», as SUM formulas.
-// Sheet «Итоги»: the totals per product and standard, per steel grade and of
-// all items, in kilograms, tonnes and roubles.
-// A list that needs more rows than a sheet holds is refused before anything
-// is written; a number beyond the range of a double is written as its text.
-std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path);
+// What the workbook shows besides the list.
+struct WorkbookOptions {
+    QString fileName; // the list's file, in the title rows; none when empty
+    QDate date;       // in the title rows; none when null
+    int vatRate = 0;  // %, the line «в том числе НДС» under «Всего»; none at 0
+    MetalScheduleOptions schedule;
+};
 
 // The rows a sheet of Excel and LibreOffice holds.
 inline constexpr std::size_t SheetRowLimit = 1'048'576;
 
-// The rows of sheet «Ведомость»: the header, the items, an «Итого» for each
-// group and «Всего».
-std::size_t WorkbookListRows(const Bill& bill);
-
-// WriteBillWorkbook for sheets of `sheetRows` rows, so that the refusal can be
-// tried without a list of a million items.
+// Writes the workbook atomically; the reason when that failed, and an older
+// file of that name is untouched.
+//
+// Every sheet has a title row (the document, the file and the date), the
+// header rows on every printed page, A4 landscape one page wide, borders.
+// Sheet «Ведомость»: the file's columns and the total mass in tonnes after
+// the one in kilograms, the items grouped by product and standard in the
+// order of each group's first item, the numbers as numbers (masses to three
+// decimals, money to two with thousands apart); each item's masses and cost
+// formulas over its own row; under each group an «Итого» row, and at the end
+// «Всего», as SUM formulas, then the VAT it holds.
+// Sheet «Итоги»: the totals per product and standard, per steel grade and of
+// all items, in kilograms, tonnes and roubles, as SUMIFS over «Ведомость».
+// Sheet «Спецификация»: the metal schedule, see WriteMetalScheduleSheet.
+// A list that needs more rows than a sheet holds (`sheetRows`, so that the
+// refusal can be tried without a list of a million items) is refused before
+// anything is written; a number beyond the range of a double is written as its text.
 std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
-                                         std::size_t sheetRows);
+                                         const WorkbookOptions& options = {},
+                                         std::size_t sheetRows = SheetRowLimit);
+
+// The rows of sheet «Ведомость» at most: the title, the header, the items, an
+// «Итого» for each group, «Всего» and the VAT.
+std::size_t WorkbookListRows(const Bill& bill);
 
 } // namespace tarven
