@@ -161,11 +161,8 @@ DimensionOutcome CalculateByDimensions(const DimensionInputs& inputs, char16_t d
     results.count = std::get<double>(count);
 
     const UnitMassOfSize& u = results.unit;
-    // The sheet as the flat-sheet family weighs it: its volume times the density.
-    const double product =
-        sheet ? ((u.size.mm[0] * u.size.mm[1]) * u.size.mm[2]) * (u.density / Mm3PerM3)
-              : u.unitMass * results.length;
-    const std::optional<double> element = RoundMass(product);
+    const std::optional<double> element =
+        sheet ? SheetMass(u.size, u.density) : RoundMass(u.unitMass * results.length);
     if (!element) {
         return Error(Kind::OutOfRange, sheet ? DimensionInput::Third : DimensionInput::Length,
                      std::u16string(FailureText(CalculationFailure::OutOfRange)));
@@ -179,6 +176,10 @@ DimensionOutcome CalculateByDimensions(const DimensionInputs& inputs, char16_t d
     results.elementText = NumberToText(results.element, decimalSeparator);
     results.totalText = NumberToText(results.total, decimalSeparator);
     return results;
+}
+
+std::optional<double> SheetMass(const ShapeSize& sheet, double densityKgPerM3) {
+    return RoundMass(((sheet.mm[0] * sheet.mm[1]) * sheet.mm[2]) * (densityKgPerM3 / Mm3PerM3));
 }
 
 Calculation CalculateDesignatedMass(InputTexts inputs, char16_t decimalSeparator) {

@@ -1,8 +1,10 @@
 // The calculation by mass: the checks of its inputs, the quotients and the whole pieces.
 #include "tarven/calc/by_mass.h"
 
+#include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/calc/significant_digits.h"
+#include "tarven/calc/size_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,7 +176,34 @@ std::variant<PieceResults, ByMassError> CountPieces(double massKg, double elemen
     return pieces;
 }
 
+// A sheet by its dimensions: its thickness, its width and length as
+// designated, and its density.
+std::optional<DesignatedSize> SheetByDimensions(Family family, std::u16string_view size) {
+    if (family != Family::ByDimensions)
+        return std::nullopt;
+    std::optional<DesignatedSize> designated = ParseSizeDesignation(size);
+    if (!designated || designated->size.shape != Shape::Sheet || !designated->densityKgPerM3)
+        return std::nullopt;
+    return designated;
+}
+
+// The sheet of the designation with the width and length of a piece.
+ShapeSize SheetOfPiece(const DesignatedSize& sheet, double widthMm, double lengthMm) {
+    ShapeSize size = sheet.size;
+    size.mm[1] = widthMm;
+    size.mm[2] = lengthMm;
+    return size;
+}
+
 } // namespace
+
+std::span<const Input> PieceInputsOfSize(Family family, std::u16string_view size) {
+    return SheetByDimensions(family, size) ? PieceInputs(Family::FlatSheet) : PieceInputs(family);
+}
+
+bool SizeWeighedByMetre(Family family, std::u16string_view size) {
+    return WeighedByMetre(family) && !SheetByDimensions(family, size);
+}
 
 ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_t separator) {
     const std::optional<PerUnitMass> unit = ReadUnitMass(family, inputs.unitMass, separator);
@@ -193,7 +222,7 @@ ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_
     if (!massKg)
         return TooLarge();
 
-    const std::span<const Input> pieceInputs = PieceInputs(family);
+    const std::span<const Input> pieceInputs = PieceInputsOfSize(family, inputs.size);
     const bool pieceGiven = std::any_of(pieceInputs.begin(), pieceInputs.end(),
                                         [&](Input input) { return !IsBlank(inputs.piece[input]); });
     InputValues pieceValues;
@@ -226,7 +255,11 @@ ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_
     if (!pieceGiven)
         return results;
 
-    const std::optional<double> element = ElementMass(family, pieceValues);
+    const std::optional<DesignatedSize> sheet = SheetByDimensions(family, inputs.size);
+    const std::optional<double> element =
+        sheet ? SheetMass(SheetOfPiece(*sheet, pieceValues[SheetWidth], pieceValues[SheetLength]),
+                          *sheet->densityKgPerM3)
+              : ElementMass(family, pieceValues);
     if (!element)
         return TooLarge();
     if (*element == 0.0)
@@ -236,6 +269,41 @@ ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_
         return *error;
     results.pieces = std::get<PieceResults>(std::move(pieces));
     return results;
+}
+
+InputTexts WholePiecesInputs(Family family, const ByMassInputs& inputs, std::u16string count,
+                             char16_t decimalSeparator) {
+    InputTexts texts;
+    for (const Input input : FamilyInputs(family)) {
+        switch (input) {
+        case SizePicked:
+        case SheetThickness:
+            texts[input] = inputs.size;
+            break;
+        case UnitMass:
+            texts[input] = inputs.unitMass;
+            break;
+        case Count:
+            texts[input] = count;
+            break;
+        case Length:
+        case SheetWidth:
+        case SheetLength:
+        case Area:
+            texts[input] = inputs.piece[input];
+            break;
+        }
+    }
+    if (const std::optional<DesignatedSize> sheet = SheetByDimensions(family, inputs.size)) {
+        const std::optional<double> width =
+            TextToNumber(inputs.piece[SheetWidth], decimalSeparator);
+        const std::optional<double> length =
+            TextToNumber(inputs.piece[SheetLength], decimalSeparator);
+        if (width && length)
+            texts[SizePicked] =
+                SizeDesignation(SheetOfPiece(*sheet, *width, *length), sheet->densityKgPerM3);
+    }
+    return texts;
 }
 
 } // namespace tarven

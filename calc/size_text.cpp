@@ -216,4 +216,13 @@ std::u16string ProductText(const ShapeSize& size, std::u16string_view material,
     return text;
 }
 
+std::optional<std::u16string> DesignatedProductText(std::u16string_view designation,
+                                                    std::u16string_view material) {
+    const std::optional<DesignatedSize> designated = ParseSizeDesignation(designation);
+    if (!designated || !designated->densityKgPerM3) {
+        return std::nullopt;
+    }
+    return ProductText(designated->size, material, *designated->densityKgPerM3);
+}
+
 } // namespace tarven

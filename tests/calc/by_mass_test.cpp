@@ -3,6 +3,7 @@
 #include "tarven/calc/by_mass.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
+#include "tarven/text/utf8.h"
 #include "tests/support/row_name.h"
 
 #include <cmath>
@@ -181,6 +182,120 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, PiecesAgreeWithCalculateMass,
                          testing::ValuesIn(WithPieces(WorkedExamples)), RowName{});
 INSTANTIATE_TEST_SUITE_P(ExactMultiples, PiecesAgreeWithCalculateMass,
                          testing::ValuesIn(WithPieces(ExactMultiples)), RowName{});
+
+// A size by its dimensions: picked as its designation with its density and
+// its unit mass to 15 digits; a sheet is weighed by the square metre, its
+// pieces by the width and length given, each as the main window weighs one.
+struct DesignatedRow {
+    ResultRow row;               // unitMass: as the pick gives it
+    std::u16string_view size;    // the pick's designation
+    std::u16string_view weighed; // the designation the list is given for the pieces
+};
+
+ByMassInputs DesignatedInputs(const DesignatedRow& d) {
+    ByMassInputs inputs = MakeInputs(d.row.unitMass, d.row.mass, d.row.unit, d.row.piece);
+    inputs.size = d.size;
+    return inputs;
+}
+
+class ByMassOfDesignatedSizes : public testing::TestWithParam<DesignatedRow> {};
+
+TEST_P(ByMassOfDesignatedSizes, ResultsAndPiecesAsTheListWeighsThem) {
+    const DesignatedRow& d = GetParam();
+    const ByMassInputs inputs = DesignatedInputs(d);
+    const ByMassOutcome outcome = CalculateByMass(Family::ByDimensions, inputs, DecimalComma);
+    const auto* results = std::get_if<ByMassResults>(&outcome);
+    ASSERT_NE(results, nullptr) << EncodeUtf8(std::get<ByMassError>(outcome).text);
+    EXPECT_EQ(results->extentText, d.row.extent);
+    EXPECT_EQ(results->extentPerTonneText, d.row.extentPerTonne);
+    ASSERT_EQ(results->pieces.has_value(), d.row.pieces.has_value());
+    if (!d.row.pieces) {
+        return;
+    }
+    EXPECT_EQ(results->pieces->countText, d.row.pieces->count);
+    EXPECT_EQ(results->pieces->massText, d.row.pieces->mass);
+    EXPECT_EQ(results->pieces->remainderText, d.row.pieces->remainder);
+    EXPECT_EQ(results->pieces->perTonneText, d.row.pieces->perTonne);
+
+    const InputTexts texts =
+        WholePiecesInputs(Family::ByDimensions, inputs, results->pieces->countText, DecimalComma);
+    EXPECT_EQ(texts[Input::SizePicked], d.weighed);
+    const Calculation calculation = CalculateMass(Family::ByDimensions, texts, DecimalComma);
+    const auto* mass = std::get_if<MassResults>(&calculation.outcome);
+    ASSERT_NE(mass, nullptr);
+    EXPECT_EQ(mass->totalText, results->pieces->massText);
+}
+
+const Piece Sheet1250x2500{{Input::SheetWidth, u"1250"}, {Input::SheetLength, u"2500"}};
+
+// 12 mm of steel is 94,2 kg/m², the sheet 1250 × 2500 294,375 kg, one of
+// 1000 × 2000 188,4 kg; АМг3 2 mm is 5,32 kg/m², 1500 × 3000 of it 23,94 kg;
+// the tube 159 × 8 in 12Х18Н10Т is 29,9808470117381 kg/m, 6 m of it 179,885 kg.
+const std::vector<DesignatedRow> DesignatedExamples{
+    {{"Sheet12x1250x2500_1t", ByDimensions, u"94,2", u"1", T, Sheet1250x2500, u"10,616", u"10,616",
+      PieceTexts{u"3", u"883,125", u"116,875", u"3,397"}},
+     u"лист 12x1250x2500, ρ 7850",
+     u"лист 12x1250x2500, ρ 7850"},
+    {{"Sheet12_InSheetsOf1000x2000",
+      ByDimensions,
+      u"94,2",
+      u"1000",
+      Kg,
+      {{Input::SheetWidth, u"1000"}, {Input::SheetLength, u"2000"}},
+      u"10,616",
+      u"10,616",
+      PieceTexts{u"5", u"942", u"58", u"5,308"}},
+     u"лист 12x1250x2500, ρ 7850",
+     u"лист 12x1000x2000, ρ 7850"},
+    {{"AluminiumSheet2x1500x3000_500kg", ByDimensions, u"5,32", u"500", Kg,
+      Piece{{Input::SheetWidth, u"1500"}, {Input::SheetLength, u"3000"}}, u"93,985", u"187,97",
+      PieceTexts{u"20", u"478,8", u"21,2", u"41,771"}},
+     u"лист 2x1500x3000, ρ 2660",
+     u"лист 2x1500x3000, ρ 2660"},
+    {{"SheetWithoutPieceSize", ByDimensions, u"94,2", u"1", T, WithoutPiece, u"10,616", u"10,616",
+      std::nullopt},
+     u"лист 12x1250x2500, ρ 7850",
+     u""},
+    {{"StainlessTube159x8_1t_6m", ByDimensions, u"29,9808470117381", u"1", T,
+      Piece{{Input::Length, u"6"}}, u"33,355", u"33,355",
+      PieceTexts{u"5", u"899,425", u"100,575", u"5,559"}},
+     u"труба 159x8, ρ 7900",
+     u"труба 159x8, ρ 7900"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Examples, ByMassOfDesignatedSizes, testing::ValuesIn(DesignatedExamples),
+                         [](const testing::TestParamInfo<DesignatedRow>& example) {
+                             return std::string(example.param.row.name);
+                         });
+
+// What a mass of a picked size makes: a length of bars, tubes and sections,
+// an area of any sheet.
+TEST(ByMassPieceInputs, ASheetByItsDimensionsIsWeighedAsFlatSheet) {
+    struct Row {
+        Family family;
+        std::u16string_view size;
+        std::vector<Input> piece;
+        bool byMetre;
+    };
+    const Row rows[] = {
+        {ByDimensions,
+         u"лист 12x1250x2500, ρ 7850",
+         {Input::SheetWidth, Input::SheetLength},
+         false},
+        {ByDimensions, u"труба 159x8, ρ 7850", {Input::Length}, true},
+        {ByDimensions, u"круг 47, ρ 2700", {Input::Length}, true},
+        {ByDimensions, u"", {Input::Length}, true},
+        {FlatSheet, u"12,0", {Input::SheetWidth, Input::SheetLength}, false},
+        {ProfiledSheet, u"С8-1150-0,6", {Input::Area}, false},
+        {Section, u"лист 12x1250x2500, ρ 7850", {Input::Length}, true},
+    };
+    for (const Row& row : rows) {
+        const std::span<const Input> piece = PieceInputsOfSize(row.family, row.size);
+        EXPECT_EQ(std::vector<Input>(piece.begin(), piece.end()), row.piece)
+            << EncodeUtf8(row.size);
+        EXPECT_EQ(SizeWeighedByMetre(row.family, row.size), row.byMetre) << EncodeUtf8(row.size);
+    }
+}
 
 TEST(ByMassExactMultiples, TheDoubleQuotientsFallShortOfTheWholeNumber) {
     // Keeps the rows above honest: with a plain floor they would count one

@@ -1,9 +1,11 @@
 // «По размерам» in the window: the shape's fields, the material and its density
-// kept across runs, the calculation, its messages and «В ведомость».
+// kept across runs, the calculation, its messages, «В ведомость» and «Расчёт по массе».
 #include "tarven/catalogue/catalogue.h"
+#include "tarven/ui/by_mass/by_mass_dialog.h"
 #include "tarven/ui/common/control_text.h"
 #include "tests/ui/bill_window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -182,6 +184,104 @@ TEST_F(ByDimensionsWindow, TheChoiceIsKeptAcrossRestarts) {
     show();
     EXPECT_EQ(materials()->currentText(), "АМг3 — 2660 кг/м³");
     EXPECT_EQ(selectedText("CmbRazmerForma"), "Круг");
+}
+
+// F7 for the size typed; the window active, its results read.
+class ByDimensionsByMass : public ByDimensionsWindow {
+public:
+    ByMassDialog& openByMass() {
+        press(Qt::Key_F7);
+        auto* dialog = window_->findChild<ByMassDialog*>();
+        EXPECT_NE(dialog, nullptr);
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+        return *dialog;
+    }
+    QStringList results() {
+        QStringList texts;
+        for (const char* field : {"ByMassExtent", "ByMassExtentPerTonne", "ByMassPieces",
+                                  "ByMassPiecesMass", "ByMassRemainder", "ByMassPiecesPerTonne"})
+            texts.append(text(field));
+        return texts;
+    }
+    bool visible(std::string_view name) { return find<QWidget>(name)->isVisible(); }
+};
+
+// 1 t of the tube 159 × 8 in 12Х18Н10Т, 29,9808… kg/m, in pieces of 6 m of
+// 179,885 kg: the unit mass shown as in the main window, the pieces weighed
+// as the main window weighs them.
+TEST_F(ByDimensionsByMass, TheTubeByTheMetre) {
+    show();
+    typeTube();
+    materials()->setCurrentIndex(1);
+    openByMass();
+    EXPECT_FALSE(visible("ByMassHint"));
+    EXPECT_EQ(label("ByMassProduct"), "Труба 159 × 8, 12Х18Н10Т, ρ 7900 кг/м³");
+    EXPECT_EQ(label("ByMassSize"), "труба 159x8, ρ 7900");
+    EXPECT_EQ(label("ByMassUnitMassCaption"), "Масса 1 м");
+    EXPECT_EQ(label("ByMassUnitMass"), "29,98 кг/м");
+    EXPECT_TRUE(visible("ByMassPieceLength"));
+    EXPECT_FALSE(visible("ByMassSheetWidth"));
+    EXPECT_EQ(text("ByMassPieceLengthEdit"), "6");
+    typeInto("ByMassMass", "1");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(results(), (QStringList{"33,355", "33,355", "5", "899,425", "100,575", "5,559"}));
+    EXPECT_EQ(label("ByMassExtentUnit"), "м");
+
+    click("ByMassAddToList");
+    ASSERT_EQ(list().bill().size(), 1u);
+    const BillItem& item = list().bill()[0];
+    EXPECT_EQ(ToQString(item.product()), "Труба 159 × 8, 12Х18Н10Т, ρ 7900 кг/м³");
+    EXPECT_EQ(ToQString(item.Text(BillColumn::Size)), "труба 159x8, ρ 7900");
+    EXPECT_EQ(ToQString(item.totalMass()), "899,425");
+}
+
+// 1 t of 12 mm steel sheet, 94,2 kg/m², in sheets of 1250 × 2500 (294,375 kg)
+// as typed in the main window, then of 1000 × 2000 (188,4 kg) typed here.
+TEST_F(ByDimensionsByMass, TheSheetByTheSquareMetre) {
+    show();
+    pick("CmbRazmerForma", 4);
+    typeInto("TxtRazmer1", "12");
+    typeInto("TxtRazmer2", "1250");
+    typeInto("TxtRazmer3", "2500");
+    ByMassDialog& dialog = openByMass();
+    EXPECT_FALSE(visible("ByMassHint"));
+    EXPECT_EQ(label("ByMassProduct"), "Лист 12 × 1250 × 2500, Сталь углеродистая, ρ 7850 кг/м³");
+    EXPECT_EQ(label("ByMassUnitMassCaption"), "Масса 1 м²");
+    EXPECT_EQ(label("ByMassUnitMass"), "94,2 кг/м²");
+    EXPECT_FALSE(visible("ByMassPieceLength"));
+    EXPECT_EQ(text("ByMassSheetWidth"), "1250");
+    EXPECT_EQ(text("ByMassSheetLength"), "2500");
+    EXPECT_EQ(label("ByMassExtentCaption"), "Площадь");
+    EXPECT_EQ(label("ByMassExtentUnit"), "м²");
+    typeInto("ByMassMass", "1");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(results(), (QStringList{"10,616", "10,616", "3", "883,125", "116,875", "3,397"}));
+
+    typeInto("ByMassSheetWidth", "1000");
+    typeInto("ByMassSheetLength", "2000");
+    click("ByMassAddToList");
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(text("ByMassPieces"), "5");
+    ASSERT_EQ(list().bill().size(), 1u);
+    const BillItem& item = list().bill()[0];
+    EXPECT_EQ(ToQString(item.product()), "Лист 12 × 1000 × 2000, Сталь углеродистая, ρ 7850 кг/м³");
+    EXPECT_EQ(ToQString(item.Text(BillColumn::Size)), "лист 12x1000x2000, ρ 7850");
+    EXPECT_EQ(ToQString(item.totalMass()), "942");
+
+    // The window follows the size as it is typed: another thickness, another
+    // sheet, and the material's density.
+    dialog.activateWindow();
+    window().activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window().isActiveWindow(); }));
+    typeInto("TxtRazmer1", "10");
+    EXPECT_EQ(label("ByMassUnitMass"), "78,5 кг/м²");
+    EXPECT_EQ(results(), QStringList(6, QString()));
+    materials()->setCurrentIndex(2);
+    EXPECT_EQ(label("ByMassUnitMass"), "26,6 кг/м²");
+    EXPECT_EQ(label("ByMassProduct"), "Лист 10 × 1250 × 2500, АМг3, ρ 2660 кг/м³");
 }
 
 } // namespace

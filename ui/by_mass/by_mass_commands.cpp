@@ -1,5 +1,6 @@
 // The commands of «Расчёт по массе»: Вычислить, the copy buttons and «В ведомость».
 #include "tarven/calc/number_text.h"
+#include "tarven/calc/size_text.h"
 #include "tarven/ui/by_mass/by_mass_dialog.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/desktop_services.h"
@@ -13,16 +14,15 @@ namespace tarven {
 
 namespace {
 
-QString PieceWanted(Family family) {
-    switch (family) {
-    case Family::FlatSheet:
-    case Family::CheckeredSheet:
+// By the first of the inputs that give the piece size.
+QString PieceWanted(Input piece) {
+    switch (piece) {
+    case Input::SheetWidth:
+    case Input::SheetLength:
         return QStringLiteral("ширину и длину листа");
-    case Family::ProfiledSheet:
+    case Input::Area:
         return QStringLiteral("площадь листа");
-    case Family::Section:
-    case Family::Bar:
-    case Family::ByDimensions:
+    default:
         break;
     }
     return QStringLiteral("длину штуки");
@@ -49,23 +49,27 @@ void ByMassDialog::reportNotANumber(QWidget* field) {
     });
 }
 
-std::optional<ByMassResults> ByMassDialog::calculate() {
-    // Enter calculates without leaving the field: every field is checked as
-    // leaving it would check it.
-    const std::span<const Input> piece = PieceInputs(pick_.family);
-    if (!checkNumberField(massEdit_))
-        return std::nullopt;
-    for (const Input input : piece) {
-        if (!checkNumberField(PieceField(input)))
-            return std::nullopt;
-    }
-
+ByMassInputs ByMassDialog::Inputs() const {
     ByMassInputs inputs;
+    inputs.size = ToText(pick_.size);
     inputs.unitMass = ToText(pick_.unitMass);
     inputs.mass = ToText(massEdit_->text());
     inputs.massUnit = tonneButton_->isChecked() ? MassUnit::Tonne : MassUnit::Kilogram;
-    for (const Input input : piece)
+    for (const Input input : PieceInputsOfSize(pick_.family, inputs.size))
         inputs.piece[input] = ToText(PieceField(input)->text());
+    return inputs;
+}
+
+std::optional<ByMassResults> ByMassDialog::calculate() {
+    // Enter calculates without leaving the field: every field is checked as
+    // leaving it would check it.
+    if (!checkNumberField(massEdit_))
+        return std::nullopt;
+    for (const Input input : PieceInputsOfSize(pick_.family, ToText(pick_.size))) {
+        if (!checkNumberField(PieceField(input)))
+            return std::nullopt;
+    }
+    const ByMassInputs inputs = Inputs();
     const ByMassOutcome outcome = CalculateByMass(pick_.family, inputs, DecimalComma);
     if (const auto* error = std::get_if<ByMassError>(&outcome)) {
         QWidget* at = nullptr;
@@ -109,11 +113,10 @@ void ByMassDialog::addToList() {
     const std::optional<ByMassResults> results = calculate();
     if (!results)
         return;
-    const std::span<const Input> piece = PieceInputs(pick_.family);
+    const Input piece = PieceInputsOfSize(pick_.family, ToText(pick_.size)).front();
     if (!results->pieces) {
-        ShowError(QStringLiteral("Чтобы добавить в ведомость, введите ") +
-                      PieceWanted(pick_.family),
-                  PieceField(piece.front()));
+        ShowError(QStringLiteral("Чтобы добавить в ведомость, введите ") + PieceWanted(piece),
+                  PieceField(piece));
         return;
     }
     if (results->pieces->count == 0) {
@@ -121,29 +124,16 @@ void ByMassDialog::addToList() {
                   massEdit_);
         return;
     }
-    InputTexts inputs;
-    for (const Input input : FamilyInputs(pick_.family)) {
-        switch (input) {
-        case Input::SizePicked:
-        case Input::SheetThickness:
-            inputs[input] = ToText(pick_.size);
-            break;
-        case Input::UnitMass:
-            inputs[input] = ToText(pick_.unitMass);
-            break;
-        case Input::Count:
-            inputs[input] = results->pieces->countText;
-            break;
-        case Input::Length:
-        case Input::SheetWidth:
-        case Input::SheetLength:
-        case Input::Area:
-            inputs[input] = ToText(PieceField(input)->text());
-            break;
-        }
+    InputTexts inputs =
+        WholePiecesInputs(pick_.family, Inputs(), results->pieces->countText, DecimalComma);
+    // A sheet by its dimensions in another width and length is another product.
+    QString product = pick_.product;
+    if (inputs[Input::SizePicked] != ToText(pick_.size)) {
+        if (const auto named =
+                DesignatedProductText(inputs[Input::SizePicked], ToText(pick_.material)))
+            product = ToQString(*named);
     }
-    emit addToListRequested(CalculateMass(pick_.family, std::move(inputs), DecimalComma),
-                            pick_.product);
+    emit addToListRequested(CalculateMass(pick_.family, std::move(inputs), DecimalComma), product);
 }
 
 void ByMassDialog::ShowError(const QString& text, QWidget* focus) {

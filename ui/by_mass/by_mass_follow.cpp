@@ -1,5 +1,6 @@
 // «Расчёт по массе» following the main window: the pick it shows, the piece size it takes from
 // there, and its place beside it.
+#include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/entry_text.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/by_mass/by_mass_dialog.h"
@@ -54,8 +55,13 @@ QString UnitMassText(const PickedSize& pick) {
     }
     if (!value)
         return ToQString(QuotedEntry(ToText(pick.unitMass)));
-    return pick.unitMass +
-           (WeighedByMetre(pick.family) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²"));
+    // A size by its dimensions weighs its 15 digits, and shows them as the
+    // main window does.
+    const QString shown = pick.family == Family::ByDimensions
+                              ? ToQString(tarven::UnitMassText(*value, DecimalComma))
+                              : pick.unitMass;
+    return shown + (SizeWeighedByMetre(pick.family, ToText(pick.size)) ? QStringLiteral(" кг/м")
+                                                                       : QStringLiteral(" кг/м²"));
 }
 
 } // namespace
@@ -97,13 +103,13 @@ void ByMassDialog::showPick() {
     productLabel_->setText(pick_.product);
     sizeCaption_->setText(SizeCaption(family));
     sizeLabel_->setText(SizeText(pick_));
-    unitMassCaption_->setText(WeighedByMetre(family) ? QStringLiteral("Масса 1 м")
-                                                     : QStringLiteral("Масса 1 м²"));
+    const bool byMetre = SizeWeighedByMetre(family, ToText(pick_.size));
+    unitMassCaption_->setText(byMetre ? QStringLiteral("Масса 1 м") : QStringLiteral("Масса 1 м²"));
     unitMassLabel_->setText(UnitMassText(pick_));
     calculateButton_->setEnabled(picked);
     addButton_->setEnabled(picked);
 
-    const std::span<const Input> piece = PieceInputs(family);
+    const std::span<const Input> piece = PieceInputsOfSize(family, ToText(pick_.size));
     const auto shows = [&piece](Input input) {
         return std::find(piece.begin(), piece.end(), input) != piece.end();
     };
@@ -112,9 +118,8 @@ void ByMassDialog::showPick() {
     sheetLengthRow_.setVisible(shows(Input::SheetLength));
     areaRow_.setVisible(shows(Input::Area));
 
-    const QString extentUnit = WeighedByMetre(family) ? QStringLiteral("м") : QStringLiteral("м²");
-    extentRow_.caption->setText(WeighedByMetre(family) ? QStringLiteral("Длина")
-                                                       : QStringLiteral("Площадь"));
+    const QString extentUnit = byMetre ? QStringLiteral("м") : QStringLiteral("м²");
+    extentRow_.caption->setText(byMetre ? QStringLiteral("Длина") : QStringLiteral("Площадь"));
     extentRow_.value->setAccessibleName(extentRow_.caption->text());
     extentRow_.unit->setText(extentUnit);
     extentPerTonneRow_.unit->setText(extentUnit);
@@ -125,7 +130,7 @@ void ByMassDialog::showPick() {
 // when that is a size above zero and not the one taken last: what the user
 // typed here stays until the main window's piece size changes.
 void ByMassDialog::takePiece(const InputTexts& mainInputs) {
-    for (const Input input : PieceInputs(pick_.family)) {
+    for (const Input input : PieceInputsOfSize(pick_.family, ToText(pick_.size))) {
         std::u16string text = NormalisedNumberText(mainInputs[input]);
         const std::optional<double> value = TextToNumber(text, DecimalComma);
         if (!value || !(*value > 0.0) || text == takenPiece_[input])

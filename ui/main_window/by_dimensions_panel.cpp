@@ -47,14 +47,23 @@ void FrmMain::setUpByDimensions() {
 
     connect(form_.shapeList, &QListWidget::itemSelectionChanged, this, &FrmMain::pickShape);
     connect(form_.materialList, &QComboBox::currentIndexChanged, this, &FrmMain::pickMaterial);
-    connect(form_.sharpCornersBox, &QCheckBox::toggled, this, &FrmMain::inputChanged);
+    // The size, its corners and its density are the pick the calculation by
+    // mass follows.
+    connect(form_.sharpCornersBox, &QCheckBox::toggled, this, [this] {
+        inputChanged();
+        reportSizePick();
+    });
     for (QLineEdit* edit : DimensionEdits()) {
-        connect(edit, &QLineEdit::textChanged, this, &FrmMain::inputChanged);
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            inputChanged();
+            reportSizePick();
+        });
         edit->installEventFilter(this); // Enter
     }
     connect(form_.densityEdit, &QLineEdit::textChanged, this, [this](const QString& density) {
         QSettings(SettingsFile(), QSettings::IniFormat).setValue(DensityKey, density);
         inputChanged();
+        reportSizePick();
     });
     for (QWidget* control :
          {static_cast<QWidget*>(form_.densityEdit), static_cast<QWidget*>(form_.materialList),
@@ -159,6 +168,7 @@ void FrmMain::ShowDensityField() {
 void FrmMain::pickMaterial() {
     ShowDensityField();
     inputChanged();
+    reportSizePick();
     QSettings(SettingsFile(), QSettings::IniFormat)
         .setValue(MaterialKey, form_.materialList->currentText());
     if (OtherDensityPicked() && form_.materialList->isVisibleTo(this))
@@ -259,6 +269,17 @@ std::u16string FrmMain::ByDimensionsProduct() const {
     return ProductText(mass->size, material, mass->density);
 }
 
+// The piece size of the calculation by mass as this window holds it: a sheet
+// by its dimensions has its width and length among them.
+InputTexts FrmMain::PieceTexts() const {
+    InputTexts inputs = ReadInputs();
+    if (family_ == Family::ByDimensions && PickedShape() == Shape::Sheet) {
+        inputs[Input::SheetWidth] = ToText(form_.dimension2Edit->text());
+        inputs[Input::SheetLength] = ToText(form_.dimension3Edit->text());
+    }
+    return inputs;
+}
+
 // A size found by its dimensions, typed in as by hand: the shape picked, its
 // fields filled; a density it names is used unless the material chosen has it.
 void FrmMain::typeDimensions(const DesignatedSize& found) {
@@ -280,15 +301,17 @@ void FrmMain::typeDimensions(const DesignatedSize& found) {
     next->setFocus(Qt::OtherFocusReason);
 }
 
-// The calculation by mass weighs pieces of the size by the metre: the sheet,
-// weighed whole, is not offered to it.
+// The calculation by mass weighs pieces of the size by the metre, and the
+// sheet by the square metre, with its 15 digits.
 PickedSize FrmMain::ByDimensionsPick() const {
-    PickedSize pick{Family::ByDimensions, {}, {}, {}};
+    PickedSize pick{Family::ByDimensions, {}, {}, {}, {}};
     const auto unit = UnitMassByDimensions(ReadDimensions(), DecimalComma);
     const auto* mass = std::get_if<UnitMassOfSize>(&unit);
-    if (!mass || mass->size.shape == Shape::Sheet)
+    if (!mass)
         return pick;
     pick.product = ToQString(ByDimensionsProduct());
+    if (!OtherDensityPicked())
+        pick.material = form_.materialList->currentData(NameRole).toString();
     pick.size = ToQString(SizeDesignation(mass->size, mass->density));
     pick.unitMass = ToQString(NumberToText(mass->unitMass, DecimalComma));
     return pick;

@@ -16,7 +16,7 @@ namespace tarven {
 PickedSize FrmMain::CurrentPick() const {
     if (family_ == Family::ByDimensions)
         return ByDimensionsPick();
-    PickedSize pick{family_, {}, {}, {}};
+    PickedSize pick{family_, {}, {}, {}, {}};
     const FamilyPanel& panel = Shown();
     const InputTexts inputs = ReadInputs();
     const std::u16string& size = inputs[panel.pickedSize];
@@ -37,7 +37,7 @@ void FrmMain::openByMass() {
     if (!byMassDialog_) {
         byMassDialog_ = new ByMassDialog(services_, this);
         connect(this, &FrmMain::sizePickChanged, byMassDialog_,
-                [this](const PickedSize& pick) { byMassDialog_->follow(pick, ReadInputs()); });
+                [this](const PickedSize& pick) { byMassDialog_->follow(pick, PieceTexts()); });
         // The piece size follows the main window's as it is typed there, as
         // well as with each pick.
         QSet<QLineEdit*> pieceFields;
@@ -50,13 +50,13 @@ void FrmMain::openByMass() {
         }
         for (QLineEdit* edit : pieceFields)
             connect(edit, &QLineEdit::textChanged, byMassDialog_,
-                    [this] { byMassDialog_->followPiece(ReadInputs()); });
+                    [this] { byMassDialog_->followPiece(PieceTexts()); });
         connect(byMassDialog_, &ByMassDialog::addToListRequested, this,
                 [this](const Calculation& calculation, const QString& product) {
                     AddCalculationToBill(calculation, ToText(product), byMassDialog_);
                 });
     }
-    byMassDialog_->showFor(CurrentPick(), ReadInputs());
+    byMassDialog_->showFor(CurrentPick(), PieceTexts());
 }
 
 } // namespace tarven

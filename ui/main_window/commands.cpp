@@ -58,8 +58,11 @@ QString FrmMain::CatalogueValueText(const InputTexts& inputs, Input input) const
 
 InputTexts FrmMain::ReadInputs() const {
     InputTexts inputs;
-    for (const Input input : FamilyInputs(family_))
-        inputs[input] = ToText(ControlText(InputControl(input)));
+    // A size by its dimensions has no field of its unit mass: it is worked out.
+    for (const Input input : FamilyInputs(family_)) {
+        if (const QWidget* control = InputControl(input))
+            inputs[input] = ToText(ControlText(control));
+    }
     return inputs;
 }
 

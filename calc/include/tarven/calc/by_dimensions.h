@@ -81,6 +81,11 @@ std::variant<UnitMassOfSize, DimensionError> UnitMassByDimensions(const Dimensio
 // element mass, not rounded again.
 DimensionOutcome CalculateByDimensions(const DimensionInputs& inputs, char16_t decimalSeparator);
 
+// The mass of one sheet of the size (thickness × width × length, mm) in the
+// density, kg: its volume times the density, as the flat-sheet family weighs
+// its sheets, rounded as every element mass. Nothing beyond the range of a double.
+std::optional<double> SheetMass(const ShapeSize& sheet, double densityKgPerM3);
+
 // CalculateMass of Family::ByDimensions, as the list of calculations weighs
 // its items again: the size and the density from the designation in
 // SizePicked (SizeDesignation with the density), the length and the count.

@@ -41,14 +41,26 @@ constexpr std::span<const Input> PieceInputs(Family family) {
     return detail::LengthPiece;
 }
 
+// The inputs that give the size of one piece of the picked size (`size`, the
+// pick's entry): those of its family, but a sheet by its dimensions, weighed
+// by the square metre as flat sheet is, by its width and length in mm.
+std::span<const Input> PieceInputsOfSize(Family family, std::u16string_view size);
+
+// Whether a mass of the picked size makes a length (m) rather than an area
+// (m²): as its family is weighed, but a sheet by its dimensions by its area.
+bool SizeWeighedByMetre(Family family, std::u16string_view size);
+
 // What a calculation by mass reads; texts as typed or as picked.
 struct ByMassInputs {
+    // The picked size's entry: for flat sheet the thickness, by dimensions the
+    // designation with its density, which tells a sheet and what it weighs.
+    std::u16string size;
     // The picked size's mass per metre or per square metre as the catalogue
     // gives it; for flat sheet the picked thickness, mm.
     std::u16string unitMass;
     std::u16string mass; // the mass M, in massUnit
     MassUnit massUnit = MassUnit::Kilogram;
-    // The piece size in the family's PieceInputs, all of them blank when no
+    // The piece size in the PieceInputsOfSize, all of them blank when no
     // piece size is given; the other inputs are not read.
     InputTexts piece;
 };
@@ -104,5 +116,11 @@ using ByMassOutcome = std::variant<ByMassResults, ByMassError>;
 // whose text would need more than 15 significant digits (three decimals from
 // 10^12, whole pieces from 10^15) is refused with TooManyDigitsText.
 ByMassOutcome CalculateByMass(Family family, const ByMassInputs& inputs, char16_t decimalSeparator);
+
+// The inputs CalculateMass reads for `count` pieces of the picked size with
+// the piece size of the calculation by mass, as the main window would give
+// them: a sheet by its dimensions has that width and length in its designation.
+InputTexts WholePiecesInputs(Family family, const ByMassInputs& inputs, std::u16string count,
+                             char16_t decimalSeparator);
 
 } // namespace tarven

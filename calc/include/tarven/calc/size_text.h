@@ -39,4 +39,9 @@ std::optional<DesignatedSize> ParseSizeDesignation(std::u16string_view text);
 std::u16string ProductText(const ShapeSize& size, std::u16string_view material,
                            double densityKgPerM3);
 
+// ProductText of a designation with its density; nothing for a text that is
+// no such designation.
+std::optional<std::u16string> DesignatedProductText(std::u16string_view designation,
+                                                    std::u16string_view material);
+
 } // namespace tarven

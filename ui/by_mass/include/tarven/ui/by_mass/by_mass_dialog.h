@@ -83,6 +83,7 @@ private:
     // by_mass_commands.cpp
     bool checkNumberField(QWidget* field);
     void reportNotANumber(QWidget* field);
+    ByMassInputs Inputs() const;
     std::optional<ByMassResults> calculate();
     void showResults(const ByMassResults& results);
     void clearResults();

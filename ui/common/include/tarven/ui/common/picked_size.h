@@ -16,6 +16,10 @@ struct PickedSize {
     // The catalogue's mass per metre or square metre of the size, as
     // CalculateByMass reads it: for flat sheet the thickness.
     QString unitMass;
+    // By dimensions the material's name that the product gives, empty for a
+    // density typed in: a sheet weighed by mass in another width and length
+    // is named again with it.
+    QString material;
 
     friend bool operator==(const PickedSize&, const PickedSize&) = default;
 };

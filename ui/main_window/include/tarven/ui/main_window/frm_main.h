@@ -167,6 +167,7 @@ private:
     Calculation calculateByDimensions();
     std::u16string ByDimensionsProduct() const;
     PickedSize ByDimensionsPick() const;
+    InputTexts PieceTexts() const;
     void typeDimensions(const DesignatedSize& found);
 
     // find_profile_link.cpp
