@@ -28,6 +28,48 @@ BillItem Bill::Remove(std::size_t row) {
     return removed;
 }
 
+std::vector<BillItem> Bill::RemoveRows(std::span<const std::size_t> rows) {
+    std::vector<BillItem> removed;
+    if (rows.empty())
+        return removed;
+    removed.reserve(rows.size());
+    std::size_t kept = rows.front();
+    std::size_t next = 0;
+    for (std::size_t row = rows.front(); row < items_.size(); ++row) {
+        if (next < rows.size() && rows[next] == row) {
+            removed.push_back(std::move(items_[row]));
+            ++next;
+        } else {
+            items_[kept++] = std::move(items_[row]);
+        }
+    }
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(kept), items_.end());
+    totals_.reset();
+    return removed;
+}
+
+void Bill::InsertRows(std::span<const std::size_t> rows, std::span<BillItem> items) {
+    if (rows.empty())
+        return;
+    if (rows.front() == items_.size()) {
+        for (BillItem& item : items)
+            Append(std::move(item));
+        return;
+    }
+    std::vector<BillItem> merged;
+    merged.reserve(items_.size() + items.size());
+    std::size_t old = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        while (merged.size() < rows[i])
+            merged.push_back(std::move(items_[old++]));
+        merged.push_back(std::move(items[i]));
+    }
+    while (old < items_.size())
+        merged.push_back(std::move(items_[old++]));
+    items_ = std::move(merged);
+    totals_.reset();
+}
+
 BillItem Bill::Replace(std::size_t row, BillItem item) {
     std::swap(items_[row], item);
     totals_.reset();

@@ -99,6 +99,44 @@ TEST_F(BillOfFour, TotalsAfterEachChangeAreThoseOfItsItemsAnew) {
     EXPECT_EQ(T(bill.totals().all.kilograms), u"37");
 }
 
+// Many rows out and back in one pass each: the rest keep their order, the
+// items come back to their own rows, and the totals are those of the items.
+TEST(BillRows, RemovedAndInsertedAgainInOnePass) {
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> rows;
+    };
+    const std::vector<Case> cases{
+        {"the first", {0}},   {"the last", {5}},       {"all", {0, 1, 2, 3, 4, 5}},
+        {"apart", {0, 2, 5}}, {"the tail", {3, 4, 5}}, {"none", {}},
+    };
+    for (const Case& c : cases) {
+        Bill bill;
+        for (const char16_t* mass : {u"1", u"2", u"3", u"4", u"5", u"6"})
+            bill.Append(SectionOf(mass, Angle));
+        (void)bill.totals();
+        std::vector<std::u16string> kept = TotalMasses(bill);
+        std::vector<std::u16string> removedMasses;
+        for (auto row = c.rows.rbegin(); row != c.rows.rend(); ++row) {
+            removedMasses.insert(removedMasses.begin(), kept[*row]);
+            kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(*row));
+        }
+        const std::vector<std::u16string> all = TotalMasses(bill);
+
+        std::vector<BillItem> removed = bill.RemoveRows(c.rows);
+        EXPECT_EQ(TotalMasses(bill), kept) << c.name;
+        std::vector<std::u16string> taken;
+        for (const BillItem& item : removed)
+            taken.emplace_back(item.totalMass());
+        EXPECT_EQ(taken, removedMasses) << c.name;
+        EXPECT_EQ(bill.totals(), AppendedTotals(bill)) << c.name;
+
+        bill.InsertRows(c.rows, removed);
+        EXPECT_EQ(TotalMasses(bill), all) << c.name;
+        EXPECT_EQ(bill.totals(), AppendedTotals(bill)) << c.name;
+    }
+}
+
 TEST(BillTotals, AreExactAtDecimalTies) {
     Bill bill;
     bill.Append(SectionOf(u"0,1"));

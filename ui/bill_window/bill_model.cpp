@@ -6,10 +6,11 @@
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/long_work.h"
-#include "tarven/ui/common/wait_cursor.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <span>
 #include <utility>
 
 namespace tarven {
@@ -25,59 +26,63 @@ std::vector<std::size_t> Sorted(std::vector<std::size_t> rows) {
 
 // Rows that come or go: taking puts the items aside, putting brings them back
 // to the same rows. A step that adds puts on redo; one that removes takes.
-// Both wait with the cursor: the undo stack's own actions run them, with no
-// window code around them, and many rows take a while.
+// Many rows take a while: the work shows its progress and may be cancelled,
+// the list then as it was. The undo stack's own actions run these steps, with
+// no window code around them.
 class BillModel::RowsStep final : public QUndoCommand {
 public:
     RowsStep(BillModel& model, std::vector<std::size_t> rows, std::vector<BillItem> items,
              bool adds, const QString& text)
         : QUndoCommand(text), model_(model), rows_(Sorted(std::move(rows))),
-          items_(std::move(items)), adds_(adds), first_(!adds) {}
+          items_(std::move(items)), adds_(adds) {}
 
-    void redo() override { adds_ ? put() : take(); }
-    void undo() override { adds_ ? take() : put(); }
+    void redo() override { change(adds_, false); }
+    void undo() override { change(!adds_, true); }
 
 private:
-    // Ascending, so that each item lands in its own row.
-    void put() {
-        const WaitCursor wait;
-        for (std::size_t i = 0; i < rows_.size(); ++i)
-            model_.insertAt(rows_[i], std::move(items_[i]));
-        items_.clear();
-        emit model_.changed();
-    }
-    // Descending, so that the rows still to take keep their places.
-    // The first take, the deletion itself, may be cancelled: what is taken so
-    // far goes back and the step leaves no trace in the history. Undone and
-    // redone steps run to their end, as the history has already moved.
-    void take() {
-        const WaitCursor wait;
-        std::optional<LongWork> work;
-        if (first_)
-            work.emplace(QStringLiteral("Удаление строк…"), rows_.size());
-        first_ = false;
-        items_.clear();
-        for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
-            if (work && !work->step(items_.size())) {
-                std::reverse(items_.begin(), items_.end());
-                const std::size_t kept = rows_.size() - items_.size();
-                for (std::size_t i = 0; i < items_.size(); ++i)
-                    model_.insertAt(rows_[kept + i], std::move(items_[i]));
+    void change(bool put, bool undoing) {
+        // The history stepping back over a cancelled undo or redo: the list is so already.
+        if (std::exchange(steppingBack_, false))
+            return;
+        const bool first = std::exchange(first_, false);
+        LongWork work(
+            put ? (adds_ ? QStringLiteral("Добавление строк…") : QStringLiteral("Возврат строк…"))
+                : QStringLiteral("Удаление строк…"));
+        if (put ? model_.putRows(rows_, items_, &work) : model_.takeRows(rows_, items_, &work)) {
+            if (put)
                 items_.clear();
-                setObsolete(true);
-                return;
-            }
-            items_.push_back(model_.takeAt(*row));
+            emit model_.changed();
+            return;
         }
-        std::reverse(items_.begin(), items_.end());
-        emit model_.changed();
+        // Cancelled. The step itself leaves no trace in the history; an undo
+        // or a redo has moved the history already, and it is moved back.
+        if (first) {
+            setObsolete(true);
+            return;
+        }
+        steppingBack_ = true;
+        QUndoStack* history = &model_.history_;
+        const int at = undoing ? history->index() - 1 : history->index() + 1;
+        QMetaObject::invokeMethod(
+            &model_,
+            [history, at, undoing, self = static_cast<const QUndoCommand*>(this)] {
+                const int mine = undoing ? at : at - 1;
+                if (history->index() != at || history->command(mine) != self)
+                    return;
+                if (undoing)
+                    history->redo();
+                else
+                    history->undo();
+            },
+            Qt::QueuedConnection);
     }
 
     BillModel& model_;
     std::vector<std::size_t> rows_;
     std::vector<BillItem> items_; // the items while they are out of the list
     bool adds_;
-    bool first_; // the deletion not yet done
+    bool first_ = true;         // the change not yet done
+    bool steppingBack_ = false; // a cancelled undo or redo to be stepped back over
 };
 
 // Items that take the place of others; doing and undoing both swap them.
@@ -296,22 +301,100 @@ void BillModel::replaceBill(Bill bill) {
     emit changed();
 }
 
-void BillModel::insertAt(std::size_t row, BillItem item) {
-    const int at = static_cast<int>(row);
-    beginInsertRows({}, at, at);
-    if (row == bill_.size())
-        bill_.Append(std::move(item)); // keeps the totals up to date at the cost of one item
-    else
-        bill_.Insert(row, std::move(item));
-    endInsertRows();
+namespace {
+
+// Rows next to each other, at most this many, are one change the view follows.
+constexpr std::size_t PieceRows = 4096;
+// Rows in more pieces than this are one reset of the view, which costs the
+// same whatever rows they are.
+constexpr std::size_t ManyPieces = 64;
+
+struct Piece {
+    std::size_t first; // places in the rows
+    std::size_t end;
+};
+
+// The ascending rows in pieces; none when there would be ManyPieces or more.
+std::vector<Piece> Pieces(const std::vector<std::size_t>& rows) {
+    std::vector<Piece> pieces;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (pieces.empty() || rows[i] != rows[i - 1] + 1 || i - pieces.back().first == PieceRows) {
+            if (pieces.size() == ManyPieces)
+                return {};
+            pieces.push_back({i, i});
+        }
+        pieces.back().end = i + 1;
+    }
+    return pieces;
 }
 
-BillItem BillModel::takeAt(std::size_t row) {
-    const int at = static_cast<int>(row);
-    beginRemoveRows({}, at, at);
-    BillItem item = bill_.Remove(row);
-    endRemoveRows();
-    return item;
+} // namespace
+
+bool BillModel::takeRows(const std::vector<std::size_t>& rows, std::vector<BillItem>& items,
+                         LongWork* work) {
+    const std::vector<Piece> pieces = Pieces(rows);
+    if (pieces.empty()) {
+        if (work && !work->step(0, rows.size()))
+            return false;
+        beginResetModel();
+        items = bill_.RemoveRows(rows);
+        endResetModel();
+        return true;
+    }
+    // From the last, so that the rows still to take keep their places.
+    std::vector<std::vector<BillItem>> taken;
+    std::size_t done = 0;
+    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
+        if (work && !work->step(done, rows.size())) {
+            items.clear();
+            for (auto back = taken.rbegin(); back != taken.rend(); ++back)
+                std::move(back->begin(), back->end(), std::back_inserter(items));
+            putRows({rows.end() - static_cast<std::ptrdiff_t>(items.size()), rows.end()}, items,
+                    nullptr);
+            items.clear();
+            return false;
+        }
+        beginRemoveRows({}, static_cast<int>(rows[piece->first]),
+                        static_cast<int>(rows[piece->end - 1]));
+        taken.push_back(
+            bill_.RemoveRows(std::span(rows).subspan(piece->first, piece->end - piece->first)));
+        endRemoveRows();
+        done += piece->end - piece->first;
+    }
+    items.clear();
+    items.reserve(rows.size());
+    for (auto back = taken.rbegin(); back != taken.rend(); ++back)
+        std::move(back->begin(), back->end(), std::back_inserter(items));
+    return true;
+}
+
+bool BillModel::putRows(const std::vector<std::size_t>& rows, std::vector<BillItem>& items,
+                        LongWork* work) {
+    const std::vector<Piece> pieces = Pieces(rows);
+    if (pieces.empty()) {
+        if (work && !work->step(0, rows.size()))
+            return false;
+        beginResetModel();
+        bill_.InsertRows(rows, items);
+        endResetModel();
+        return true;
+    }
+    // From the first, so that each piece lands in its own rows.
+    for (const Piece& piece : pieces) {
+        if (work && !work->step(piece.first, rows.size())) {
+            std::vector<BillItem> back;
+            takeRows({rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(piece.first)}, back,
+                     nullptr);
+            std::move(back.begin(), back.end(), items.begin());
+            return false;
+        }
+        beginInsertRows({}, static_cast<int>(rows[piece.first]),
+                        static_cast<int>(rows[piece.end - 1]));
+        bill_.InsertRows(std::span(rows).subspan(piece.first, piece.end - piece.first),
+                         std::span(items).subspan(piece.first, piece.end - piece.first));
+        endInsertRows();
+    }
+    return true;
 }
 
 BillItem BillModel::replaceAt(std::size_t row, BillItem item) {

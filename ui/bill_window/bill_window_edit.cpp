@@ -4,7 +4,6 @@
 #include "tarven/calc/mass.h"
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/common/control_text.h"
-#include "tarven/ui/common/wait_cursor.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -59,11 +58,16 @@ void BillWindow::refuseEdit(const ItemError& error) {
     showError(RefusalText(error));
 }
 
+// The table selects whole rows, so each range of the selection is rows; read
+// so, the rows of a selection in many ranges come in one pass over them.
 std::vector<std::size_t> BillWindow::SelectedRows() const {
     std::vector<std::size_t> rows;
-    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
-        rows.push_back(static_cast<std::size_t>(index.row()));
+    for (const QItemSelectionRange& range : table_->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.push_back(static_cast<std::size_t>(row));
+    }
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
@@ -88,10 +92,7 @@ void BillWindow::removeSelected() {
     const std::vector<std::size_t> rows = SelectedRows();
     if (rows.empty())
         return;
-    {
-        const WaitCursor wait;
-        model_.removeItems(rows);
-    }
+    model_.removeItems(rows);
     // The row that took the place of the first one removed, or the last.
     if (!model_.bill().empty())
         SelectRows({std::min(rows.front(), model_.bill().size() - 1)});

@@ -2,6 +2,8 @@
 #include "tarven/ui/common/long_work.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <limits>
 
 namespace tarven {
 
@@ -9,22 +11,42 @@ namespace {
 
 std::chrono::milliseconds showAfter{1000};
 
+// How often a shown dialog gets its events: often enough for «Отмена» to
+// answer at once, seldom enough to cost the work nothing.
+constexpr std::chrono::milliseconds LookEvery{50};
+
 } // namespace
 
-LongWork::LongWork(const QString& text, std::size_t steps)
-    : dialog_(text, QStringLiteral("Отмена"), 0, static_cast<int>(steps),
-              QApplication::activeWindow()) {
-    dialog_.setWindowTitle(QStringLiteral("Подождите"));
-    // Modal, so that the dialog's own events, «Отмена» among them, are seen
-    // between the steps.
-    dialog_.setWindowModality(Qt::ApplicationModal);
-    dialog_.setMinimumDuration(static_cast<int>(showAfter.count()));
-    dialog_.setAutoReset(false);
+LongWork::LongWork(QString text) : text_(std::move(text)) {
+    clock_.start();
 }
 
-bool LongWork::step(std::size_t done) {
-    dialog_.setValue(static_cast<int>(done));
-    return !dialog_.wasCanceled();
+LongWork::~LongWork() = default;
+
+bool LongWork::step(std::size_t done, std::size_t all) {
+    const qint64 now = clock_.elapsed();
+    if (now < nextLook_ || now < showAfter.count())
+        return !cancelled();
+    nextLook_ = now + std::min(LookEvery, showAfter).count();
+    // Steps beyond an int are shown in proportion.
+    const std::size_t scale = all / std::numeric_limits<int>::max() + 1;
+    if (!dialog_) {
+        dialog_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Отмена"), 0, 0,
+                                                    QApplication::activeWindow());
+        dialog_->setWindowTitle(QStringLiteral("Подождите"));
+        // Modal, so that while its events are seen between the steps no other
+        // window takes any input.
+        dialog_->setWindowModality(Qt::ApplicationModal);
+        dialog_->setAutoReset(false);
+        dialog_->setAutoClose(false);
+        dialog_->setMinimumDuration(0);
+    }
+    dialog_->setMaximum(static_cast<int>(all / scale));
+    dialog_->setValue(static_cast<int>(done / scale));
+    if (!dialog_->isVisible())
+        dialog_->show();
+    QCoreApplication::processEvents();
+    return !cancelled();
 }
 
 void LongWork::setShowAfter(std::chrono::milliseconds after) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     void Append(BillItem item);
     void Insert(std::size_t row, BillItem item);
     BillItem Remove(std::size_t row);
+    // The rows' items taken out in one pass over the list, in the rows' order;
+    // the rows ascending, each once.
+    std::vector<BillItem> RemoveRows(std::span<const std::size_t> rows);
+    // The items moved into the list so that each stands in its row, as
+    // RemoveRows took them: the rows ascending, each once, an item for each.
+    // Rows at the end are appended, so the totals stay up to date.
+    void InsertRows(std::span<const std::size_t> rows, std::span<BillItem> items);
     // Puts the item in the row and gives back the one it replaces.
     BillItem Replace(std::size_t row, BillItem item);
     // The item of row `from` goes to row `to`, the items between shift by one.

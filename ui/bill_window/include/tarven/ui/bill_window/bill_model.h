@@ -12,6 +12,8 @@
 
 namespace tarven {
 
+class LongWork;
+
 // Rows are the bill's rows; columns are BillColumn in order. Money shows with
 // its thousands apart («85 000,00») and is edited in its plain form. Every change
 // the user makes is one step of history(), so it can be undone and redone;
@@ -65,8 +67,13 @@ private:
     class ReplaceStep;
     class MoveStep;
 
-    void insertAt(std::size_t row, BillItem item);
-    BillItem takeAt(std::size_t row);
+    // The rows' items taken out into `items`, or `items` put in their rows,
+    // ascending, as changes the view follows; false where the work was
+    // cancelled, and the list and `items` are then as they were.
+    bool takeRows(const std::vector<std::size_t>& rows, std::vector<BillItem>& items,
+                  LongWork* work);
+    bool putRows(const std::vector<std::size_t>& rows, std::vector<BillItem>& items,
+                 LongWork* work);
     BillItem replaceAt(std::size_t row, BillItem item);
     void moveTo(std::size_t from, std::size_t to);
 
