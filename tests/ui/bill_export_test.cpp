@@ -296,6 +296,40 @@ std::optional<QStringList> PdfPages(const QByteArray& pdf) {
     return pages;
 }
 
+struct PdfWord {
+    QString text;
+    QRectF box; // on the page, in points
+};
+
+// The words of a PDF's first page with their boxes, as pdftotext finds them;
+// a word turned upright is taller than wide.
+std::optional<std::vector<PdfWord>> PdfWords(const QByteArray& pdf) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("list.pdf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return std::nullopt;
+    file.close();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {"-bbox", "-l", "1", file.fileName(), "-"});
+    if (!text.waitForFinished(60000) || text.exitStatus() != QProcess::NormalExit ||
+        text.exitCode() != 0)
+        return std::nullopt;
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PdfWord> words;
+    for (const auto& match : word.globalMatch(QString::fromUtf8(text.readAllStandardOutput()))) {
+        const QPointF from(match.captured(1).toDouble(), match.captured(2).toDouble());
+        const QPointF to(match.captured(3).toDouble(), match.captured(4).toDouble());
+        words.push_back({match.captured(5), QRectF(from, to)});
+    }
+    return words;
+}
+
+const PdfWord* FindWord(const std::vector<PdfWord>& words, const QString& text) {
+    const auto found = std::ranges::find(words, text, &PdfWord::text);
+    return found == words.end() ? nullptr : &*found;
+}
+
 // A line without its blanks: pdftotext finds the gaps between cells, and
 // sometimes drops one between a number and its unit.
 QString Squeezed(QString line) {
@@ -493,7 +527,21 @@ TEST_F(BillPrint, TheMetalScheduleIsTheFormOfASteelworkDrawing) {
     const QString& page = pages->front();
     EXPECT_EQ(LineWith(page, "Спецификация металлопроката"),
               Squeezed("Спецификация металлопроката"));
-    EXPECT_TRUE(LineWith(page, "Колонны").contains(Squeezed("Колонны Балки Связи Фундаменты")));
+    // Each element's caption, narrower as its masses, stands upright and whole,
+    // the elements in the order of first use.
+    const auto words = PdfWords(QByteArray::fromStdString(pdf));
+    ASSERT_TRUE(words.has_value());
+    qreal previous = 0;
+    for (const char* element : {"Колонны", "Балки", "Связи", "Фундаменты"}) {
+        const PdfWord* word = FindWord(*words, QString::fromUtf8(element));
+        ASSERT_NE(word, nullptr) << element << " whole";
+        EXPECT_GT(word->box.height(), 2 * word->box.width()) << element << " stands upright";
+        EXPECT_GT(word->box.left(), previous) << element;
+        previous = word->box.left();
+    }
+    const PdfWord* total = FindWord(*words, "Общая");
+    ASSERT_NE(total, nullptr);
+    EXPECT_GT(total->box.width(), total->box.height()) << "the total's caption lies as written";
     EXPECT_EQ(LineWith(page, "1 2 3 4 5"), Squeezed("1 2 3 4 5 6 7 8 9"));
     EXPECT_EQ(LineWith(page, "I20Ш1"), Squeezed("Двутавр широкополочный (Ш) СТО АСЧМ 20-93 "
                                                 "С345 ГОСТ 27772-2021 I20Ш1 1 0,77 0,77"));
@@ -634,6 +682,14 @@ TEST_F(BillPrint, ALongMetalScheduleKeepsEveryNumberWhole) {
         const QString& page = (*pages)[n];
         EXPECT_TRUE(page.contains("Общая")) << "page " << n + 1;
         EXPECT_TRUE(page.contains(QStringLiteral("Лист %1 из %2").arg(n + 1).arg(pages->size())));
+    }
+    // Masses wider than the elements' names leave the names lying as written.
+    const auto words = PdfWords(services_.printed.at(0));
+    ASSERT_TRUE(words.has_value());
+    for (const char* element : {"Колонны", "Балки"}) {
+        const PdfWord* word = FindWord(*words, QString::fromUtf8(element));
+        ASSERT_NE(word, nullptr) << element;
+        EXPECT_GT(word->box.width(), word->box.height()) << element;
     }
     qsizetype whole = 0;
     for (const QString& page : *pages)

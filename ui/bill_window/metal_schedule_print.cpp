@@ -17,6 +17,10 @@ namespace {
 constexpr qreal PointSize = 9;
 constexpr qreal TitleScale = 1.6;
 constexpr int LeadColumns = 4;
+// The longest an upright caption runs before it wraps, in lines of text.
+constexpr qreal MostUprightLines = 9;
+// The lines the common caption over the elements takes at most, however few they are.
+constexpr qreal GroupLines = 3;
 enum LeadColumn { Profile, Grade, Size, Number };
 
 // The texts of one row, column by column, and how it is drawn.
@@ -107,11 +111,36 @@ private:
                     longestWord[c] = std::max(longestWord[c], textWidth(word, row.bold));
             }
         }
+        upright_.assign(columns, false);
+        qreal uprightWanted = 0;
         for (std::size_t c = 0; c < columns; ++c) {
-            qreal caption = textWidth(QString::number(c + 1), true);
+            const qreal number = textWidth(QString::number(c + 1), true);
+            qreal caption = number;
             for (const QString& word : captionOf(c).split(u' '))
                 caption = std::max(caption, textWidth(word, true));
-            widths_[c] = std::max(c < Size ? longestWord[c] : longest[c], caption) + 2 * pad_;
+            const qreal own = std::max(c < Size ? longestWord[c] : longest[c], number);
+            // An element's caption wider than its masses stands upright, so
+            // that many elements still fit the page.
+            upright_[c] = isElement(c) && caption > own;
+            if (upright_[c])
+                uprightWanted = std::max(uprightWanted, textWidth(captionOf(c), true));
+            widths_[c] = (upright_[c] ? own : std::max(own, caption)) + 2 * pad_;
+        }
+        uprightHeight_ = std::min(uprightWanted, line_ * MostUprightLines) + 2 * pad_;
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (upright_[c])
+                widths_[c] = std::max(widths_[c],
+                                      lines(captionOf(c), uprightHeight_, true) * line_ + 2 * pad_);
+        }
+        // The elements together wide enough for their common caption in a few lines.
+        const auto first = widths_.begin() + LeadColumns;
+        const auto last = widths_.end() - 1;
+        const qreal elements = std::accumulate(first, last, qreal{0});
+        const qreal least =
+            textWidth(ToQString(MetalScheduleElementsTitle), true) / GroupLines + 2 * pad_;
+        if (elements < least) {
+            for (auto width = first; width != last; ++width)
+                *width += (least - elements) / static_cast<qreal>(last - first);
         }
         const qreal fixed = std::accumulate(widths_.begin() + Size, widths_.end(), qreal{0});
         const qreal room = page_.width() - fixed;
@@ -124,6 +153,10 @@ private:
         const qreal used = std::accumulate(widths_.begin(), widths_.end(), qreal{0});
         if (used < page_.width())
             widths_[Profile] += page_.width() - used;
+    }
+
+    bool isElement(std::size_t column) const {
+        return column >= LeadColumns && column + 1 < schedule_.columnCount();
     }
 
     QString captionOf(std::size_t column) const {
@@ -209,24 +242,36 @@ private:
     // Two rows of captions and the row of the columns' numbers.
     qreal captionHeight() const {
         int most = 1;
-        for (std::size_t c = 0; c < schedule_.columnCount(); ++c)
-            most = std::max(most, lines(captionOf(c), widths_[c], true));
-        return most * line_ + pad_;
+        for (std::size_t c = 0; c < schedule_.columnCount(); ++c) {
+            if (!upright_[c])
+                most = std::max(most, lines(captionOf(c), widths_[c], true));
+        }
+        const bool anyUpright = std::ranges::find(upright_, true) != upright_.end();
+        return std::max(most * line_ + pad_, anyUpright ? uprightHeight_ : qreal{0});
     }
-    qreal headerHeight() const { return line_ * 2 + pad_ + captionHeight() + line_ + pad_; }
+    // The common caption over the elements, in as many lines as their width gives it.
+    qreal groupHeight() const {
+        const qreal elements = left(schedule_.columnCount() - 1) - left(LeadColumns);
+        return std::max(2, lines(ToQString(MetalScheduleElementsTitle), elements, true)) * line_ +
+               pad_;
+    }
+    qreal headerHeight() const { return groupHeight() + captionHeight() + line_ + pad_; }
 
     qreal drawHeader(QPainter& painter, qreal top) {
         painter.setFont(bold_);
         painter.setPen(QPen(Qt::black, 0));
         const std::size_t columns = schedule_.columnCount();
-        const qreal group = line_ * 2 + pad_;
+        const qreal group = groupHeight();
         const qreal captions = captionHeight();
         const qreal numbers = top + group + captions;
         for (std::size_t c = 0; c < columns; ++c) {
             const bool element = c >= LeadColumns && c + 1 < columns;
             const QRectF cell(left(c), element ? top + group : top, widths_[c],
                               element ? captions : group + captions);
-            drawText(painter, cell, captionOf(c), Qt::AlignCenter | Qt::TextWordWrap);
+            if (upright_[c])
+                drawUpright(painter, cell, captionOf(c));
+            else
+                drawText(painter, cell, captionOf(c), Qt::AlignCenter | Qt::TextWordWrap);
             painter.drawRect(cell);
             const QRectF number(left(c), numbers, widths_[c], line_ + pad_);
             drawText(painter, number, QString::number(c + 1), Qt::AlignCenter);
@@ -241,6 +286,16 @@ private:
 
     void drawText(QPainter& painter, const QRectF& cell, const QString& text, int flags) {
         painter.drawText(cell.adjusted(pad_, pad_ / 2, -pad_, -pad_ / 2), flags, text);
+    }
+
+    // Read from the bottom up, as a drawing's narrow captions are.
+    void drawUpright(QPainter& painter, const QRectF& cell, const QString& text) {
+        painter.save();
+        painter.translate(cell.bottomLeft());
+        painter.rotate(-90);
+        painter.drawText(QRectF(pad_, pad_ / 2, cell.height() - 2 * pad_, cell.width() - pad_),
+                         Qt::AlignCenter | Qt::TextWordWrap, text);
+        painter.restore();
     }
 
     qreal drawRow(QPainter& painter, std::size_t r, qreal top, bool firstOnPage,
@@ -289,6 +344,8 @@ private:
     qreal pad_ = 0;
     QRect page_;
     std::vector<qreal> widths_;
+    std::vector<bool> upright_; // the columns whose caption stands upright
+    qreal uprightHeight_ = 0;   // the room of an upright caption, along its lines
 };
 
 } // namespace
