@@ -74,10 +74,11 @@ void BillWindow::showLoadProgress() {
 // While the list loads, no command may change, save or show it.
 void BillWindow::enableCommands(bool enabled) {
     for (QAction* action :
-         {newAction_,   openAction_,      saveAction_,    saveAsAction_,      exportAction_,
-          printAction_, pdfAction_,       copyAction_,    deleteAction_,      upAction_,
-          downAction_,  priceAction_,     cuttingAction_, elementAction_,     gradeAction_,
-          vatAction_,   printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_})
+         {newAction_,       openAction_,      saveAction_,    saveAsAction_,      exportAction_,
+          printAction_,     pdfAction_,       copyAction_,    deleteAction_,      upAction_,
+          downAction_,      priceAction_,     cuttingAction_, elementAction_,     gradeAction_,
+          vatAction_,       printSpecAction_, pdfSpecAction_, thousandthsAction_, weldAction_,
+          sheetSizesAction_})
         action->setEnabled(enabled);
 }
 
