@@ -1,14 +1,19 @@
 // Benchmarks of a bill of 10,000 items: adding one, the totals, saving and loading.
+#include "bench/min_max.h"
 #include "tarven/bill/bill.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"
 #include "tests/support/bill_of_many.h"
 
+#include <algorithm>
 #include <array>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -108,14 +113,59 @@ void BM_SameBytesThroughBareOfstream(benchmark::State& state) {
 }
 BENCHMARK(BM_SameBytesThroughBareOfstream)->Unit(benchmark::kMillisecond);
 
+// The file of a bill of `items` items, made once.
+const std::string& FileOfMany(std::int64_t items) {
+    static std::map<std::int64_t, std::string> files;
+    auto [it, made] = files.try_emplace(items);
+    if (made)
+        it->second = WriteBillFile(tarven::test::BillOfMany(static_cast<std::size_t>(items)));
+    return it->second;
+}
+
 void BM_LoadWithRecalculation(benchmark::State& state) {
-    const std::string bytes = WriteBillFile(TenThousand());
+    const std::string& bytes = FileOfMany(state.range(0));
     for (auto _ : state) {
         auto loaded = ReadBillFile(bytes);
         benchmark::DoNotOptimize(std::get<LoadedBill>(loaded).bill.totals().all.Tonnes());
     }
 }
-BENCHMARK(BM_LoadWithRecalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadWithRecalculation)
+    ->Apply(tarven::bench::ApplyMinMax)
+    ->ArgName("items")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The floor for loading: the same bytes split into lines and their fields, as
+// views of the bytes, with nothing decoded, checked or calculated.
+void BM_BareReadAndSplit(benchmark::State& state) {
+    const std::string& bytes = FileOfMany(state.range(0));
+    for (auto _ : state) {
+        std::vector<std::string_view> fields;
+        std::vector<std::size_t> lines;
+        const std::string_view all(bytes);
+        for (std::size_t begin = 0; begin < all.size();) {
+            std::size_t end = all.find('\n', begin);
+            if (end == std::string_view::npos)
+                end = all.size();
+            lines.push_back(fields.size());
+            for (std::size_t field = begin; field <= end;) {
+                const std::size_t stop = std::min(all.find(';', field), end);
+                fields.push_back(all.substr(field, stop - field));
+                field = stop + 1;
+            }
+            begin = end + 1;
+        }
+        benchmark::DoNotOptimize(fields.data());
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_BareReadAndSplit)
+    ->Apply(tarven::bench::ApplyMinMax)
+    ->ArgName("items")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

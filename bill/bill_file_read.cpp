@@ -109,37 +109,40 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     if (!family) {
         return errorAt(Kind::UnknownFamily, BillColumn::Family);
     }
-    // Checked in the file's order, so that the fault reported is the first of the line.
-    for (const BillColumn column : layout.columns) {
-        const auto input = ColumnInput(*family, column);
-        const bool calculated =
-            std::ranges::find(CalculatedColumns, column) != CalculatedColumns.end();
-        const bool optional = calculated || column == BillColumn::Price;
-        if (!input && !optional) {
-            continue;
-        }
-        const std::u16string& text = field(column).text;
-        if (text.empty()) {
-            if (!optional) {
-                return errorAt(CalculationFailure::MissingInput, column);
+    // The first fault of the line's numbers, in the file's order.
+    const auto firstFault = [&]() -> std::optional<BillFileError> {
+        for (const BillColumn column : layout.columns) {
+            const auto input = ColumnInput(*family, column);
+            const bool calculated =
+                std::ranges::find(CalculatedColumns, column) != CalculatedColumns.end();
+            const bool optional = calculated || column == BillColumn::Price;
+            if (!input && !optional) {
+                continue;
             }
-            continue;
+            const std::u16string& text = field(column).text;
+            if (text.empty()) {
+                if (!optional) {
+                    return errorAt(CalculationFailure::MissingInput, column);
+                }
+                continue;
+            }
+            if (input == Input::SizePicked || column == BillColumn::Price) {
+                continue; // a name, or money the item reads itself
+            }
+            const auto value = TextToNumber(text, DecimalComma);
+            if (!value) {
+                return errorAt(CalculationFailure::NotANumber, column);
+            }
+            if ((input == Input::UnitMass || input == Input::SheetThickness) && !(*value > 0)) {
+                return errorAt(CalculationFailure::InvalidCatalogueValue, column);
+            }
+            // Written masses are compared, not used: a negative one is merely wrong.
+            if (*value < 0 && !calculated) {
+                return errorAt(CalculationFailure::Negative, column);
+            }
         }
-        if (input == Input::SizePicked || column == BillColumn::Price) {
-            continue; // a name, or money the item reads itself
-        }
-        const auto value = TextToNumber(text, DecimalComma);
-        if (!value) {
-            return errorAt(CalculationFailure::NotANumber, column);
-        }
-        if ((input == Input::UnitMass || input == Input::SheetThickness) && !(*value > 0)) {
-            return errorAt(CalculationFailure::InvalidCatalogueValue, column);
-        }
-        // Written masses are compared, not used: a negative one is merely wrong.
-        if (*value < 0 && !calculated) {
-            return errorAt(CalculationFailure::Negative, column);
-        }
-    }
+        return std::nullopt;
+    };
     InputTexts inputs;
     for (std::size_t c = 0; c < BillColumnCount; ++c) {
         if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
@@ -149,7 +152,8 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     const std::u16string& unitName = field(BillColumn::PriceUnit).text;
     const auto unit = unitName.empty() ? PriceUnit::Tonne : PriceUnitFromName(unitName);
     if (!unit) {
-        return errorAt(ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit);
+        return firstFault().value_or(
+            errorAt(ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit));
     }
     const auto make = [&](std::u16string price) {
         return BillItem::Make(*family, field(BillColumn::Product).text,
@@ -164,18 +168,46 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         refused = std::get_if<ItemError>(&made);
     }
     if (refused) {
-        return errorAt(std::visit([](auto fault) { return Fault{fault}; }, refused->fault),
-                       refused->column);
+        return firstFault().value_or(errorAt(
+            std::visit([](auto fault) { return Fault{fault}; }, refused->fault), refused->column));
     }
     ReadItem read{std::move(std::get<BillItem>(made)), false, priceless, false};
+    // The calculation read every input the way the line's check does, so an
+    // item made from the texts as written leaves only the written masses to
+    // check; the texts it changed (an area with a point), and the family by
+    // dimensions with its own reading, are checked whole.
+    bool asWritten = *family != Family::ByDimensions;
+    for (std::size_t c = 0; c < BillColumnCount && asWritten; ++c) {
+        if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
+            asWritten =
+                !byColumn[c]->text.empty() && read.item->inputs()[*input] == byColumn[c]->text;
+        }
+    }
+    if (!asWritten) {
+        if (auto fault = firstFault()) {
+            return *fault;
+        }
+    }
     for (const BillColumn column : InputColumns) {
         read.ignoredField =
             read.ignoredField || (!ColumnInput(*family, column) && !field(column).text.empty());
     }
-    for (const BillColumn column : CalculatedColumns) {
-        const auto written = Decimal::FromText(field(column).text, DecimalComma);
-        const auto calculated = Decimal::FromText(read.item->Text(column), DecimalComma);
-        read.recalculated = read.recalculated || (written != calculated && !read.priceless);
+    for (const BillColumn column : layout.columns) {
+        if (std::ranges::find(CalculatedColumns, column) == CalculatedColumns.end()) {
+            continue;
+        }
+        // A mass written as the calculation writes it is the usual case, told without parsing.
+        const std::u16string& written = field(column).text;
+        const std::u16string_view calculated = read.item->Text(column);
+        if (written == calculated) {
+            continue;
+        }
+        if (!written.empty() && !TextToNumber(written, DecimalComma)) {
+            return errorAt(CalculationFailure::NotANumber, column);
+        }
+        read.recalculated = read.recalculated ||
+                            (!read.priceless && Decimal::FromText(written, DecimalComma) !=
+                                                    Decimal::FromText(calculated, DecimalComma));
     }
     return read;
 }
@@ -374,6 +406,8 @@ ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>
         return *error;
     }
     LoadedBill loaded;
+    // A line for each item, as the program writes them: the list never grows item by item.
+    loaded.bill.Reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')));
     while (reader.Next(fields)) {
         if (progress) {
             progress(markBytes + reader.position());

@@ -24,6 +24,8 @@ public:
     // Appending keeps the totals up to date at the cost of one item; any other
     // change has them computed anew when next asked for.
     void Append(BillItem item);
+    // Room for this many items without moving those there.
+    void Reserve(std::size_t count) { items_.reserve(count); }
     void Insert(std::size_t row, BillItem item);
     BillItem Remove(std::size_t row);
     // The rows' items taken out in one pass over the list, in the rows' order;
