@@ -68,10 +68,10 @@ FrmMain& WindowTest::open() {
     window_ = std::make_unique<FrmMain>(services_);
     window_->show();
     window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     // The working list left from the last run is read beside the window; the
     // tests of what it holds start once it is shown.
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window_->billLoading(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     return *window_;
 }
 

@@ -6,6 +6,7 @@
 #include "tarven/ui/common/window_place.h"
 #include "tarven/ui/main_window/frm_main.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QScreen>
 #include <QStyle>
@@ -69,10 +70,11 @@ void FrmMain::restoreBill() {
     list.finishLoading();
     if (list.bill().empty())
         return;
-    // The user may be typing here already: the list comes into view behind.
-    const bool typing = isActiveWindow();
+    // The user goes on where they are, here or about to be: the list comes
+    // into view behind, as a window shown by itself is given the focus on some desktops.
+    const QWidget* const active = QApplication::activeWindow();
     list.showList(false);
-    if (typing)
+    if (isVisible() && (active == nullptr || active == this))
         activateWindow();
 }
 
