@@ -430,8 +430,9 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
     writeGroups("По маркам стали", totals.bySteelGrade, BillColumn::SteelGrade);
     writeSum("Всего", totals.all, BillColumn::Number, {}, true);
     if (vatRate > 0 && totals.all.pricedCount > 0) {
-        WriteVatRow(sheet, formats, row, 0, LastColumn, totals.all.cost, "D" + std::to_string(row),
-                    vatRate);
+        std::string costCell = "D"; // appended: GCC 12's -Wrestrict misfires on "D" + text
+        costCell += std::to_string(row);
+        WriteVatRow(sheet, formats, row, 0, LastColumn, totals.all.cost, costCell, vatRate);
         ++row;
     }
     worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min<std::size_t>(nameWidth, 60) + 2),
