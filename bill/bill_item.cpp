@@ -2,6 +2,7 @@
 #include "tarven/bill/bill_item.h"
 
 #include "item_file_fields.h"
+#include "tarven/calc/by_mass.h"
 #include "tarven/calc/number_text.h"
 
 #include <algorithm>
@@ -225,6 +226,9 @@ bool BillItem::IsEditable(BillColumn column) const {
     case BillColumn::PriceUnit:
         return true;
     case BillColumn::Length:
+        // A sheet by its dimensions has its length in mm in its size, not a piece length.
+        return ColumnInput(family_, column).has_value() &&
+               SizeWeighedByMetre(family_, inputs_[Input::SizePicked]);
     case BillColumn::SheetWidth:
     case BillColumn::SheetLength:
     case BillColumn::Area:

@@ -184,6 +184,29 @@ INSTANTIATE_TEST_SUITE_P(
         EditRefusedRow{"Mass", C::TotalMass, u"1", {K::NotEditable, C::TotalMass}}),
     RowName{});
 
+// A piece by its dimensions takes a new length, weighed again from its size;
+// a sheet by its dimensions has no length of a piece to edit, only its count.
+TEST(BillItemEdited, APieceByItsDimensionsByLengthOnlyWhereItHasOne) {
+    const auto item = [](std::u16string_view size, std::u16string_view length) {
+        return Made(BillItem::Make(
+            Family::ByDimensions, u"изделие", u"",
+            Inputs({{Input::SizePicked, size}, {Input::Length, length}, {Input::Count, u"2"}}),
+            u""));
+    };
+    const BillItem tube = item(u"труба 159x8, ρ 7900", u"6");
+    EXPECT_TRUE(tube.IsEditable(C::Length));
+    EXPECT_EQ(Made(tube.Edited(C::Length, u"3")).totalMass(), u"179,886");
+
+    const BillItem sheet = item(u"лист 12x1250x2500, ρ 7850", u"");
+    EXPECT_EQ(sheet.totalMass(), u"588,75");
+    EXPECT_FALSE(sheet.IsEditable(C::Length));
+    const auto edited = sheet.Edited(C::Length, u"6");
+    ASSERT_TRUE(std::holds_alternative<ItemError>(edited));
+    EXPECT_EQ(std::get<ItemError>(edited), (ItemError{K::NotEditable, C::Length}));
+    EXPECT_TRUE(sheet.IsEditable(C::Count));
+    EXPECT_EQ(Made(sheet.Edited(C::Count, u"4")).totalMass(), u"1177,5");
+}
+
 struct TextRow {
     const char* name;
     std::u16string_view text;
