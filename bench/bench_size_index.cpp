@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,8 +66,11 @@ const tarven::SizeIndex& Index() {
 
 // The texts searched: an exact size, a designation in three standards, a
 // series of every family, the worst case of a single digit, a category word,
-// a class with a diameter.
-const std::u16string_view Queries[] = {u"63x5", u"20Б1", u"16", u"1", u"уголок", u"Ø12 А-III"};
+// a class with a diameter, a size by dimensions only, and one that the
+// catalogue has too.
+const std::u16string_view Queries[] = {u"63x5",   u"20Б1",      u"16",          u"1",
+                                       u"уголок", u"Ø12 А-III", u"труба 159x7", u"круг 47"};
+constexpr int LastQuery = static_cast<int>(std::size(Queries)) - 1;
 
 void BM_BareScanOfDesignations(benchmark::State& state) {
     const std::u16string_view query = Queries[state.range(0)];
@@ -79,7 +83,7 @@ void BM_BareScanOfDesignations(benchmark::State& state) {
 }
 BENCHMARK(BM_BareScanOfDesignations)
     ->ArgName("query")
-    ->DenseRange(0, 5)
+    ->DenseRange(0, LastQuery)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_Search(benchmark::State& state) {
@@ -89,7 +93,7 @@ void BM_Search(benchmark::State& state) {
         benchmark::DoNotOptimize(found);
     }
 }
-BENCHMARK(BM_Search)->ArgName("query")->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Search)->ArgName("query")->DenseRange(0, LastQuery)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
