@@ -11,6 +11,9 @@
 #include <fstream>
 #include <optional>
 #include <system_error>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tarven {
 
@@ -58,6 +61,18 @@ std::size_t CountLines(std::string_view bytes) {
 
 // The CRs among 64 bytes, one bit each, the first byte the lowest bit.
 std::uint64_t LineEndMask(const char* bytes) {
+#if defined(__SSE2__)
+    // Sixteen bytes compared at once, which every x86-64 processor does.
+    const __m128i crs = _mm_set1_epi8('\r');
+    std::uint64_t mask = 0;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+        const auto found =
+            static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, crs)));
+        mask |= std::uint64_t{found} << (16 * part);
+    }
+    return mask;
+#else
     constexpr std::uint64_t Ones = 0x0101010101010101;
     constexpr std::uint64_t Crs = Ones * '\r';
     constexpr std::uint64_t Low7 = Ones * 0x7F;
@@ -72,6 +87,7 @@ std::uint64_t LineEndMask(const char* bytes) {
         mask |= ((found >> 7) * Gather >> 56) << (8 * w);
     }
     return mask;
+#endif
 }
 
 // Calls atLineEnd(position) for each CR of bytes in order, while it returns
