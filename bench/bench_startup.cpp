@@ -56,8 +56,8 @@ long PeakKib() {
     return 0;
 }
 
-// Quits the application once the watched window has painted its first
-// frame, and leaves the peak memory for the parent.
+// Ends the process once the watched window has painted its first frame, and
+// leaves the peak memory for the parent.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
@@ -67,7 +67,9 @@ protected:
         if (event->type() == QEvent::Paint) {
             QTimer::singleShot(0, qApp, [] {
                 std::ofstream(std::getenv(PeakFileVariable)) << PeakKib();
-                QCoreApplication::quit();
+                // Ended here, so that the time is the start's alone: a list
+                // still being read would otherwise be waited for on the way out.
+                std::_Exit(0);
             });
         }
         return false;
