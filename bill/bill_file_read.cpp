@@ -62,8 +62,24 @@ constexpr auto EarlierTitles = [] {
     return titles;
 }();
 
-constexpr std::array<FileLayout, 2> Layouts{
+// Before the surface.
+constexpr auto UnsurfacedColumns = [] {
+    std::array<BillColumn, BillColumnCount - 1> columns{};
+    std::ranges::copy_if(AllColumns, columns.begin(),
+                         [](BillColumn c) { return c != BillColumn::Surface; });
+    return columns;
+}();
+constexpr auto UnsurfacedTitles = [] {
+    std::array<std::u16string_view, UnsurfacedColumns.size()> titles{};
+    for (std::size_t c = 0; c < UnsurfacedColumns.size(); ++c) {
+        titles[c] = BillColumnTitles[ColumnIndex(UnsurfacedColumns[c])];
+    }
+    return titles;
+}();
+
+constexpr std::array<FileLayout, 3> Layouts{
     FileLayout{AllColumns, BillColumnTitles},
+    FileLayout{UnsurfacedColumns, UnsurfacedTitles},
     FileLayout{EarlierColumns, EarlierTitles},
 };
 
@@ -79,6 +95,40 @@ struct ReadItem {
 constexpr std::array<BillColumn, 7> InputColumns{
     BillColumn::Size, BillColumn::Length,   BillColumn::SheetWidth, BillColumn::SheetLength,
     BillColumn::Area, BillColumn::UnitMass, BillColumn::Count};
+
+std::optional<double> ValueOf(const Decimal& value) {
+    return TextToNumber(value.Text(DecimalComma), DecimalComma);
+}
+
+// The surface a metre or a square metre that makes the written surface: a
+// section's is the surface over its length times its count, to 15
+// significant digits, which is exactly the one it was written with; a
+// checkered sheet's, its faces. Zero where nothing is written, or where
+// nothing can be made of it (a count of 0).
+Decimal WrittenUnitSurface(Family family, const InputTexts& inputs, std::u16string_view written) {
+    if (written.empty()) {
+        return {};
+    }
+    if (family == Family::CheckeredSheet) {
+        return *Decimal::FromText(u"2", DecimalComma);
+    }
+    if (family != Family::Section && family != Family::Bar) {
+        return {};
+    }
+    const auto surface = Decimal::FromText(written, DecimalComma);
+    const auto length = Decimal::FromText(inputs[Input::Length], DecimalComma);
+    const auto count = Decimal::FromText(inputs[Input::Count], DecimalComma);
+    if (!surface || !length || !count) {
+        return {};
+    }
+    const auto pieces = ValueOf(*length * *count);
+    const auto total = ValueOf(*surface);
+    if (!pieces || !total || !(*pieces > 0)) {
+        return {};
+    }
+    return Decimal::FromText(NumberToText(*total / *pieces, DecimalComma), DecimalComma)
+        .value_or(Decimal{});
+}
 
 std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fields,
                                                const FileLayout& layout) {
@@ -115,7 +165,9 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
             const auto input = ColumnInput(*family, column);
             const bool calculated =
                 std::ranges::find(CalculatedColumns, column) != CalculatedColumns.end();
-            const bool optional = calculated || column == BillColumn::Price;
+            // The surface is written as the masses are, from the data's surface.
+            const bool written = calculated || column == BillColumn::Surface;
+            const bool optional = written || column == BillColumn::Price;
             if (!input && !optional) {
                 continue;
             }
@@ -137,7 +189,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
                 return errorAt(CalculationFailure::InvalidCatalogueValue, column);
             }
             // Written masses are compared, not used: a negative one is merely wrong.
-            if (*value < 0 && !calculated) {
+            if (*value < 0 && !written) {
                 return errorAt(CalculationFailure::Negative, column);
             }
         }
@@ -155,10 +207,12 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         return firstFault().value_or(
             errorAt(ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit));
     }
+    const Decimal unitSurface =
+        WrittenUnitSurface(*family, inputs, field(BillColumn::Surface).text);
     const auto make = [&](std::u16string price) {
         return BillItem::Make(*family, field(BillColumn::Product).text,
                               field(BillColumn::SteelGrade).text, inputs, std::move(price), *unit,
-                              field(BillColumn::Element).text);
+                              field(BillColumn::Element).text, unitSurface);
     };
     auto made = make(field(BillColumn::Price).text);
     const auto* refused = std::get_if<ItemError>(&made);
@@ -187,6 +241,12 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         if (auto fault = firstFault()) {
             return *fault;
         }
+    }
+    // The surface written as the item has it is the usual case, told without parsing.
+    if (const std::u16string& surface = field(BillColumn::Surface).text;
+        !surface.empty() && surface != read.item->Text(BillColumn::Surface) &&
+        !TextToNumber(surface, DecimalComma)) {
+        return errorAt(CalculationFailure::NotANumber, BillColumn::Surface);
     }
     for (const BillColumn column : InputColumns) {
         read.ignoredField =

@@ -84,6 +84,12 @@ constexpr int MillimetresSquaredToMetres = -6;
 
 constexpr int KopeckDecimals = 2;
 
+// A sheet's two faces, m² a square metre of it; its edges come on top.
+const Decimal& SheetFaces() {
+    static const Decimal faces = *Decimal::FromText(u"2", DecimalComma);
+    return faces;
+}
+
 } // namespace
 
 bool IsItemText(std::u16string_view text, bool lineFeeds) {
@@ -104,32 +110,34 @@ bool IsItemText(std::u16string_view text, bool lineFeeds) {
 }
 
 std::variant<BillItem, ItemError> BillItem::FromCalculation(const Calculation& calculation,
-                                                            std::u16string product) {
+                                                            std::u16string product,
+                                                            Decimal unitSurface) {
     if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {
         return CalculationError(*failed);
     }
     const MassResults& results = std::get<MassResults>(calculation.outcome);
     return FromResults(calculation.family, calculation.inputs, results, std::move(product), {}, {},
-                       PriceUnit::Tonne, {});
+                       PriceUnit::Tonne, {}, std::move(unitSurface));
 }
 
 std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string product,
                                                  std::u16string steelGrade, InputTexts inputs,
                                                  std::u16string price, PriceUnit priceUnit,
-                                                 std::u16string element) {
+                                                 std::u16string element, Decimal unitSurface) {
     const Calculation calculation = CalculateMass(family, std::move(inputs), DecimalComma);
     if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {
         return CalculationError(*failed);
     }
     const MassResults& results = std::get<MassResults>(calculation.outcome);
     return FromResults(family, calculation.inputs, results, std::move(product),
-                       std::move(steelGrade), std::move(price), priceUnit, std::move(element));
+                       std::move(steelGrade), std::move(price), priceUnit, std::move(element),
+                       std::move(unitSurface));
 }
 
 std::variant<BillItem, ItemError>
 BillItem::FromResults(Family family, InputTexts inputs, const MassResults& results,
                       std::u16string product, std::u16string steelGrade, std::u16string price,
-                      PriceUnit priceUnit, std::u16string element) {
+                      PriceUnit priceUnit, std::u16string element, Decimal unitSurface) {
     const auto familyInputs = FamilyInputs(family);
     if (!IsItemText(product, true)) {
         return ItemError{ItemError::Kind::BadText, BillColumn::Product};
@@ -164,6 +172,8 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
             item.inputs_[input] = std::move(inputs[input]);
         }
     }
+    item.unitSurface_ = std::move(unitSurface);
+    item.SetSurface();
     item.elementMass_ = results.elementText;
     item.totalMass_ = results.totalText;
     // The total a calculation writes is always a number text of its own.
@@ -178,6 +188,44 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
     }
     item.fileFields_ = ItemFileFields(item);
     return item;
+}
+
+void BillItem::SetSurface() {
+    switch (family_) {
+    case Family::FlatSheet:
+        unitSurface_ = SheetFaces();
+        break;
+    case Family::ProfiledSheet: // the tables give no developed width
+    case Family::ByDimensions:
+        unitSurface_ = {};
+        break;
+    case Family::Section:
+    case Family::CheckeredSheet:
+    case Family::Bar:
+        break;
+    }
+    if (unitSurface_.IsZero()) {
+        return;
+    }
+    const Decimal count = Exact(inputs_[Input::Count]);
+    if (WeighedByMetre(family_)) {
+        surface_ = unitSurface_ * Exact(inputs_[Input::Length]) * count;
+    } else {
+        // A checkered sheet's size is its thickness.
+        const auto thickness = Decimal::FromText(
+            inputs_[family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked],
+            DecimalComma);
+        if (!thickness) {
+            unitSurface_ = {};
+            return;
+        }
+        const Decimal width = Exact(inputs_[Input::SheetWidth]);
+        const Decimal length = Exact(inputs_[Input::SheetLength]);
+        const Decimal faces = unitSurface_ * width * length;
+        const Decimal edges = SheetFaces() * *thickness * (width + length);
+        surface_ = (faces + edges).Scaled(MillimetresSquaredToMetres) * count;
+    }
+    surfaceText_ = surface_.Text(DecimalComma);
 }
 
 Decimal BillItem::PricedQuantity() const {
@@ -256,19 +304,20 @@ std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
     }
     if (column == BillColumn::Price) {
         return Make(family_, product_, steelGrade_, inputs_, std::move(edited), priceUnit_,
-                    element_);
+                    element_, unitSurface_);
     }
     if (column == BillColumn::PriceUnit) {
         const auto unit = PriceUnitFromName(edited);
         if (!unit) {
             return ItemError{ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit};
         }
-        return Make(family_, product_, steelGrade_, inputs_, price_, *unit, element_);
+        return Make(family_, product_, steelGrade_, inputs_, price_, *unit, element_, unitSurface_);
     }
     edited = NormalisedNumberText(edited);
     InputTexts inputs = inputs_;
     inputs[*ColumnInput(family_, column)] = std::move(edited);
-    return Make(family_, product_, steelGrade_, std::move(inputs), price_, priceUnit_, element_);
+    return Make(family_, product_, steelGrade_, std::move(inputs), price_, priceUnit_, element_,
+                unitSurface_);
 }
 
 std::u16string_view BillItem::Text(BillColumn column) const {
@@ -289,6 +338,8 @@ std::u16string_view BillItem::Text(BillColumn column) const {
         return elementMass_;
     case BillColumn::TotalMass:
         return totalMass_;
+    case BillColumn::Surface:
+        return surfaceText_;
     case BillColumn::Price:
         return price_;
     case BillColumn::Cost:

@@ -8,6 +8,7 @@ namespace tarven {
 namespace {
 
 constexpr int TonneDecimals = 3;
+constexpr int SurfaceDecimals = 2;
 
 // The group of that name, added at the end of the list when new.
 TotalGroup& GroupOf(std::vector<TotalGroup>& groups,
@@ -29,6 +30,11 @@ void MassSum::Add(const BillItem& item) {
         ++pricedCount;
         cost += item.cost();
     }
+    if (item.hasSurface()) {
+        ++surfacedCount;
+        surface += item.surface();
+        surfacedKilograms += item.totalKilograms();
+    }
 }
 
 Decimal MassSum::Tonnes() const {
@@ -45,6 +51,26 @@ std::u16string MassSum::TonnesText() const {
 
 std::u16string MassSum::CostText() const {
     return pricedCount == 0 ? std::u16string() : GroupedMoneyText(cost);
+}
+
+std::u16string MassSum::SurfaceText() const {
+    return surfacedCount == 0 ? std::u16string() : surface.FixedText(SurfaceDecimals, DecimalComma);
+}
+
+// A rate, like every quotient of the program, taken to 15 significant digits
+// first: an exact tie such as 12,125 m²/t is then rounded as written.
+std::u16string MassSum::SurfacePerTonneText() const {
+    const auto value = [](const Decimal& d) {
+        return TextToNumber(d.Text(DecimalComma), DecimalComma);
+    };
+    const auto squareMetres = value(surface);
+    const auto tonnes = value(surfacedKilograms.Scaled(KilogramsToTonnes));
+    if (surfacedCount == 0 || !squareMetres || !tonnes || !(*tonnes > 0)) {
+        return {};
+    }
+    const auto rate =
+        Decimal::FromText(NumberToText(*squareMetres / *tonnes, DecimalComma), DecimalComma);
+    return rate ? rate->FixedText(SurfaceDecimals, DecimalComma) : std::u16string();
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {

@@ -97,6 +97,7 @@ ListGrouping GroupForCutting(const Bill& bill, const std::vector<std::size_t>& r
             group.size = inputs[Input::SizePicked];
             group.steelGrade = item.steelGrade();
             group.unitMass = inputs[Input::UnitMass];
+            group.unitSurface = item.unitSurface();
             grouping.groups.push_back(std::move(group));
         }
         ListGroup& group = grouping.groups[at->second];
@@ -119,8 +120,9 @@ std::vector<BillItem> PurchaseItems(const ListGroup& group, const std::vector<St
         inputs[Input::UnitMass] = group.unitMass;
         inputs[Input::Length] = MetresText(stocks[s].length);
         inputs[Input::Count] = Digits(plan.barsPerStock[s]);
-        auto made = BillItem::Make(group.family, group.product, group.steelGrade, std::move(inputs),
-                                   {}, PriceUnit::Tonne, std::u16string(PurchaseElement));
+        auto made =
+            BillItem::Make(group.family, group.product, group.steelGrade, std::move(inputs), {},
+                           PriceUnit::Tonne, std::u16string(PurchaseElement), group.unitSurface);
         if (auto* item = std::get_if<BillItem>(&made)) {
             items.push_back(std::move(*item));
         }

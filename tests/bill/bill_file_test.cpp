@@ -17,12 +17,34 @@ constexpr std::string_view Bom = "\xEF\xBB\xBF";
 constexpr std::string_view Header =
     "№;Элемент;Вид проката;\"Наименование профиля, ГОСТ\";Размер;Марка стали;\"Длина, м\";"
     "\"Ширина, мм\";\"Длина листа, мм\";\"Площадь, м²\";\"Масса 1 м (1 м²), кг\";"
-    "\"Количество, шт\";\"Масса элемента, кг\";\"Общая масса, кг\";\"Цена, руб.\";Цена за;"
-    "\"Стоимость, руб.\"";
+    "\"Количество, шт\";\"Масса элемента, кг\";\"Общая масса, кг\";"
+    "\"Площадь поверхности, м²\";\"Цена, руб.\";Цена за;\"Стоимость, руб.\"";
 
 // One line of each family, each as the program writes it, prices in each unit.
+// Surfaces: the angle 0,196 m²/m × 6 m × 2; the flat sheet's faces and edges,
+// (2 × 1000 × 1003 + 2 × 4 × 2003) mm² × 5; the checkered sheet's,
+// (2 × 1500 × 6000 + 2 × 5 × 7500) mm² × 2; the rebar 0,0377 m²/m × 11,7 m × 10;
+// the profiled sheet has none.
 const std::vector<std::string> GoodLines{
     std::string(Header),
+    "1;Колонны;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;\"3,77\";2;"
+    "\"22,62\";\"45,24\";\"2,352\";80000;т;\"3619,20\"",
+    "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;\"31,494\";\"157,47\";"
+    "\"10,11012\";;;",
+    "3;Настил;Рифленый лист;Лист рифленый ромбический ГОСТ 8568-77;5;;;1500;6000;;\"45,8\";2;"
+    "\"412,2\";\"824,4\";\"36,15\";\"1200,5\";м²;\"21609,00\"",
+    "4;Фундаменты;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;\"11,7\";;;;\"0,888\";10;\"10,39\";"
+    "\"103,9\";\"4,4109\";\"74500,5\";т;\"7740,60\"",
+    "5;\"Кровля, навес\";Профилированный лист;Профилированный лист;\"С8-1150-0,5\";;;;;\"2,75\";"
+    "\"4,72\";2;\"12,98\";\"25,96\";;350;шт;\"700,00\"",
+};
+
+// The layout before the surface, as lists were saved until then.
+const std::vector<std::string> UnsurfacedLines{
+    "№;Элемент;Вид проката;\"Наименование профиля, ГОСТ\";Размер;Марка стали;\"Длина, м\";"
+    "\"Ширина, мм\";\"Длина листа, мм\";\"Площадь, м²\";\"Масса 1 м (1 м²), кг\";"
+    "\"Количество, шт\";\"Масса элемента, кг\";\"Общая масса, кг\";\"Цена, руб.\";Цена за;"
+    "\"Стоимость, руб.\"",
     "1;Колонны;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;\"3,77\";2;"
     "\"22,62\";\"45,24\";80000;т;\"3619,20\"",
     "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;\"31,494\";\"157,47\";;;",
@@ -101,14 +123,35 @@ TEST(BillFileReading, TakesTheEarlierLayoutAndSavesItInTheNewOne) {
     EXPECT_EQ(WriteBillFile(loaded.bill),
               FileOf({std::string(Header),
                       "1;;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;;"
-                      "\"3,77\";2;\"22,62\";\"45,24\";80000;т;\"3619,20\"",
+                      "\"3,77\";2;\"22,62\";\"45,24\";;80000;т;\"3619,20\"",
                       GoodLines[2],
                       "3;;Рифленый лист;Лист рифленый ромбический ГОСТ 8568-77;5;;;1500;6000;;"
-                      "\"45,8\";2;\"412,2\";\"824,4\";;;",
+                      "\"45,8\";2;\"412,2\";\"824,4\";;;;",
                       "4;;Арматура;А-III (А400) ГОСТ 5781-82;12;А400;\"11,7\";;;;\"0,888\";10;"
-                      "\"10,39\";\"103,9\";\"74500,5\";т;\"7740,60\"",
+                      "\"10,39\";\"103,9\";;\"74500,5\";т;\"7740,60\"",
                       "5;;Профилированный лист;Профилированный лист;\"С8-1150-0,5\";;;;;\"2,75\";"
-                      "\"4,72\";2;\"12,98\";\"25,96\";;;"}));
+                      "\"4,72\";2;\"12,98\";\"25,96\";;;;"}));
+}
+
+// A list saved before the surface opens unchanged and is saved with it: a
+// flat sheet's surface follows from its own dimensions, a section's from the
+// data it was added with, which such a file does not hold.
+TEST(BillFileReading, TakesTheLayoutBeforeTheSurfaceAndSavesItWithTheSurface) {
+    const LoadedBill loaded = Loaded(FileOf(UnsurfacedLines));
+    ASSERT_EQ(loaded.bill.size(), 5u);
+    EXPECT_TRUE(loaded.recalculatedRows.empty());
+    EXPECT_TRUE(loaded.ignoredFieldRows.empty());
+    std::vector<std::string> saved = GoodLines;
+    for (const std::string_view surface : {"\"2,352\"", "\"36,15\"", "\"4,4109\""}) {
+        for (std::string& line : saved) {
+            if (const auto at = line.find(surface); at != std::string::npos) {
+                line.erase(at, surface.size());
+            }
+        }
+    }
+    EXPECT_EQ(WriteBillFile(loaded.bill), FileOf(saved));
+    EXPECT_FALSE(loaded.bill[0].hasSurface());
+    EXPECT_EQ(loaded.bill[1].Text(BillColumn::Surface), u"10,11012");
 }
 
 // A piece weighed by its dimensions keeps them and its density in its size,
@@ -117,7 +160,7 @@ TEST(BillFileReading, TakesTheEarlierLayoutAndSavesItInTheNewOne) {
 TEST(BillFileReading, WeighsAPieceByItsDimensionsAgain) {
     const std::string tube =
         "1;;По размерам;\"Труба 159 × 8, 12Х18Н10Т, ρ 7900 кг/м³\";\"труба 159x8, ρ 7900\";;6;;;;"
-        "\"29,98\";10;\"179,885\";\"1798,85\";;;";
+        "\"29,98\";10;\"179,885\";\"1798,85\";;;;";
     const std::string file = FileOf({std::string(Header), tube});
     const LoadedBill loaded = Loaded(file);
     ASSERT_EQ(loaded.bill.size(), 1u);
@@ -316,22 +359,31 @@ INSTANTIATE_TEST_SUITE_P(
                {Kind::Header, 1, 15}},
         BadRow{
             "HeaderLong", 1, std::string(EarlierHeader) + ";Примечание", {Kind::ExtraField, 1, 16}},
-        BadRow{"NewHeaderLong", 1, std::string(Header) + ";Примечание", {Kind::ExtraField, 1, 18}},
+        BadRow{"NewHeaderLong", 1, std::string(Header) + ";Примечание", {Kind::ExtraField, 1, 19}},
+        BadRow{"UnsurfacedHeaderLong",
+               1,
+               UnsurfacedLines[0] + ";Примечание",
+               {Kind::ExtraField, 1, 18}},
         BadRow{"UnknownPriceUnit",
                0,
                FileOf({std::string(Header),
-                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;кг;"}),
-               {I::NotAPriceUnit, 2, 16}},
+                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;;100;кг;"}),
+               {I::NotAPriceUnit, 2, 17}},
         BadRow{"PriceUnitNotOfTheFamily",
                0,
                FileOf({std::string(Header),
-                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;м²;"}),
-               {I::NotAPriceUnit, 2, 16}},
-        BadRow{
-            "NewLayoutFieldMissing",
-            0,
-            FileOf({std::string(Header), "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;100;т"}),
-            {Kind::MissingField, 2, 17}},
+                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;;100;м²;"}),
+               {I::NotAPriceUnit, 2, 17}},
+        BadRow{"NewLayoutFieldMissing",
+               0,
+               FileOf({std::string(Header),
+                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;;100;т"}),
+               {Kind::MissingField, 2, 18}},
+        BadRow{"SurfaceNotANumber",
+               0,
+               FileOf({std::string(Header),
+                       "1;;Фасонный прокат;Уголок;50x50x5;;6;;;;3,77;2;;;много;;;"}),
+               {F::NotANumber, 2, 15}},
         BadRow{"FieldMissing",
                3,
                "2;Плоский лист;Лист;4;;;1000;1003;;;5;31,494;157,47;",
@@ -408,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BillFileReading, LoadsARowWhosePriceGivesTooManyDigitsWithoutIt) {
     std::vector<std::string> lines = GoodLines;
     lines[2] = "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;;1000;1003;;;5;\"31,494\";"
-               "\"157,47\";1e308;т;1";
+               "\"157,47\";;1e308;т;1";
     const LoadedBill loaded = Loaded(FileOf(lines));
     ASSERT_EQ(loaded.bill.size(), 5u);
     EXPECT_TRUE(loaded.skippedLines.empty());
@@ -422,9 +474,9 @@ TEST(BillFileReading, NamesTheRowsWithFieldsTheFamilyDoesNotRead) {
     std::vector<std::string> lines = GoodLines;
     // A length for flat sheet, an area for a section.
     lines[2] = "2;;Плоский лист;Лист горячекатаный ГОСТ 19903-2015;4;;6;1000;1003;;;5;\"31,494\";"
-               "\"157,47\";;;";
+               "\"157,47\";;;;";
     lines[1] = "1;Колонны;Фасонный прокат;Уголок равнополочный ГОСТ 8509-93;50x50x5;Ст3сп;6;;;2;"
-               "\"3,77\";2;\"22,62\";\"45,24\";80000;т;\"3619,20\"";
+               "\"3,77\";2;\"22,62\";\"45,24\";;80000;т;\"3619,20\"";
     const LoadedBill loaded = Loaded(FileOf(lines));
     EXPECT_EQ(loaded.ignoredFieldRows, (std::vector<std::size_t>{0, 1}));
     EXPECT_EQ(loaded.bill[1].Text(BillColumn::Length), u"");

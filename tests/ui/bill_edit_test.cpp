@@ -351,14 +351,14 @@ TEST_F(BillEdit, CopyPutsTheSelectedRowsWithTheHeaderForASpreadsheet) {
     ASSERT_FALSE(services_.clipboard.empty());
     const QStringList lines = services_.clipboard.back().split('\n');
     ASSERT_EQ(lines.size(), 4); // the header, two rows, the end of the last line
-    EXPECT_EQ(lines[0].split('\t').size(), 17);
+    EXPECT_EQ(lines[0].split('\t').size(), 18);
     EXPECT_TRUE(
         lines[0].startsWith("№\tЭлемент\tВид проката\tНаименование профиля, ГОСТ\tРазмер\t"));
     EXPECT_EQ(lines[1],
-              "1\t\tФасонный прокат\tУголок\t63x6\tС255\t6\t\t\t\t12,3\t2\t73,8\t147,6\t\t\t");
+              "1\t\tФасонный прокат\tУголок\t63x6\tС255\t6\t\t\t\t12,3\t2\t73,8\t147,6\t\t\t\t");
     EXPECT_EQ(
         lines[2],
-        "4\t\tФасонный прокат\tУголок гнутый\t75x8\t'=1+1\t3\t\t\t\t9,02\t1\t27,06\t27,06\t\t\t");
+        "4\t\tФасонный прокат\tУголок гнутый\t75x8\t'=1+1\t3\t\t\t\t9,02\t1\t27,06\t27,06\t\t\t\t");
     EXPECT_EQ(lines[3], "");
 }
 

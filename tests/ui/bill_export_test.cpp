@@ -28,7 +28,8 @@ const QString Python = QStringLiteral("/usr/bin/python3");
 // Three groups, two grades, some items priced.
 std::vector<BillItem> PricedItems() {
     std::vector<BillItem> items;
-    items.push_back(SectionItem(u"Уголок", u"63x6", u"12,3", u"6", u"2", u"С255", u"85000"));
+    items.push_back(
+        SectionItem(u"Уголок", u"63x6", u"12,3", u"6", u"2", u"С255", u"85000", u"0,247"));
     items.push_back(FlatSheetItem(u"10", u"1500", u"6000", u"1"));
     items.push_back(SectionItem(u"Уголок", u"50x5", u"3,77", u"10", u"4", u"", u"90000"));
     items.push_back(SectionItem(u"Швеллер", u"10П", u"8,59", u"0,5", u"3"));
@@ -77,13 +78,13 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
     // The title over the table, the header on every printed page.
     EXPECT_EQ(Cell(list, "A1")["value"].toString(),
               "Ведомость металлопроката    Дата: " + QDate::currentDate().toString("dd.MM.yyyy"));
-    EXPECT_EQ(list["merged"].toArray(), QJsonArray({"A1:R1"}));
+    EXPECT_EQ(list["merged"].toArray(), QJsonArray({"A1:S1"}));
     EXPECT_EQ(list["freeze"].toString(), "A3");
     EXPECT_EQ(list["printTitleRows"].toString(), "$2:$2");
     EXPECT_EQ(Cell(list, "A2")["value"].toString(), "№");
     EXPECT_EQ(Cell(list, "N2")["value"].toString(), "Общая масса, кг");
     EXPECT_EQ(Cell(list, "O2")["value"].toString(), "Общая масса, т");
-    EXPECT_EQ(Cell(list, "R2")["value"].toString(), "Стоимость, руб.");
+    EXPECT_EQ(Cell(list, "S2")["value"].toString(), "Стоимость, руб.");
     EXPECT_TRUE(Cell(list, "A2")["bold"].toBool());
 
     // The group «Уголок»: its two items (rows 1 and 3 of the list), then «Итого».
@@ -98,19 +99,29 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
     EXPECT_EQ(Cell(list, "N3")["value"].toString(), "=ROUND(M3*L3,3)");
     EXPECT_EQ(Cell(list, "N3")["format"].toString(), "0.000");
     EXPECT_EQ(Cell(list, "O3")["value"].toString(), "=ROUND(N3/1000,3)");
-    EXPECT_EQ(Cell(list, "P3")["value"].toDouble(), 85000);
+    EXPECT_EQ(Cell(list, "Q3")["value"].toDouble(), 85000);
     // Money with its thousands apart, as the reader's locale writes them.
-    EXPECT_EQ(Cell(list, "P3")["format"].toString(), "#,##0.00");
-    EXPECT_EQ(Cell(list, "R3")["format"].toString(), "#,##0.00");
-    EXPECT_EQ(Cell(list, "R3")["value"].toString(), "=ROUND(P3*N3/1000,2)");
+    EXPECT_EQ(Cell(list, "Q3")["format"].toString(), "#,##0.00");
+    EXPECT_EQ(Cell(list, "S3")["format"].toString(), "#,##0.00");
+    EXPECT_EQ(Cell(list, "S3")["value"].toString(), "=ROUND(Q3*N3/1000,2)");
     EXPECT_EQ(Cell(list, "A4")["value"].toDouble(), 3);
     EXPECT_EQ(Cell(list, "N4")["value"].toString(), "=ROUND(M4*L4,3)");
-    EXPECT_EQ(Cell(list, "R4")["value"].toString(), "=ROUND(P4*N4/1000,2)");
+    EXPECT_EQ(Cell(list, "S4")["value"].toString(), "=ROUND(Q4*N4/1000,2)");
     EXPECT_EQ(Cell(list, "M6")["value"].toString(), "=ROUND(E6*H6*I6*0.00000785,3)");
+    // Surfaces: the data's 0,247 m²/m over the row; a sheet's faces and edges;
+    // none for the items without surface data, and no sum of them.
+    EXPECT_EQ(Cell(list, "P2")["value"].toString(), "Площадь поверхности, м²");
+    EXPECT_EQ(Cell(list, "P3")["value"].toString(), "=0.247*G3*L3");
+    EXPECT_FALSE(Cell(list, "P4").contains("value"));
+    EXPECT_EQ(Cell(list, "P6")["value"].toString(), "=(2*H6*I6+2*E6*(H6+I6))/1000000*L6");
+    EXPECT_EQ(Cell(list, "P5")["value"].toString(), "=SUM(P3:P4)");
+    EXPECT_EQ(Cell(list, "P5")["format"].toString(), "0.00");
+    EXPECT_FALSE(Cell(list, "P9").contains("value"));
+    EXPECT_EQ(Cell(list, "P10")["value"].toString(), "=SUM(P5,P7)");
     EXPECT_EQ(Cell(list, "D5")["value"].toString(), "Итого: Уголок");
     EXPECT_EQ(Cell(list, "N5")["value"].toString(), "=SUM(N3:N4)");
     EXPECT_EQ(Cell(list, "O5")["value"].toString(), "=ROUND(N5/1000,3)");
-    EXPECT_EQ(Cell(list, "R5")["value"].toString(), "=SUM(R3:R4)");
+    EXPECT_EQ(Cell(list, "S5")["value"].toString(), "=SUM(S3:S4)");
     EXPECT_TRUE(Cell(list, "N5")["bold"].toBool());
     // Sheet: its item, then its «Итого», which has no cost without prices.
     EXPECT_EQ(Cell(list, "A6")["value"].toDouble(), 2);
@@ -118,22 +129,22 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
     EXPECT_EQ(Cell(list, "I6")["value"].toDouble(), 6000);
     EXPECT_FALSE(Cell(list, "G6").contains("value"));
     EXPECT_EQ(Cell(list, "N7")["value"].toString(), "=SUM(N6:N6)");
-    EXPECT_FALSE(Cell(list, "R7").contains("value"));
+    EXPECT_FALSE(Cell(list, "S7").contains("value"));
     EXPECT_EQ(Cell(list, "N9")["value"].toString(), "=SUM(N8:N8)");
     EXPECT_EQ(Cell(list, "D10")["value"].toString(), "Всего");
     EXPECT_EQ(Cell(list, "N10")["value"].toString(), "=SUM(N5,N7,N9)");
-    EXPECT_EQ(Cell(list, "R10")["value"].toString(), "=SUM(R5)");
+    EXPECT_EQ(Cell(list, "S10")["value"].toString(), "=SUM(S5)");
     // The VAT the total holds, under it.
     EXPECT_EQ(Cell(list, "D11")["value"].toString(), "в том числе НДС 22 %");
-    EXPECT_EQ(Cell(list, "R11")["value"].toString(), "=ROUND(R10*22/122,2)");
+    EXPECT_EQ(Cell(list, "S11")["value"].toString(), "=ROUND(S10*22/122,2)");
     // Row by row: the title, the header, the items' fields that their families
     // use with their tonnes, the sums in kg, t and roubles, the VAT.
-    EXPECT_EQ(list["cells"].toObject().size(), 1 + 18 + 14 + 13 + 4 + 11 + 3 + 10 + 3 + 4 + 2);
+    EXPECT_EQ(list["cells"].toObject().size(), 1 + 19 + 15 + 13 + 5 + 12 + 4 + 10 + 3 + 5 + 2);
     // Widths fitted to the texts: the product column wider than the number's.
     const QJsonObject widths = list["widths"].toObject();
     EXPECT_GT(widths["D"].toDouble(), widths["A"].toDouble());
     EXPECT_GE(widths["D"].toDouble(), QStringLiteral("Лист горячекатаный ГОСТ 19903-2015").size());
-    EXPECT_GE(widths["R"].toDouble(), QStringLiteral("26 118,00").size());
+    EXPECT_GE(widths["S"].toDouble(), QStringLiteral("26 118,00").size());
 
     const QJsonObject totals = book["Итоги"].toObject();
     EXPECT_EQ(Cell(totals, "A3")["value"].toString(), "По видам проката");
@@ -143,6 +154,14 @@ TEST_F(BillExport, TheWorkbookReadsBackWithNumbersFormatsAndFormulas) {
               "=SUMIFS('Ведомость'!$N$3:$N$11,'Ведомость'!$A$3:$A$11,\"<>\",'Ведомость'!$D$3:$D$"
               "11,A4)");
     EXPECT_EQ(Cell(totals, "C4")["value"].toString(), "=ROUND(B4/1000,3)");
+    EXPECT_EQ(Cell(totals, "E4")["value"].toString(),
+              "=SUMIFS('Ведомость'!$P$3:$P$11,'Ведомость'!$A$3:$A$11,\"<>\",'Ведомость'!$D$3:$D$"
+              "11,A4)");
+    // m²/t over the mass of the items with a surface only.
+    EXPECT_EQ(Cell(totals, "F4")["value"].toString(),
+              "=ROUND(E4/(SUMIFS('Ведомость'!$N$3:$N$11,'Ведомость'!$A$3:$A$11,\"<>\","
+              "'Ведомость'!$P$3:$P$11,\"<>\",'Ведомость'!$D$3:$D$11,A4)/1000),2)");
+    EXPECT_FALSE(Cell(totals, "E6").contains("value")) << "the channel has no surface";
     EXPECT_EQ(Cell(totals, "A8")["value"].toString(), "По маркам стали");
     EXPECT_EQ(Cell(totals, "A9")["value"].toString(), "С255");
     EXPECT_EQ(Cell(totals, "A10")["value"].toString(), "без марки");
@@ -215,17 +234,20 @@ TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
     EXPECT_EQ(value(sheet, 3, 'M'), number(changed[0].elementMass()));
     EXPECT_EQ(value(sheet, 3, 'N'), number(changed[0].totalMass()));
     EXPECT_EQ(value(sheet, 3, 'O'), 0.517) << "516,6 kg";
-    EXPECT_EQ(value(sheet, 3, 'R'), number(changed[0].Text(BillColumn::Cost)));
+    EXPECT_EQ(value(sheet, 3, 'S'), number(changed[0].Text(BillColumn::Cost)));
+    EXPECT_DOUBLE_EQ(value(sheet, 3, 'P'), number(changed[0].Text(BillColumn::Surface)));
+    EXPECT_DOUBLE_EQ(value(sheet, 6, 'P'), number(changed[1].Text(BillColumn::Surface)));
     EXPECT_EQ(value(sheet, 10, 'M'), 1.235);
-    EXPECT_EQ(value(sheet, 10, 'R'), 104.98);
+    EXPECT_EQ(value(sheet, 10, 'S'), 104.98);
     const BillTotals& sums = changed.totals();
     EXPECT_EQ(value(sheet, 5, 'N'), number(sums.byProduct[0].sum.kilograms.Text(DecimalComma)));
     EXPECT_EQ(value(sheet, 5, 'O'), number(sums.byProduct[0].sum.Tonnes().Text(DecimalComma)));
-    EXPECT_EQ(value(sheet, 5, 'R'), number(sums.byProduct[0].sum.cost.Text(DecimalComma)));
+    EXPECT_EQ(value(sheet, 5, 'S'), number(sums.byProduct[0].sum.cost.Text(DecimalComma)));
     EXPECT_EQ(sheet[11].toArray()[3].toString(), "Всего");
     EXPECT_DOUBLE_EQ(value(sheet, 12, 'N'), number(sums.all.kilograms.Text(DecimalComma)));
-    EXPECT_DOUBLE_EQ(value(sheet, 12, 'R'), number(sums.all.cost.Text(DecimalComma)));
-    EXPECT_DOUBLE_EQ(value(sheet, 13, 'R'),
+    EXPECT_DOUBLE_EQ(value(sheet, 12, 'S'), number(sums.all.cost.Text(DecimalComma)));
+    EXPECT_DOUBLE_EQ(value(sheet, 12, 'P'), number(sums.all.surface.Text(DecimalComma)));
+    EXPECT_DOUBLE_EQ(value(sheet, 13, 'S'),
                      number(VatIncluded(sums.all.cost, 22).Text(DecimalComma)));
 
     // «Итоги»: each group by its name, and «Всего».
@@ -244,6 +266,12 @@ TEST_F(BillExport, TheWorkbookRecalculatesToTheProgramsValues) {
         EXPECT_DOUBLE_EQ(value(totals, row, 'C'), number(sum.Tonnes().Text(DecimalComma)))
             << name.toStdString();
         EXPECT_DOUBLE_EQ(value(totals, row, 'D'), number(sum.cost.Text(DecimalComma)))
+            << name.toStdString();
+        EXPECT_DOUBLE_EQ(value(totals, row, 'E'), number(sum.surface.Text(DecimalComma)))
+            << name.toStdString();
+        // An empty cell where the group has no surface.
+        const std::u16string rate = sum.SurfacePerTonneText();
+        EXPECT_DOUBLE_EQ(value(totals, row, 'F'), rate.empty() ? 0 : number(rate))
             << name.toStdString();
     };
     for (const TotalGroup& group : sums.byProduct)

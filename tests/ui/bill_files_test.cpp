@@ -129,10 +129,10 @@ TEST_P(BillBadFile, IsToldByLineAndColumnAndTheListStaysAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     , BillBadFile,
     ::testing::Values(
-        BadFileCase{"NotANumber", "1;;Фасонный прокат;Уголок;50x5;;6;;;;3,77;два;22,62;45,24;;;",
+        BadFileCase{"NotANumber", "1;;Фасонный прокат;Уголок;50x5;;6;;;;3,77;два;22,62;45,24;;;;",
                     "строка 2, столбец 12"},
         BadFileCase{"TooFewFields", "1;;Фасонный прокат;Уголок;50x5", "строка 2, столбец 6"},
-        BadFileCase{"UnknownFamily", "1;;Труба;Уголок;50x5;;6;;;;3,77;2;22,62;45,24;;;",
+        BadFileCase{"UnknownFamily", "1;;Труба;Уголок;50x5;;6;;;;3,77;2;22,62;45,24;;;;",
                     "строка 2, столбец 3"}),
     RowName{});
 

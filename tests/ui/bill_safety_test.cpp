@@ -426,7 +426,7 @@ TEST_F(BillSafety, AnEmptyWorkingListIsToldAsSuch) {
 // file as it was is kept, since the next change writes the list without it.
 TEST_F(BillSafety, ABadLineOfTheWorkingListLeavesOnlyThatLineOut) {
     std::string bytes = FileOf(ThreeItems());
-    bytes += "4;;Фасонный прокат;Уголок;50x5;;шесть;;;;\"3,77\";2;;;;;\r\n";
+    bytes += "4;;Фасонный прокат;Уголок;50x5;;шесть;;;;\"3,77\";2;;;;;;\r\n";
     WriteBytes(workingPath(), bytes);
     open();
     EXPECT_EQ(list().bill().size(), 3u);

@@ -1,6 +1,7 @@
 // The list window's fixture.
 #include "tests/ui/bill_window_test.h"
 
+#include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"
 
 #include <QAction>
@@ -29,14 +30,15 @@ BillItem Made(std::variant<BillItem, ItemError> made) {
 BillItem SectionItem(std::u16string_view product, std::u16string_view size,
                      std::u16string_view unitMass, std::u16string_view length,
                      std::u16string_view count, std::u16string_view grade,
-                     std::u16string_view price) {
+                     std::u16string_view price, std::u16string_view unitSurface) {
     InputTexts inputs;
     inputs[Input::SizePicked] = size;
     inputs[Input::UnitMass] = unitMass;
     inputs[Input::Length] = length;
     inputs[Input::Count] = count;
     return Made(BillItem::Make(Family::Section, std::u16string(product), std::u16string(grade),
-                               std::move(inputs), std::u16string(price)));
+                               std::move(inputs), std::u16string(price), PriceUnit::Tonne, {},
+                               Decimal::FromText(unitSurface, DecimalComma).value_or(Decimal{})));
 }
 
 BillItem FlatSheetItem(std::u16string_view thickness, std::u16string_view width,

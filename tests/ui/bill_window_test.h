@@ -15,7 +15,7 @@ namespace tarven::test {
 BillItem SectionItem(std::u16string_view product, std::u16string_view size,
                      std::u16string_view unitMass, std::u16string_view length,
                      std::u16string_view count, std::u16string_view grade = u"",
-                     std::u16string_view price = u"");
+                     std::u16string_view price = u"", std::u16string_view unitSurface = u"");
 BillItem FlatSheetItem(std::u16string_view thickness, std::u16string_view width,
                        std::u16string_view length, std::u16string_view count);
 

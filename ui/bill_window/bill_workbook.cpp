@@ -70,7 +70,9 @@ struct Formats {
     lxw_format* money;    // two decimals, thousands apart
     lxw_format* boldMass;
     lxw_format* boldMoney;
-    lxw_format* right; // the words of a line that stands under a total
+    lxw_format* right;       // the words of a line that stands under a total
+    lxw_format* surface;     // two decimals, more where the item's exact surface has them
+    lxw_format* boldSurface; // two decimals, as the totals are rounded
 };
 
 Formats MakeFormats(lxw_workbook* book) {
@@ -82,10 +84,10 @@ Formats MakeFormats(lxw_workbook* book) {
             format_set_bold(format);
         return format;
     };
-    Formats formats{make(nullptr, true),      make(nullptr, false), make(nullptr, true),
-                    make(nullptr, true),      make("0.000", false), make("0.000##", false),
-                    make(MoneyFormat, false), make("0.000", true),  make(MoneyFormat, true),
-                    make(nullptr, false)};
+    Formats formats{make(nullptr, true),      make(nullptr, false),    make(nullptr, true),
+                    make(nullptr, true),      make("0.000", false),    make("0.000##", false),
+                    make(MoneyFormat, false), make("0.000", true),     make(MoneyFormat, true),
+                    make(nullptr, false),     make("0.00####", false), make("0.00", true)};
     format_set_font_size(formats.title, 12);
     format_set_align(formats.title, LXW_ALIGN_VERTICAL_CENTER);
     format_set_text_wrap(formats.header);
@@ -95,7 +97,7 @@ Formats MakeFormats(lxw_workbook* book) {
     // The table printed with its rules, as a list handed on is.
     for (lxw_format* format :
          {formats.text, formats.header, formats.bold, formats.mass, formats.unitMass, formats.money,
-          formats.boldMass, formats.boldMoney, formats.right})
+          formats.boldMass, formats.boldMoney, formats.right, formats.surface, formats.boldSurface})
         format_set_border(format, LXW_BORDER_THIN);
     return formats;
 }
@@ -107,6 +109,8 @@ lxw_format* NumberFormat(const Formats& formats, BillColumn column) {
     case BillColumn::ElementMass:
     case BillColumn::TotalMass:
         return formats.mass;
+    case BillColumn::Surface:
+        return formats.surface;
     case BillColumn::Price:
     case BillColumn::Cost:
         return formats.money;
@@ -153,27 +157,39 @@ void FillRow(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t lastColumn, lxw_form
         worksheet_write_blank(sheet, row, column, format);
 }
 
+// The formulas of a sum row's cells.
+struct SumFormulas {
+    std::string kilograms;
+    std::string surface;
+    std::string cost;
+};
+
 // The row of an «Итого» or «Всего»: its words in the product's column, the
-// kilograms, the tonnes and, where there are prices, the roubles.
+// kilograms, the tonnes and, where there are surfaces and prices, the square
+// metres and the roubles.
 void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
-                 const std::string& label, const MassSum& sum, const std::string& kilograms,
-                 const std::string& cost, ColumnWidths& widths) {
+                 const std::string& label, const MassSum& sum, const SumFormulas& formulas,
+                 ColumnWidths& widths) {
     FillRow(sheet, row, SheetColumnCount - 1, formats.bold);
     worksheet_write_string(sheet, row, SheetColumn(BillColumn::Product), label.c_str(),
                            formats.bold);
     widths.fit(SheetColumn(BillColumn::Product), Characters(label));
     const std::u16string kilogramText = sum.kilograms.Text(DecimalComma);
     WriteNumber(sheet, row, SheetColumn(BillColumn::TotalMass), kilogramText, formats.boldMass,
-                kilograms);
+                formulas.kilograms);
     std::string tonnes = "=ROUND(";
     tonnes += Cell(row, BillColumn::TotalMass);
     tonnes += "/1000,3)";
     WriteNumber(sheet, row, TonnesColumn, sum.Tonnes().Text(DecimalComma), formats.boldMass,
                 tonnes);
     widths.fit(SheetColumn(BillColumn::TotalMass), Characters(kilogramText));
+    if (sum.surfacedCount > 0)
+        WriteNumber(sheet, row, SheetColumn(BillColumn::Surface), sum.surface.Text(DecimalComma),
+                    formats.boldSurface, formulas.surface);
     if (sum.pricedCount > 0) {
         const std::u16string costText = sum.cost.Text(DecimalComma);
-        WriteNumber(sheet, row, SheetColumn(BillColumn::Cost), costText, formats.boldMoney, cost);
+        WriteNumber(sheet, row, SheetColumn(BillColumn::Cost), costText, formats.boldMoney,
+                    formulas.cost);
         widths.fit(SheetColumn(BillColumn::Cost), MoneyCharacters(costText));
     }
 }
@@ -202,6 +218,48 @@ std::string ElementMassFormula(const BillItem& item, lxw_row_t row) {
         break;
     }
     return "=ROUND(" + at(BillColumn::UnitMass) + "*" + at(BillColumn::Length) + ",3)";
+}
+
+// The item's surface over its row, exact as the program has it: the data's
+// surface a metre times the length and the count; a sheet's faces and its
+// four edges times the count.
+std::string SurfaceFormula(const BillItem& item, lxw_row_t row) {
+    const auto at = [row](BillColumn column) {
+        return Cell(row, column);
+    };
+    std::string formula = "=";
+    if (WeighedByMetre(item.family())) {
+        formula += EncodeUtf8(item.unitSurface().Text(u'.'));
+        formula += '*';
+        formula += at(BillColumn::Length);
+    } else {
+        // A flat sheet's thickness stands in the size's column; a checkered
+        // sheet's is a text there, and goes into the formula as a number.
+        const std::string thickness =
+            item.family() == Family::FlatSheet
+                ? at(BillColumn::Size)
+                : EncodeUtf8(Decimal::FromText(item.Text(BillColumn::Size), DecimalComma)
+                                 .value_or(Decimal{})
+                                 .Text(u'.'));
+        const std::string width = at(BillColumn::SheetWidth);
+        const std::string length = at(BillColumn::SheetLength);
+        formula += '(';
+        formula += EncodeUtf8(item.unitSurface().Text(u'.'));
+        formula += '*';
+        formula += width;
+        formula += '*';
+        formula += length;
+        formula += "+2*";
+        formula += thickness;
+        formula += "*(";
+        formula += width;
+        formula += '+';
+        formula += length;
+        formula += "))/1000000";
+    }
+    formula += '*';
+    formula += at(BillColumn::Count);
+    return formula;
 }
 
 std::string CostFormula(const BillItem& item, lxw_row_t row) {
@@ -282,6 +340,8 @@ void WriteItem(lxw_worksheet* sheet, const Formats& formats, const Bill& bill, s
             one.Add(bill[item]);
             WriteNumber(sheet, row, TonnesColumn, one.Tonnes().Text(DecimalComma), formats.mass,
                         tonnes);
+        } else if (column == BillColumn::Surface) {
+            WriteNumber(sheet, row, place, text, format, SurfaceFormula(bill[item], row));
         } else if (column == BillColumn::Cost) {
             WriteNumber(sheet, row, place, text, format, CostFormula(bill[item], row));
         } else if (HoldsNumber(column) ||
@@ -312,6 +372,7 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
 
     lxw_row_t row = FirstItemRow;
     std::vector<std::string> massTotals;
+    std::vector<std::string> surfaceTotals;
     std::vector<std::string> costTotals;
     for (const TotalGroup& group : bill.totals().byProduct) {
         const lxw_row_t first = row;
@@ -321,17 +382,24 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
         const auto range = [first, last](BillColumn column) {
             return "=SUM(" + Cell(first, column) + ":" + Cell(last, column) + ")";
         };
-        WriteSumRow(sheet, formats, row, "Итого: " + EncodeUtf8(group.name), group.sum,
-                    range(BillColumn::TotalMass), range(BillColumn::Cost), widths);
+        WriteSumRow(
+            sheet, formats, row, "Итого: " + EncodeUtf8(group.name), group.sum,
+            {range(BillColumn::TotalMass), range(BillColumn::Surface), range(BillColumn::Cost)},
+            widths);
         massTotals.push_back(Cell(row, BillColumn::TotalMass));
+        if (group.sum.surfacedCount > 0)
+            surfaceTotals.push_back(Cell(row, BillColumn::Surface));
         if (group.sum.pricedCount > 0)
             costTotals.push_back(Cell(row, BillColumn::Cost));
         ++row;
     }
     if (!bill.empty()) {
         const MassSum& all = bill.totals().all;
-        WriteSumRow(sheet, formats, row, "Всего", all, SumOf(massTotals),
-                    costTotals.empty() ? std::string() : SumOf(costTotals), widths);
+        const auto sumOf = [](const std::vector<std::string>& cells) {
+            return cells.empty() ? std::string() : SumOf(cells);
+        };
+        WriteSumRow(sheet, formats, row, "Всего", all,
+                    {SumOf(massTotals), sumOf(surfaceTotals), sumOf(costTotals)}, widths);
         if (vatRate > 0 && all.pricedCount > 0) {
             ++row;
             WriteVatRow(sheet, formats, row, SheetColumn(BillColumn::Product),
@@ -365,10 +433,17 @@ public:
         range += std::to_string(lastRow_ + 1);
         return range;
     }
-    // Of the column's values over the items whose `by` column matches the criterion.
-    std::string sum(BillColumn column, BillColumn by, const std::string& criterion) const {
+    // Of the column's values over the items whose `by` column matches the
+    // criterion; `surfaced`: only over the items with a surface.
+    std::string sum(BillColumn column, BillColumn by, const std::string& criterion,
+                    bool surfaced = false) const {
         std::string formula =
             "=SUMIFS(" + range(column) + "," + range(BillColumn::Number) + ",\"<>\"";
+        if (surfaced) {
+            formula += ',';
+            formula += range(BillColumn::Surface);
+            formula += ",\"<>\"";
+        }
         if (!criterion.empty()) {
             formula += ',';
             formula += range(by);
@@ -385,10 +460,15 @@ private:
 
 void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals& totals,
                  lxw_row_t lastListRow, const QString& title, int vatRate) {
-    constexpr lxw_col_t LastColumn = 3;
+    constexpr lxw_col_t CostColumn = 3;
+    constexpr lxw_col_t LastColumn = 5;
     WriteTitleRow(sheet, formats.title, title, LastColumn);
-    const std::array<const char*, LastColumn + 1> titles{"Итоги", "Масса, кг", "Масса, т",
-                                                         "Стоимость, руб."};
+    const std::array<const char*, LastColumn + 1> titles{"Итоги",
+                                                         "Масса, кг",
+                                                         "Масса, т",
+                                                         "Стоимость, руб.",
+                                                         "Площадь поверхности, м²",
+                                                         "Поверхность, м²/т"};
     for (lxw_col_t column = 0; column < titles.size(); ++column)
         worksheet_write_string(sheet, HeaderRow, column, titles[column], formats.header);
     worksheet_freeze_panes(sheet, FirstItemRow, 0);
@@ -408,9 +488,23 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
                     bold ? formats.boldMass : formats.mass,
                     "=ROUND(B" + std::to_string(row + 1) + "/1000,3)");
         if (sum.pricedCount > 0)
-            WriteNumber(sheet, row, 3, sum.cost.Text(DecimalComma),
+            WriteNumber(sheet, row, CostColumn, sum.cost.Text(DecimalComma),
                         bold ? formats.boldMoney : formats.money,
                         sums.sum(BillColumn::Cost, by, criterion));
+        if (sum.surfacedCount > 0) {
+            WriteNumber(sheet, row, 4, sum.surface.Text(DecimalComma),
+                        bold ? formats.boldSurface : formats.surface,
+                        sums.sum(BillColumn::Surface, by, criterion));
+            // Over the tonnes of the items with a surface, which it covers.
+            std::string rate = "=ROUND(E";
+            rate += std::to_string(row + 1);
+            rate += "/(";
+            rate += sums.sum(BillColumn::TotalMass, by, criterion, true).substr(1);
+            rate += "/1000),2)";
+            if (const std::u16string text = sum.SurfacePerTonneText(); !text.empty())
+                WriteNumber(sheet, row, 5, text, bold ? formats.boldSurface : formats.surface,
+                            rate);
+        }
         ++row;
     };
     const auto writeGroups = [&](const char* part, const std::vector<TotalGroup>& groups,
@@ -432,7 +526,7 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
     if (vatRate > 0 && totals.all.pricedCount > 0) {
         std::string costCell = "D"; // appended: GCC 12's -Wrestrict misfires on "D" + text
         costCell += std::to_string(row);
-        WriteVatRow(sheet, formats, row, 0, LastColumn, totals.all.cost, costCell, vatRate);
+        WriteVatRow(sheet, formats, row, 0, CostColumn, totals.all.cost, costCell, vatRate);
         ++row;
     }
     worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min<std::size_t>(nameWidth, 60) + 2),

@@ -94,7 +94,12 @@ void FrmMain::addToBill() {
 // The user goes on with the next piece in the window that added this one.
 void FrmMain::AddCalculationToBill(const Calculation& calculation, std::u16string product,
                                    QWidget* from) {
-    auto item = BillItem::FromCalculation(calculation, std::move(product));
+    // The by-mass window adds the size the main window has picked, or a piece
+    // by its dimensions, which has no surface.
+    const bool picked = calculation.family == family_ && family_ != Family::ByDimensions &&
+                        calculation.inputs[Input::SizePicked] == ReadInputs()[Input::SizePicked];
+    auto item = BillItem::FromCalculation(calculation, std::move(product),
+                                          picked ? PickedUnitSurface() : Decimal{});
     if (!std::holds_alternative<BillItem>(item))
         return; // the calculation ended in a message, which it has shown
     // A row of nothing is a slip, a cleared length or count, not a piece.

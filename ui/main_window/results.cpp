@@ -1,5 +1,6 @@
 // What the window shows of a calculation: results only for the inputs they came from, and the
 // mass of a metre or square metre the next calculation will use.
+#include "tarven/bill/decimal.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/common/control_text.h"
@@ -40,18 +41,32 @@ void FrmMain::ShowUnitMass() {
     Shown().unitMassLabel->setText(text);
 }
 
-// The outer surface of the size picked in the panel shown, with its unit, as
-// the data tree writes it; empty where the tree has none for it.
-QString FrmMain::PickedSurfaceText() const {
+// The outer surface of the size picked in the panel shown, as the data tree
+// writes it: per metre, or a sheet's faces per square metre; nothing where
+// the tree has none for it.
+std::optional<FrmMain::PickedSurface> FrmMain::PickedSurfaceEntry() const {
     const FamilyPanel& panel = Shown();
     const std::optional<std::size_t> p = panel.head ? SelectedPosition(panel.head) : std::nullopt;
     if (SurfaceIsBothFaces(family_, p))
-        return QStringLiteral("2,0 м²/м²");
+        return PickedSurface{u"2,0", true};
     const std::optional<std::size_t> s = SelectedPosition(panel.sizes);
     const LineList& surfaces = sizeData_[FamilyIndex(family_)].surfaces;
     if (!s || *s >= surfaces.size())
+        return std::nullopt;
+    return PickedSurface{surfaces[*s], false};
+}
+
+QString FrmMain::PickedSurfaceText() const {
+    const auto surface = PickedSurfaceEntry();
+    if (!surface)
         return {};
-    return ToQString(surfaces[*s]) + QStringLiteral(" м²/м");
+    return ToQString(surface->text) +
+           (surface->perSquareMetre ? QStringLiteral(" м²/м²") : QStringLiteral(" м²/м"));
+}
+
+Decimal FrmMain::PickedUnitSurface() const {
+    const auto surface = PickedSurfaceEntry();
+    return surface ? Decimal::FromText(surface->text, DecimalComma).value_or(Decimal{}) : Decimal{};
 }
 
 } // namespace tarven

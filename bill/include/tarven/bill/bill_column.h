@@ -26,6 +26,7 @@ enum class BillColumn : std::uint8_t {
     Count,       // pieces
     ElementMass, // kg
     TotalMass,   // kg
+    Surface,     // m², the outer surface of all pieces; empty where the data has none
     Price,       // roubles per PriceUnit; empty when none is given
     PriceUnit,   // what the price is for: т, м, м², шт; empty without a price
     Cost,        // roubles; empty without a price
@@ -52,6 +53,7 @@ inline constexpr std::array<std::u16string_view, BillColumnCount> BillColumnTitl
     u"Количество, шт",
     u"Масса элемента, кг",
     u"Общая масса, кг",
+    u"Площадь поверхности, м²",
     u"Цена, руб.",
     u"Цена за",
     u"Стоимость, руб.",

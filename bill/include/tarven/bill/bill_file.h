@@ -4,8 +4,9 @@
 // fields quoted as RFC 4180 has it, numbers with the decimal comma and no
 // group separators. The first line is the header of BillColumnTitles; each
 // further line is one item, the fields its family does not use left empty.
-// Files of the earlier layout, without «Элемент» and «Цена за» and with the
-// price per tonne titled «Цена, руб./т», are read as well.
+// Files of the earlier layouts are read as well: without the surface, and
+// before that without «Элемент» and «Цена за» and with the price per tonne
+// titled «Цена, руб./т».
 #pragma once
 
 #include "tarven/bill/bill.h"

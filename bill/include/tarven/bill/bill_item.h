@@ -56,19 +56,25 @@ struct ItemError {
 class BillItem {
 public:
     // The item of a calculation that gave its masses, with exactly those
-    // masses; the calculation's failure as an error.
+    // masses; the calculation's failure as an error. `unitSurface` is the
+    // outer surface the data gives the picked size (see Make).
     static std::variant<BillItem, ItemError> FromCalculation(const Calculation& calculation,
-                                                             std::u16string product);
+                                                             std::u16string product,
+                                                             Decimal unitSurface = {});
 
     // Calculates the masses from the inputs (texts with the decimal comma).
     // The price is empty or an amount of money as PlainMoneyText reads it
     // («85 000,50»), kept in its plain form, whose cost has at most
     // CostRoubleDigits digits of roubles. The steel grade, the element, the
     // product and the size are IsItemText (the grade and the element without
-    // line feeds).
+    // line feeds). `unitSurface` is the outer surface of a metre of a
+    // section or bar, m²/m, or of a square metre of checkered sheet, 2 for
+    // its faces; zero where the data has none. A flat sheet always has its
+    // faces, a profiled sheet and a piece by its dimensions never a surface.
     static std::variant<BillItem, ItemError>
     Make(Family family, std::u16string product, std::u16string steelGrade, InputTexts inputs,
-         std::u16string price, PriceUnit priceUnit = PriceUnit::Tonne, std::u16string element = {});
+         std::u16string price, PriceUnit priceUnit = PriceUnit::Tonne, std::u16string element = {},
+         Decimal unitSurface = {});
 
     // True for the element, the steel grade, the price and its unit, and the
     // length, sheet dimensions, area and count where the family reads them.
@@ -89,6 +95,14 @@ public:
     const std::u16string& elementMass() const { return elementMass_; }
     const std::u16string& totalMass() const { return totalMass_; }
     const Decimal& totalKilograms() const { return totalKilograms_; }
+    // The surface per metre or square metre that the item's surface is made
+    // of, as Make has it; zero: the item has no surface.
+    const Decimal& unitSurface() const { return unitSurface_; }
+    // The outer surface of all pieces, m², exact: unitSurface × length ×
+    // count, or for a sheet its faces and its four edges (2 × thickness ×
+    // (width + length)) times the count.
+    bool hasSurface() const { return !surfaceText_.empty(); }
+    const Decimal& surface() const { return surface_; }
     const std::u16string& price() const { return price_; }
     bool hasPrice() const { return !price_.empty(); }
     // Tonne while no other is given.
@@ -117,7 +131,9 @@ private:
     static std::variant<BillItem, ItemError>
     FromResults(Family family, InputTexts inputs, const MassResults& results,
                 std::u16string product, std::u16string steelGrade, std::u16string price,
-                PriceUnit priceUnit, std::u16string element);
+                PriceUnit priceUnit, std::u16string element, Decimal unitSurface);
+    // Sets the surface from unitSurface_ and the inputs.
+    void SetSurface();
     // What one unit of the price stands for in this item, exactly.
     Decimal PricedQuantity() const;
 
@@ -133,6 +149,9 @@ private:
     PriceUnit priceUnit_ = PriceUnit::Tonne;
     Decimal cost_;
     std::u16string costText_;
+    Decimal unitSurface_;
+    Decimal surface_;
+    std::u16string surfaceText_;
     std::string fileFields_; // the item's fields in the bill's file, made once: it never changes
 };
 

@@ -15,12 +15,15 @@ namespace tarven {
 // The group of the items without a steel grade.
 inline constexpr std::u16string_view NoSteelGrade = u"без марки";
 
-// Sums of item totals as written and of item costs, exact.
+// Sums of item totals as written, of item costs and of item surfaces, exact.
 struct MassSum {
     std::size_t itemCount = 0;
     std::size_t pricedCount = 0; // the items with a price, whose costs make up `cost`
     Decimal kilograms;
     Decimal cost;
+    std::size_t surfacedCount = 0; // the items with a surface, which make up `surface`
+    Decimal surface;               // m²
+    Decimal surfacedKilograms;     // the mass of those items, which the surface covers
 
     void Add(const BillItem& item);
     // kilograms / 1000 to three decimals, half away from zero.
@@ -31,6 +34,12 @@ struct MassSum {
     std::u16string TonnesText() const;    // three decimals: 1,235
     // Two decimals, thousands apart: 130 560,00; empty when no item has a price.
     std::u16string CostText() const;
+    // Two decimals, rounded once from the exact sum: 14,82; empty when no item has a surface.
+    std::u16string SurfaceText() const;
+    // The surface over the tonnes of the items that have one, m²/t to two
+    // decimals: what painting by the tonne is priced by; empty without a
+    // surface or a mass.
+    std::u16string SurfacePerTonneText() const;
 
     friend bool operator==(const MassSum&, const MassSum&) = default;
 };

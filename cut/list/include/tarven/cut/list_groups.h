@@ -24,6 +24,7 @@ struct ListGroup {
     std::u16string size; // the picked size
     std::u16string steelGrade;
     std::u16string unitMass;       // kg/m, as the items have it
+    Decimal unitSurface;           // m²/m, as the first item has it; zero: none
     std::vector<Piece> pieces;     // each named by its row, «строка 3»
     std::vector<std::size_t> rows; // the list row of each piece, parallel to pieces
     Decimal netKilograms;          // the items' total mass

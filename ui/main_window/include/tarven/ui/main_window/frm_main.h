@@ -19,6 +19,7 @@
 // leaves the window goes through DesktopServices.
 #pragma once
 
+#include "tarven/bill/decimal.h"
 #include "tarven/calc/by_dimensions.h"
 #include "tarven/calc/mass.h"
 #include "tarven/calc/size_text.h"
@@ -118,7 +119,13 @@ private:
     void inputChanged();
     void ClearResults();
     void ShowUnitMass();
+    struct PickedSurface {
+        std::u16string text;
+        bool perSquareMetre;
+    };
+    std::optional<PickedSurface> PickedSurfaceEntry() const;
     QString PickedSurfaceText() const;
+    Decimal PickedUnitSurface() const;
 
     // commands.cpp
     Calculation calculate();
