@@ -145,6 +145,7 @@ SizeSearch SizeIndex::search(std::u16string_view text, std::size_t limit) const 
     found.byDimensions = ByDimensions(text);
     const DesignationQuery query = ParseQuery(text, vocabulary_);
     const bool narrowed = query.narrowed();
+    // A text that names neither a designation nor a category admits no list.
     std::vector<bool> admitted(categories_.size());
     if (!query.designation.empty() || narrowed) {
         for (std::size_t c = 0; c < categories_.size(); ++c)
