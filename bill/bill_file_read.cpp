@@ -445,7 +445,7 @@ std::u16string LoadSummaryText(const LoadedBill& loaded) {
 }
 
 std::variant<LoadedBill, BillFileError>
-ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>& progress) {
+ReadBillFile(std::string_view bytes, const std::function<bool(std::size_t read)>& progress) {
     const std::size_t markBytes = bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     if (markBytes > 0) {
         bytes.remove_prefix(ByteOrderMark.size());
@@ -469,8 +469,9 @@ ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>
     // A line for each item, as the program writes them: the list never grows item by item.
     loaded.bill.Reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')));
     while (reader.Next(fields)) {
-        if (progress) {
-            progress(markBytes + reader.position());
+        if (progress && !progress(markBytes + reader.position())) {
+            loaded.stopped = true;
+            return loaded;
         }
         if (IsBlank(fields)) {
             continue;

@@ -104,6 +104,31 @@ std::vector<std::u16string> Cells(const Bill& bill) {
     return cells;
 }
 
+// The bytes read told after each line, up to the whole file; a stop leaves
+// the lines before, and says that it stopped.
+TEST(BillFileProgress, TellsTheBytesReadAndStopsWhereTold) {
+    const std::string file = FileOf(GoodLines);
+    std::vector<std::size_t> told;
+    const LoadedBill whole = Loaded(file);
+    auto read = ReadBillFile(file, [&told](std::size_t done) {
+        told.push_back(done);
+        return true;
+    });
+    ASSERT_TRUE(std::holds_alternative<LoadedBill>(read));
+    EXPECT_FALSE(std::get<LoadedBill>(read).stopped);
+    ASSERT_EQ(told.size(), GoodLines.size() - 1);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(), file.size());
+
+    std::size_t lines = 0;
+    read = ReadBillFile(file, [&lines](std::size_t) { return ++lines < 3; });
+    ASSERT_TRUE(std::holds_alternative<LoadedBill>(read));
+    const LoadedBill& stopped = std::get<LoadedBill>(read);
+    EXPECT_TRUE(stopped.stopped);
+    EXPECT_EQ(stopped.bill.size(), 2u);
+    EXPECT_EQ(stopped.bill[1].Text(BillColumn::Size), whole.bill[1].Text(BillColumn::Size));
+}
+
 TEST(BillFile, ReadsAndWritesEachFamilyByteForByte) {
     const std::string file = FileOf(GoodLines);
     const LoadedBill loaded = Loaded(file);

@@ -72,17 +72,19 @@ public:
         texts.pop_front();
         return text;
     }
-    // The pages go into a PDF, as a printer would get them.
+    // The pages go into a PDF, as a printer would get them; none when stopped.
     void print(const QPageLayout& layout,
-               const std::function<void(QPagedPaintDevice&)>& render) override {
+               const std::function<bool(QPagedPaintDevice&)>& render) override {
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
+        bool whole = false;
         {
             QPdfWriter writer(&pdf);
             writer.setPageLayout(layout);
-            render(writer);
+            whole = render(writer);
         }
-        printed.push_back(pdf.data());
+        if (whole)
+            printed.push_back(pdf.data());
     }
     void clearClipboard() override { clipboard.push_back(QStringLiteral("<clear>")); }
     void putClipboardText(const QString& text) override { clipboard.push_back(text); }

@@ -343,6 +343,7 @@ TEST(QtDesktopServicesDialogs, PrintingShowsAPreviewOfThePages) {
                    [&painted](QPagedPaintDevice& device) {
                        painted.push_back(device.pageLayout().orientation());
                        QPainter(&device).drawText(QPointF(100, 100), QStringLiteral("Лист"));
+                       return true;
                    });
     ASSERT_TRUE(user.seen);
     ASSERT_FALSE(painted.empty());

@@ -1,5 +1,6 @@
-// Tests of the table printer: its pages as counted and told, and a stop on the way.
+// Tests of the printed list and schedule: their progress as told, and a stop on the way.
 #include "tarven/ui/bill_window/bill_print.h"
+#include "tarven/ui/bill_window/metal_schedule_print.h"
 #include "tarven/ui/bill_window/table_print.h"
 #include "tests/support/bill_of_many.h"
 
@@ -12,8 +13,8 @@ namespace tarven::test {
 namespace {
 
 struct Told {
-    int done;
-    int pages;
+    std::size_t done;
+    std::size_t all;
 };
 
 class TablePrint : public testing::Test {
@@ -22,32 +23,53 @@ protected:
         pdf_.open(QIODevice::WriteOnly);
         writer_.setPageLayout(BillPageLayout());
     }
-    // Prints the bill, recording what the progress is told; stops after `stopAfter` pages.
-    bool print(const Bill& bill, int stopAfter = -1) {
+    // What the progress is told; false once it has been told `stopAfter` times.
+    PrintProgress recording(std::size_t stopAfter) {
+        return [this, stopAfter](std::size_t done, std::size_t all) {
+            told_.push_back({done, all});
+            return told_.size() != stopAfter;
+        };
+    }
+    bool print(const Bill& bill, std::size_t stopAfter = 0) {
         return PaintBill(writer_, bill, QStringLiteral("Заказ.csv"), QDate(2026, 1, 2),
-                         [this, stopAfter](int done, int pages) {
-                             told_.push_back({done, pages});
-                             return done != stopAfter;
-                         });
+                         recording(stopAfter));
+    }
+    bool printSchedule(const Bill& bill, std::size_t stopAfter = 0) {
+        return PaintMetalSchedule(writer_, MakeMetalSchedule(bill, {}), QStringLiteral("Заказ.csv"),
+                                  QDate(2026, 1, 2), recording(stopAfter));
     }
     QBuffer pdf_;
     QPdfWriter writer_;
     std::vector<Told> told_;
 };
 
-TEST_F(TablePrint, TellsEveryPageOfTheCountItPrints) {
-    EXPECT_TRUE(print(BillOfMany(300)));
-    ASSERT_GE(told_.size(), 3u);
-    for (std::size_t n = 0; n < told_.size(); ++n) {
-        EXPECT_EQ(told_[n].done, static_cast<int>(n) + 1);
-        EXPECT_EQ(told_[n].pages, static_cast<int>(told_.size()));
+// The rows measured, then the pages drawn: steps that only grow, of one count.
+TEST_F(TablePrint, TellsItsStepsInOrderOfOneCount) {
+    for (const bool schedule : {false, true}) {
+        told_.clear();
+        EXPECT_TRUE(schedule ? printSchedule(BillOfMany(300)) : print(BillOfMany(300)));
+        ASSERT_GE(told_.size(), 3u) << schedule;
+        for (std::size_t n = 1; n < told_.size(); ++n) {
+            EXPECT_GE(told_[n].done, told_[n - 1].done) << schedule;
+            EXPECT_EQ(told_[n].all, told_.front().all) << schedule;
+        }
+        EXPECT_LT(told_.back().done, told_.back().all) << schedule;
+        EXPECT_GT(told_.back().done, told_.back().all / 2) << "the last page drawn";
     }
 }
 
-TEST_F(TablePrint, StopsAtTheEndOfThePageWhereTheProgressSaysSo) {
-    EXPECT_FALSE(print(BillOfMany(300), 2));
-    ASSERT_EQ(told_.size(), 2u);
-    EXPECT_GT(told_.back().pages, 2);
+// Stopped while the rows are measured, or after a page is drawn.
+TEST_F(TablePrint, StopsWhereTheProgressSaysSo) {
+    ASSERT_TRUE(print(BillOfMany(300)));
+    const std::size_t all = told_.size();
+    for (const std::size_t stop : {std::size_t{1}, all / 4, all - 1}) {
+        told_.clear();
+        EXPECT_FALSE(print(BillOfMany(300), stop)) << stop;
+        EXPECT_EQ(told_.size(), stop);
+    }
+    told_.clear();
+    EXPECT_FALSE(printSchedule(BillOfMany(300), 2));
+    EXPECT_EQ(told_.size(), 2u);
 }
 
 } // namespace

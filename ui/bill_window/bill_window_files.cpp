@@ -5,6 +5,7 @@
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/bill_window/metal_schedule_print.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/long_work.h"
 #include "tarven/ui/common/read_file.h"
 #include "tarven/ui/common/save_file.h"
 #include "tarven/ui/common/wait_cursor.h"
@@ -212,18 +213,23 @@ void BillWindow::openList() {
         services_.openFileName(QStringLiteral("Открыть ведомость"), fileName_, ListFilter);
     if (path.isEmpty())
         return;
-    std::optional<WaitCursor> wait(std::in_place);
+    std::optional<LongWork> work(std::in_place, QStringLiteral("Чтение ведомости…"));
     const auto bytes = ReadRegularFile(path, MaxListFileBytes);
     if (const auto* reason = std::get_if<QString>(&bytes)) {
-        wait.reset();
+        work.reset();
         showError(QStringLiteral("Не удалось открыть файл:\n%1\n%2").arg(path, *reason));
         return;
     }
-    auto read = ReadBillFile(View(std::get<QByteArray>(bytes)));
-    wait.reset();
+    const std::string_view file = View(std::get<QByteArray>(bytes));
+    auto read = ReadBillFile(
+        file, [&work, &file](std::size_t done) { return work->step(done, file.size()); });
+    work.reset();
     // A line that makes no item keeps the file from being opened: saved
     // again, the file would lose it.
     auto* loaded = std::get_if<LoadedBill>(&read);
+    // Cancelled: the list stays as it was.
+    if (loaded && loaded->stopped)
+        return;
     const BillFileError* error = std::get_if<BillFileError>(&read);
     if (loaded && !loaded->skippedLines.empty())
         error = &loaded->skippedLines.front();
@@ -295,51 +301,61 @@ void BillWindow::exportWorkbook() {
         return;
     std::optional<QString> error;
     {
-        const WaitCursor wait;
+        LongWork work(QStringLiteral("Экспорт в Excel…"));
         WorkbookOptions options;
         options.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
         options.date = QDate::currentDate();
         options.vatRate = vatRate_;
         options.schedule = metalScheduleOptions();
-        error = WriteBillWorkbook(model_.bill(), path, options);
+        // Summed here, so that the writer on its own thread only reads the list.
+        (void)model_.bill().totals();
+        work.runAside([&](const WorkProgress& progress) {
+            options.progress = progress;
+            error = WriteBillWorkbook(model_.bill(), path, options);
+        });
     }
-    if (error)
+    // Cancelled, nothing is written, and that needs no message.
+    if (error && !error->isEmpty())
         showError(QStringLiteral("Не удалось сохранить файл:\n%1\n%2").arg(path, *error));
 }
 
+BillWindow::PagePainter BillWindow::listPages() const {
+    return [this](QPagedPaintDevice& device, const QString& name, const QDate& today,
+                  const PrintProgress& progress) {
+        return PaintBill(device, model_.bill(), name, today, progress, vatRate_);
+    };
+}
+
+BillWindow::PagePainter BillWindow::metalSchedulePages() const {
+    return [this](QPagedPaintDevice& device, const QString& name, const QDate& today,
+                  const PrintProgress& progress) {
+        return PaintMetalSchedule(device, metalSchedule(), name, today, progress);
+    };
+}
+
 void BillWindow::printList() {
-    printPages([this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-        PaintBill(device, model_.bill(), name, today, {}, vatRate_);
-    });
+    printPages(listPages());
 }
 
 void BillWindow::printMetalSchedule() {
-    printPages([this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-        PaintMetalSchedule(device, metalSchedule(), name, today);
-    });
+    printPages(metalSchedulePages());
 }
 
 void BillWindow::printPages(const PagePainter& paint) {
     const QString name = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
     const QDate today = QDate::currentDate();
     services_.print(BillPageLayout(), [&](QPagedPaintDevice& device) {
-        const WaitCursor wait;
-        paint(device, name, today);
+        LongWork work(QStringLiteral("Подготовка страниц…"));
+        return paint(device, name, today, work.progress());
     });
 }
 
 void BillWindow::savePdf() {
-    savePdfOf(QStringLiteral("Ведомость металлопроката"),
-              [this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-                  PaintBill(device, model_.bill(), name, today, {}, vatRate_);
-              });
+    savePdfOf(QStringLiteral("Ведомость металлопроката"), listPages());
 }
 
 void BillWindow::saveMetalSchedulePdf() {
-    savePdfOf(QStringLiteral("Спецификация металлопроката"),
-              [this](QPagedPaintDevice& device, const QString& name, const QDate& today) {
-                  PaintMetalSchedule(device, metalSchedule(), name, today);
-              });
+    savePdfOf(QStringLiteral("Спецификация металлопроката"), metalSchedulePages());
 }
 
 void BillWindow::savePdfOf(const QString& title, const PagePainter& paint) {
@@ -351,17 +367,21 @@ void BillWindow::savePdfOf(const QString& title, const PagePainter& paint) {
         return;
     std::optional<QString> error;
     {
-        const WaitCursor wait;
+        LongWork work(QStringLiteral("Сохранение в PDF…"));
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
+        bool whole = false;
         {
             QPdfWriter writer(&pdf);
             writer.setTitle(title);
             writer.setCreator(QStringLiteral("TARVEN"));
             writer.setPageLayout(BillPageLayout());
-            paint(writer, fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
-                  QDate::currentDate());
+            whole = paint(writer, fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName(),
+                          QDate::currentDate(), work.progress());
         }
+        // Cancelled, nothing is written: a file of that name stays as it was.
+        if (!whole)
+            return;
         error = SaveFile(path, pdf.data());
     }
     if (error)

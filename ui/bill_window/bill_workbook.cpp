@@ -354,9 +354,11 @@ void WriteItem(lxw_worksheet* sheet, const Formats& formats, const Bill& bill, s
     }
 }
 
-// The sheet of items grouped by product under the title row; the row of its «Всего».
-lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill,
-                    const QString& title, int vatRate) {
+// The sheet of items grouped by product under the title row; the row of its
+// «Всего», or nothing where `written`, told the items written so far, stopped it.
+std::optional<lxw_row_t> WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bill,
+                                   const QString& title, int vatRate,
+                                   const std::function<bool(std::size_t items)>& written) {
     WriteTitleRow(sheet, formats.title, title, SheetColumnCount - 1);
     ColumnWidths widths;
     for (std::size_t column = 0; column < BillColumnCount; ++column) {
@@ -376,8 +378,11 @@ lxw_row_t WriteList(lxw_worksheet* sheet, const Formats& formats, const Bill& bi
     std::vector<std::string> costTotals;
     for (const TotalGroup& group : bill.totals().byProduct) {
         const lxw_row_t first = row;
-        for (const std::size_t item : group.rows)
+        for (const std::size_t item : group.rows) {
+            if (!written(row - FirstItemRow))
+                return std::nullopt;
             WriteItem(sheet, formats, bill, item, row++, widths);
+        }
         const lxw_row_t last = row - 1;
         const auto range = [first, last](BillColumn column) {
             return "=SUM(" + Cell(first, column) + ":" + Cell(last, column) + ")";
@@ -560,6 +565,14 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
                               "а на листе их не больше %2")
             .arg(QLocale(QLocale::Russian).toString(static_cast<qulonglong>(rows)),
                  QLocale(QLocale::Russian).toString(static_cast<qulonglong>(sheetRows)));
+    // The library packs the sheets into the file in about four times the
+    // time their cells take: the steps of the progress are the items written
+    // and then the packing.
+    constexpr std::size_t PackingSteps = 4;
+    const std::size_t steps = bill.size() * (1 + PackingSteps) + 1;
+    const auto goOn = [&options, steps](std::size_t done) {
+        return !options.progress || options.progress(done, steps);
+    };
     const QTemporaryDir scratch;
     // The library writes the book to a file of its own; this one is the
     // user's only once it is whole, through SaveFile.
@@ -573,9 +586,14 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
             return QStringLiteral("не удалось начать книгу Excel");
         const Formats formats = MakeFormats(book);
         const QString listTitle = TitleText(QStringLiteral("Ведомость металлопроката"), options);
-        const lxw_row_t lastListRow = WriteList(workbook_add_worksheet(book, "Ведомость"), formats,
-                                                bill, listTitle, options.vatRate);
-        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals(), lastListRow,
+        const std::optional<lxw_row_t> lastListRow =
+            WriteList(workbook_add_worksheet(book, "Ведомость"), formats, bill, listTitle,
+                      options.vatRate, goOn);
+        if (!lastListRow) {
+            lxw_workbook_free(book);
+            return QString();
+        }
+        WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals(), *lastListRow,
                     listTitle, options.vatRate);
         WriteMetalScheduleSheet(book, workbook_add_worksheet(book, "Спецификация"), schedule,
                                 TitleText(QStringLiteral("Спецификация металлопроката"), options));
@@ -587,6 +605,8 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
     const auto book = ReadRegularFile(made, MaxListFileBytes * 4);
     if (const auto* reason = std::get_if<QString>(&book))
         return *reason;
+    if (!goOn(bill.size() * (1 + PackingSteps)))
+        return QString();
     return SaveFile(path, std::get<QByteArray>(book));
 }
 

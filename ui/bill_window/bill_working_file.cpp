@@ -206,10 +206,11 @@ WorkingFile::restore(const std::function<void(int permille)>& progress) {
     // A link is never written through: the list it points at is the user's own file.
     const auto bytes = ReadRegularFile(listPath_, MaxListFileBytes, false);
     if (const auto* read = std::get_if<QByteArray>(&bytes)) {
-        std::function<void(std::size_t)> told;
+        std::function<bool(std::size_t)> told;
         if (progress && !read->isEmpty()) {
             told = [&progress, size = static_cast<std::size_t>(read->size())](std::size_t done) {
                 progress(static_cast<int>(done * 1000 / size));
+                return true;
             };
         }
         auto fromFile = ReadBillFile(View(*read), told);

@@ -60,7 +60,7 @@ public:
         measureColumns();
     }
 
-    void paint(const QString& fileName, const QDate& date) {
+    bool paint(const QString& fileName, const QDate& date, const PrintProgress& progress) {
         QPainter painter(&device_);
         const qreal foot = line_ * 2;
         const qreal bottom = page_.height() - foot;
@@ -78,6 +78,8 @@ public:
         starts.push_back(rows_.size());
         const std::size_t pages = starts.size() - 1;
         for (std::size_t p = 0; p < pages; ++p) {
+            if (progress && !progress(starts[p], rows_.size()))
+                return false;
             if (p > 0)
                 device_.newPage();
             qreal top = 0;
@@ -91,6 +93,7 @@ public:
                              Qt::AlignRight | Qt::AlignBottom,
                              QStringLiteral("Лист %1 из %2").arg(p + 1).arg(pages));
         }
+        return true;
     }
 
 private:
@@ -350,9 +353,9 @@ private:
 
 } // namespace
 
-void PaintMetalSchedule(QPagedPaintDevice& device, const MetalSchedule& schedule,
-                        const QString& fileName, const QDate& date) {
-    FormPainter(device, schedule).paint(fileName, date);
+bool PaintMetalSchedule(QPagedPaintDevice& device, const MetalSchedule& schedule,
+                        const QString& fileName, const QDate& date, const PrintProgress& progress) {
+    return FormPainter(device, schedule).paint(fileName, date, progress);
 }
 
 } // namespace tarven

@@ -38,7 +38,17 @@ struct Row {
 // Everything the pages are drawn from, measured on the device.
 class Layout {
 public:
-    Layout(QPagedPaintDevice& device, const PrintedTable& table);
+    // Measures the rows; stopped() where the progress stopped it.
+    Layout(QPagedPaintDevice& device, const PrintedTable& table, const PrintProgress& progress);
+
+    bool stopped() const { return stopped_; }
+    // A row measured is a step, a row drawn DrawSteps.
+    std::size_t steps() const { return rows_.size() * (2 + DrawSteps); }
+    std::size_t stepsBefore(int page) const {
+        return rows_.size() * 2 + pageStarts_[static_cast<std::size_t>(page)] * DrawSteps;
+    }
+    // Drawing a row takes some four times as long as reading and measuring it.
+    static constexpr std::size_t DrawSteps = 8;
 
     int pageCount() const { return static_cast<int>(pageStarts_.size()); }
     void paintPage(QPainter& painter, int page) const;
@@ -71,9 +81,10 @@ private:
     std::vector<Row> rows_;
     std::vector<qreal> widths_;
     std::vector<std::size_t> pageStarts_; // the first row of each page
+    bool stopped_ = false;
 };
 
-Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table)
+Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table, const PrintProgress& progress)
     : device_(device), table_(table),
       page_(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size()),
       base_(QGuiApplication::font()) {
@@ -97,13 +108,25 @@ Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table)
             model.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>();
         numbers_.push_back(alignment.testFlag(Qt::AlignRight));
     }
-    rows_.reserve(static_cast<std::size_t>(model.rowCount()));
-    for (int r = 0; r < model.rowCount(); ++r)
+    const auto count = static_cast<std::size_t>(model.rowCount());
+    const std::size_t steps = count * (2 + DrawSteps);
+    rows_.reserve(count);
+    for (int r = 0; r < model.rowCount(); ++r) {
+        if (progress && !progress(rows_.size(), steps)) {
+            stopped_ = true;
+            return;
+        }
         rows_.push_back(readRow(model, r));
+    }
     measureColumns();
     measureRow(header_);
-    for (Row& row : rows_)
-        measureRow(row);
+    for (std::size_t r = 0; r < count; ++r) {
+        if (progress && !progress(count + r, steps)) {
+            stopped_ = true;
+            return;
+        }
+        measureRow(rows_[r]);
+    }
     splitPages();
 }
 
@@ -286,14 +309,16 @@ void Layout::paintPage(QPainter& painter, int page) const {
 
 bool PaintTable(QPagedPaintDevice& device, const PrintedTable& table,
                 const PrintProgress& progress) {
-    const Layout layout(device, table);
+    const Layout layout(device, table, progress);
+    if (layout.stopped())
+        return false;
     QPainter painter(&device);
     for (int page = 0; page < layout.pageCount(); ++page) {
+        if (progress && !progress(layout.stepsBefore(page), layout.steps()))
+            return false;
         if (page > 0)
             device.newPage();
         layout.paintPage(painter, page);
-        if (progress && !progress(page + 1, layout.pageCount()))
-            return false;
     }
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <limits>
 
 namespace tarven {
@@ -25,7 +27,7 @@ LongWork::~LongWork() = default;
 
 bool LongWork::step(std::size_t done, std::size_t all) {
     const qint64 now = clock_.elapsed();
-    if (now < nextLook_ || now < showAfter.count())
+    if (cancelled() || now < nextLook_ || now < showAfter.count())
         return !cancelled();
     nextLook_ = now + std::min(LookEvery, showAfter).count();
     // Steps beyond an int are shown in proportion.
@@ -38,15 +40,35 @@ bool LongWork::step(std::size_t done, std::size_t all) {
         // window takes any input.
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setAutoReset(false);
-        dialog_->setAutoClose(false);
         dialog_->setMinimumDuration(0);
+        dialog_->show();
     }
     dialog_->setMaximum(static_cast<int>(all / scale));
-    dialog_->setValue(static_cast<int>(done / scale));
-    if (!dialog_->isVisible())
-        dialog_->show();
+    dialog_->setValue(static_cast<int>(std::min(done, all) / scale));
     QCoreApplication::processEvents();
     return !cancelled();
+}
+
+bool LongWork::runAside(const std::function<void(const WorkProgress& progress)>& work) {
+    // Looked at once before the work starts, so that a dialog shown at once is too.
+    if (!step(0, 0))
+        return false;
+    std::atomic<std::size_t> done{0};
+    std::atomic<std::size_t> all{0};
+    std::atomic<bool> stop{false};
+    std::future<void> aside = std::async(std::launch::async, [&] {
+        work([&](std::size_t nowDone, std::size_t nowAll) {
+            done = nowDone;
+            all = nowAll;
+            return !stop;
+        });
+    });
+    while (aside.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+        if (!stop && !step(done, all))
+            stop = true;
+    }
+    aside.get();
+    return !stop;
 }
 
 void LongWork::setShowAfter(std::chrono::milliseconds after) {

@@ -139,13 +139,15 @@ std::optional<QString> QtDesktopServices::askText(const QString& title, const QS
 }
 
 void QtDesktopServices::print(const QPageLayout& layout,
-                              const std::function<void(QPagedPaintDevice&)>& render) {
+                              const std::function<bool(QPagedPaintDevice&)>& render) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(layout);
     QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
     preview.setWindowTitle(QStringLiteral("Печать"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                     [&render](QPrinter* target) { render(*target); });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&render](QPrinter* target) {
+        if (!render(*target))
+            target->abort();
+    });
     preview.exec();
 }
 

@@ -11,8 +11,10 @@
 namespace tarven {
 
 void CuttingWindow::printPlan() {
-    services_.print(CuttingPageLayout(),
-                    [this](QPagedPaintDevice& device) { PaintCuttingPlans(device, plans_); });
+    services_.print(CuttingPageLayout(), [this](QPagedPaintDevice& device) {
+        PaintCuttingPlans(device, plans_);
+        return true;
+    });
 }
 
 void CuttingWindow::savePdf() {

@@ -79,6 +79,8 @@ struct LoadedBill {
     // The rows with a text in a column their family does not read (a length
     // given for flat sheet), which is not read.
     std::vector<std::size_t> ignoredFieldRows;
+    // The progress stopped the reading: the bill holds only the lines before.
+    bool stopped = false;
 };
 
 // The inputs of the file are the truth: every item is calculated anew from
@@ -86,9 +88,10 @@ struct LoadedBill {
 // skipped; the byte order mark and the CR of the line ends may be missing.
 // A fault of the file's form (its encoding, quoting, header or line ends)
 // makes the whole file an error; a fault of one line leaves that line out.
-// `progress`, when given, is told after each line how many of the bytes are read.
+// `progress`, when given, is told after each line how many of the bytes are
+// read; false from it stops the reading.
 std::variant<LoadedBill, BillFileError>
-ReadBillFile(std::string_view bytes, const std::function<void(std::size_t read)>& progress = {});
+ReadBillFile(std::string_view bytes, const std::function<bool(std::size_t read)>& progress = {});
 
 // What the user is told of a file that did not load exactly as written: the
 // rows recalculated, the lines left out, the prices left out and the fields

@@ -11,6 +11,7 @@
 #include "tarven/ui/bill_window/bill_model.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
+#include "tarven/ui/bill_window/table_print.h"
 #include "tarven/ui/bill_window/working_list_load.h"
 #include "tarven/ui/common/desktop_services.h"
 
@@ -109,8 +110,11 @@ private:
     void saveMetalSchedulePdf();
     MetalSchedule metalSchedule() const;
     MetalScheduleOptions metalScheduleOptions() const; // as the menu's choices are
-    using PagePainter =
-        std::function<void(QPagedPaintDevice& device, const QString& fileName, const QDate& date)>;
+    // Paints the pages; false where the progress stopped it.
+    using PagePainter = std::function<bool(QPagedPaintDevice& device, const QString& fileName,
+                                           const QDate& date, const PrintProgress& progress)>;
+    PagePainter listPages() const;
+    PagePainter metalSchedulePages() const;
     void printPages(const PagePainter& paint);
     void savePdfOf(const QString& title, const PagePainter& paint);
     bool WriteListFile(const QString& path);

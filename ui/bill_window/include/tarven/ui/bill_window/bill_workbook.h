@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace tarven {
@@ -17,13 +18,16 @@ struct WorkbookOptions {
     QDate date;       // in the title rows; none when null
     int vatRate = 0;  // %, the line «в том числе НДС» under «Всего»; none at 0
     MetalScheduleOptions schedule;
+    // Told the steps done of all as the workbook is made; false stops it, and
+    // nothing is written.
+    std::function<bool(std::size_t done, std::size_t all)> progress;
 };
 
 // The rows a sheet of Excel and LibreOffice holds.
 inline constexpr std::size_t SheetRowLimit = 1'048'576;
 
-// Writes the workbook atomically; the reason when that failed, and an older
-// file of that name is untouched.
+// Writes the workbook atomically; the reason when that failed, an empty one
+// where the progress stopped it, and an older file of that name is untouched.
 //
 // Every sheet has a title row (the document, the file and the date), the
 // header rows on every printed page, A4 landscape one page wide, borders.

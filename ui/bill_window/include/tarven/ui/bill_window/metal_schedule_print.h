@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tarven/bill/metal_schedule.h"
+#include "tarven/ui/bill_window/table_print.h"
 
 #include <QDate>
 #include <QString>
@@ -16,8 +17,9 @@ namespace tarven {
 // column of numbers is as wide as its widest text at the print font, so no
 // number ever wraps; the profile and grade columns wrap their words in what
 // is left. A profile or grade cell spans its rows, and is written again at
-// the top of a page it continues on.
-void PaintMetalSchedule(QPagedPaintDevice& device, const MetalSchedule& schedule,
-                        const QString& fileName, const QDate& date);
+// the top of a page it continues on. False where the progress stopped it.
+bool PaintMetalSchedule(QPagedPaintDevice& device, const MetalSchedule& schedule,
+                        const QString& fileName, const QDate& date,
+                        const PrintProgress& progress = {});
 
 } // namespace tarven

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <Qt>
+#include <cstddef>
 #include <functional>
 
 class QAbstractItemModel;
@@ -29,8 +30,9 @@ struct PrintedTable {
     QString heading; // the line under the title
 };
 
-// Told after each page: the pages done and the pages in all; false stops the print.
-using PrintProgress = std::function<bool(int done, int pages)>;
+// Told the steps done of all as the pages are made, each row measured and
+// then each row drawn a step; false stops them.
+using PrintProgress = std::function<bool(std::size_t done, std::size_t all)>;
 
 // The pages of the table on the device. A number column is as wide as its
 // widest text, so that no number wraps; the text columns share what is left

@@ -40,9 +40,10 @@ public:
                                            const QString& initial) = 0;
 
     // The print dialog with a preview: `render` paints the pages on the
-    // printer the user chose, set up with `layout`, as often as the preview needs.
+    // printer the user chose, set up with `layout`, as often as the preview
+    // needs; false where the user stopped it, and what it painted is dropped.
     virtual void print(const QPageLayout& layout,
-                       const std::function<void(QPagedPaintDevice&)>& render) = 0;
+                       const std::function<bool(QPagedPaintDevice&)>& render) = 0;
 
     virtual void clearClipboard() = 0;
     virtual void putClipboardText(const QString& text) = 0;

@@ -8,9 +8,14 @@
 #include <QProgressDialog>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace tarven {
+
+// Told as work goes on: `done` of `all` steps are done; false once the user
+// has cancelled, and the work then stops, putting back what it has done.
+using WorkProgress = std::function<bool(std::size_t done, std::size_t all)>;
 
 class LongWork {
 public:
@@ -19,11 +24,22 @@ public:
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
 
-    // Shows that `done` of `all` steps are done; false once the user has
-    // cancelled, and the caller then puts back what it has done so far. Cheap
-    // enough for every item: the dialog is looked at only now and then.
+    // Cheap enough for every item: the dialog is looked at only now and then.
     bool step(std::size_t done, std::size_t all);
+    // step, for the work's own functions.
+    WorkProgress progress() {
+        return [this](std::size_t done, std::size_t all) {
+            return step(done, all);
+        };
+    }
     bool cancelled() const { return dialog_ && dialog_->wasCanceled(); }
+
+    // Work that cannot stop between its steps everywhere, such as a library
+    // packing a file, on a thread of its own, told its progress there; this
+    // thread keeps the dialog answering meanwhile. False where it was
+    // cancelled; the work has then ended too. What the work reads must not
+    // change meanwhile: the dialog keeps every window from input.
+    bool runAside(const std::function<void(const WorkProgress& progress)>& work);
 
     // How long work runs before its dialog shows; tests show it at once.
     static void setShowAfter(std::chrono::milliseconds after);

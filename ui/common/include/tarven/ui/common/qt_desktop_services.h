@@ -18,7 +18,7 @@ public:
     std::optional<QString> askText(const QString& title, const QString& label,
                                    const QString& initial) override;
     void print(const QPageLayout& layout,
-               const std::function<void(QPagedPaintDevice&)>& render) override;
+               const std::function<bool(QPagedPaintDevice&)>& render) override;
     void clearClipboard() override;
     void putClipboardText(const QString& text) override;
     void shellOpen(const QUrl& target, std::function<void()> failed) override;
