@@ -490,6 +490,8 @@ TEST_F(BillExport, AListThatDoesNotFitOneSheetIsRefusedBeforeAnythingIsWritten) 
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(WriteBillWorkbook(bill, path, {}, 19).has_value());
     EXPECT_TRUE(QFile::exists(path));
+    // An empty list still makes a whole book, its form without element columns.
+    EXPECT_FALSE(WriteBillWorkbook(Bill{}, path).has_value());
 }
 
 // The example of a steelwork list: each piece with its element.

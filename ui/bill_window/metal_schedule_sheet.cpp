@@ -202,7 +202,7 @@ private:
         if (lastElement > FirstElement)
             worksheet_merge_range(sheet_, GroupCaptionRow, FirstElement, GroupCaptionRow,
                                   lastElement, group.toStdString().c_str(), formats_.caption);
-        else
+        else if (lastElement == FirstElement)
             worksheet_write_string(sheet_, GroupCaptionRow, FirstElement,
                                    group.toStdString().c_str(), formats_.caption);
         const double groupHeight =
