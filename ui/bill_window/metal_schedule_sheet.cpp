@@ -64,7 +64,8 @@ Formats MakeFormats(lxw_workbook* book, int decimals) {
     format_set_rotation(formats.upright, 90);
     formats.number = make(false);
     format_set_align(formats.number, LXW_ALIGN_CENTER);
-    const std::string tonnes = "0." + std::string(static_cast<std::size_t>(decimals), '0');
+    std::string tonnes = "0.";
+    tonnes.append(static_cast<std::size_t>(decimals), '0');
     for (const bool bold : {false, true}) {
         lxw_format* text = make(bold);
         format_set_text_wrap(text);
