@@ -55,7 +55,7 @@ QWidget* MakeLoadPage(QProgressBar*& bar) {
     bar->setObjectName(QStringLiteral("LoadProgress"));
     bar->setRange(0, 1000);
     bar->setTextVisible(false);
-    bar->setMaximumWidth(400);
+    bar->setFixedWidth(bar->fontMetrics().averageCharWidth() * 40);
     column->addStretch();
     column->addWidget(label);
     column->addWidget(bar, 0, Qt::AlignHCenter);
