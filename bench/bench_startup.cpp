@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -56,8 +57,15 @@ long PeakKib() {
     return 0;
 }
 
-// Ends the process once the watched window has painted its first frame, and
-// leaves the peak memory for the parent.
+// Leaves the peak memory for the parent and ends the process at once, so that
+// the time is the start's alone: a list still being read would otherwise be
+// waited for on the way out.
+void ReportAndEnd() {
+    std::ofstream(std::getenv(PeakFileVariable)) << PeakKib();
+    std::_Exit(0);
+}
+
+// Ends the process once the watched window has painted its first frame.
 class FirstFrame : public QObject {
 public:
     explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
@@ -65,12 +73,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            QTimer::singleShot(0, qApp, [] {
-                std::ofstream(std::getenv(PeakFileVariable)) << PeakKib();
-                // Ended here, so that the time is the start's alone: a list
-                // still being read would otherwise be waited for on the way out.
-                std::_Exit(0);
-            });
+            QTimer::singleShot(0, qApp, [] { ReportAndEnd(); });
         }
         return false;
     }
@@ -150,6 +153,20 @@ int RunChild(std::string_view what, int argc, char** argv) {
         tarven::FrmMain window(services);
         window.show();
         FirstFrame frame(&window);
+        return app.exec();
+    }
+    if (what == "loaded") {
+        // The working list read, calculated anew and in its window: the
+        // memory the program holds with the list, beside the bare form's.
+        tarven::QtDesktopServices services;
+        tarven::FrmMain window(services);
+        window.show();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&window] {
+            if (!window.billLoading())
+                ReportAndEnd();
+        });
+        poll.start(1);
         return app.exec();
     }
     const auto form = BareForm();
@@ -239,13 +256,25 @@ void BM_StartProgram(benchmark::State& state) {
 void BM_StartBareForm(benchmark::State& state) {
     StartChild(state, "bare");
 }
+void ShapeOf(benchmark::internal::Benchmark* b, std::initializer_list<std::int64_t> items) {
+    b->ArgName("items");
+    for (const std::int64_t count : items)
+        b->Arg(count);
+    tarven::bench::WithMinMax(b)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
 void Shape(benchmark::internal::Benchmark* b) {
-    tarven::bench::WithMinMax(b->ArgName("items")->Arg(0)->Arg(10'000)->Arg(100'000))
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    ShapeOf(b, {0, 10'000, 100'000});
+}
+void ShapeWithList(benchmark::internal::Benchmark* b) {
+    ShapeOf(b, {10'000, 100'000});
+}
+// To the working list loaded and shown: against the bare form, which shows
+// its list before its first frame.
+void BM_StartProgramToTheListLoaded(benchmark::State& state) {
+    StartChild(state, "loaded");
 }
 BENCHMARK(BM_StartProgram)->Apply(Shape);
+BENCHMARK(BM_StartProgramToTheListLoaded)->Apply(ShapeWithList);
 BENCHMARK(BM_StartBareForm)->Apply(Shape);
 
 } // namespace
