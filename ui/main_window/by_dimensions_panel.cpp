@@ -31,16 +31,11 @@ std::array<QLineEdit*, 3> FrmMain::DimensionEdits() const {
     return {form_.dimension1Edit, form_.dimension2Edit, form_.dimension3Edit};
 }
 
-// Kept in the user's data folder, beside the working list.
-QString FrmMain::SettingsFile() const {
-    return QString::fromStdU16String((services_.userDataDirectory() / "settings.ini").u16string());
-}
-
 void FrmMain::setUpByDimensions() {
     for (const Shape shape : Shapes)
         form_.shapeList->addItem(ToQString(Describe(shape).name));
     form_.materialList->addItem(QString::fromUtf8(OtherDensity));
-    const QSettings settings(SettingsFile(), QSettings::IniFormat);
+    const QSettings settings;
     form_.densityEdit->setText(settings.value(DensityKey).toString());
     const int shape = settings.value(ShapeKey, 0).toInt();
     form_.shapeList->setCurrentRow(shape >= 0 && shape < form_.shapeList->count() ? shape : 0);
@@ -61,7 +56,7 @@ void FrmMain::setUpByDimensions() {
         edit->installEventFilter(this); // Enter
     }
     connect(form_.densityEdit, &QLineEdit::textChanged, this, [this](const QString& density) {
-        QSettings(SettingsFile(), QSettings::IniFormat).setValue(DensityKey, density);
+        QSettings().setValue(DensityKey, density);
         inputChanged();
         reportSizePick();
     });
@@ -118,7 +113,7 @@ void FrmMain::ShowShapeFields() {
 // Read afresh each time the family is shown, as the head lists are; the
 // material chosen last, in this run or an earlier one, stays chosen.
 void FrmMain::LoadMaterials() {
-    const QSettings settings(SettingsFile(), QSettings::IniFormat);
+    const QSettings settings;
     const QString chosen = settings.value(MaterialKey).toString();
     {
         const QSignalBlocker noPick(form_.materialList);
@@ -147,8 +142,7 @@ void FrmMain::LoadMaterials() {
 void FrmMain::pickShape() {
     leaveCheck_.hold([this] { ShowShapeFields(); });
     if (const std::optional<Shape> shape = PickedShape())
-        QSettings(SettingsFile(), QSettings::IniFormat)
-            .setValue(ShapeKey, static_cast<int>(ShapeIndex(*shape)));
+        QSettings().setValue(ShapeKey, static_cast<int>(ShapeIndex(*shape)));
 }
 
 bool FrmMain::OtherDensityPicked() const {
@@ -169,8 +163,7 @@ void FrmMain::pickMaterial() {
     ShowDensityField();
     inputChanged();
     reportSizePick();
-    QSettings(SettingsFile(), QSettings::IniFormat)
-        .setValue(MaterialKey, form_.materialList->currentText());
+    QSettings().setValue(MaterialKey, form_.materialList->currentText());
     if (OtherDensityPicked() && form_.materialList->isVisibleTo(this))
         form_.densityEdit->setFocus(Qt::OtherFocusReason);
 }

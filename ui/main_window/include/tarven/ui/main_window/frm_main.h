@@ -161,7 +161,6 @@ private:
     void pickShape();
     void pickMaterial();
     std::array<QLineEdit*, 3> DimensionEdits() const;
-    QString SettingsFile() const;
     std::optional<Shape> PickedShape() const;
     // Whether the calculation reads the length: not for a sheet by its dimensions.
     bool ReadsLength() const;
