@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QCompleter>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -53,8 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Length", 0, BillColumn::Length, "7,5", "7,5", "92,25", "184,5", ""},
         EditCase{"LengthWithAPoint", 0, BillColumn::Length, "7.5", "7,5", "92,25", "184,5", ""},
         EditCase{"Count", 2, BillColumn::Count, "10", "10", "37,7", "377", ""},
-        EditCase{"SheetWidth", 1, BillColumn::SheetWidth, "1250", "1250", "588,75", "588,75", ""},
-        EditCase{"SheetLength", 1, BillColumn::SheetLength, "3000", "3000", "353,25", "353,25", ""},
+        EditCase{"SheetWidth", 1, BillColumn::SheetWidth, "1250 × 6000", "1250", "588,75", "588,75",
+                 ""},
+        EditCase{"SheetLength", 1, BillColumn::SheetLength, "1500x3000", "3000", "353,25", "353,25",
+                 ""},
         // 0,1476 t at 85 000 roubles a tonne.
         EditCase{"Price", 0, BillColumn::Price, "85 000", "85\u00A0000,00", "73,8", "147,6",
                  "12\u00A0546,00"},
@@ -97,17 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
 class BillEdit : public BillWindowTest {};
 
 // The columns the calculation does not take from the user, and the inputs
-// the family does not read, open no editor.
+// the family does not read, open no editor; the columns in view, in their order.
 TEST_F(BillEdit, OnlyTheUsersInputsAreEditable) {
     openWith(ThreeItems());
     const QAbstractItemModel& model = *table()->model();
+    const QHeaderView& header = *table()->horizontalHeader();
     QStringList editable;
-    for (int column = 0; column < model.columnCount(); ++column) {
-        if (model.flags(model.index(1, column)) & Qt::ItemIsEditable)
+    for (int place = 0; place < header.count(); ++place) {
+        const int column = header.logicalIndex(place);
+        if (!header.isSectionHidden(column) &&
+            (model.flags(model.index(1, column)) & Qt::ItemIsEditable))
             editable.append(model.headerData(column, Qt::Horizontal).toString().replace('\n', ' '));
     }
-    EXPECT_EQ(editable, QStringList({"Элемент", "Марка стали", "Ширина, мм", "Длина листа, мм",
-                                     "Количество, шт", "Цена, руб.", "Цена за"}));
+    EXPECT_EQ(editable, QStringList({"Элемент", "Марка стали", "Размеры", "Количество, шт",
+                                     "Цена, руб.", "Цена за"}));
 }
 
 TEST_F(BillEdit, TheGradeEditorOffersTheShippedGrades) {

@@ -108,14 +108,21 @@ void BillWindowTest::selectRows(std::initializer_list<int> rows) {
 }
 
 void BillWindowTest::editCell(int row, BillColumn column, const QString& text) {
-    const QModelIndex index = table()->model()->index(row, static_cast<int>(ColumnIndex(column)));
+    // The window edits the dimensions in one column, as it shows them.
+    const bool dimension = column == BillColumn::Length || column == BillColumn::SheetWidth ||
+                           column == BillColumn::SheetLength || column == BillColumn::Area;
+    editCell(row, dimension ? BillModel::DimensionsColumn : static_cast<int>(ColumnIndex(column)),
+             text);
+}
+
+void BillWindowTest::editCell(int row, int column, const QString& text) {
+    const QModelIndex index = table()->model()->index(row, column);
     table()->scrollTo(index);
     const QPoint centre = table()->visualRect(index).center();
     QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(table()->viewport(), Qt::LeftButton, {}, centre);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr) << "no editor opened in row " << row << ", column "
-                               << ColumnIndex(column);
+    ASSERT_NE(editor, nullptr) << "no editor opened in row " << row << ", column " << column;
     editor->selectAll();
     TypeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);

@@ -41,7 +41,9 @@ public:
     void triggerInList(std::string_view action);
     void selectRows(std::initializer_list<int> rows);
     // Types into a cell through its editor, then Enter; the refusals' messages are let through.
+    // The length, sheet dimensions and area through «Размеры»: the text as it edits them.
     void editCell(int row, BillColumn column, const QString& text);
+    void editCell(int row, int column, const QString& text);
 
     // The working list in the user's data folder, as bytes.
     std::string workingFile(); // once the saves in flight are on disk

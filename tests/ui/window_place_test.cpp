@@ -23,8 +23,8 @@ class PlaceBesideCases : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlaceBesideCases, TheSecondWindowLeavesTheFirstInView) {
     const PlaceCase& c = GetParam();
-    constexpr int LeastHeight = 360;
-    const std::optional<WindowsPlace> place = PlaceBeside(c.first, c.wanted, LeastHeight, c.screen);
+    const QSize least(1150, 360);
+    const std::optional<WindowsPlace> place = PlaceBeside(c.first, c.wanted, least, c.screen);
     ASSERT_EQ(place.has_value(), c.second.has_value());
     if (!place)
         return;
@@ -36,7 +36,8 @@ TEST_P(PlaceBesideCases, TheSecondWindowLeavesTheFirstInView) {
     EXPECT_TRUE(c.screen.contains(first));
 }
 
-// A main window of 491 × 360 with its frame, a list of 1320 × 720.
+// A main window of 491 × 360 with its frame, a list of 1320 × 720 of use
+// from 1150 × 360.
 INSTANTIATE_TEST_SUITE_P(
     , PlaceBesideCases,
     ::testing::Values(
@@ -48,13 +49,17 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"FullHdMovesTheMainWindowLeft", QRect(0, 0, 1920, 1080),
                   QRect(714, 360, 491, 360), QSize(1320, 720), QRect(491, 360, 1320, 720),
                   QPoint(0, 360)},
+        // Narrower than it wants, as wide as the room beside.
+        PlaceCase{"FullHdBesideALargerMainWindow", QRect(0, 0, 1920, 1080),
+                  QRect(645, 327, 629, 425), QSize(1320, 720), QRect(629, 327, 1291, 720),
+                  QPoint(0, 327)},
         // Kept whole on the screen: as high as the bottom allows.
         PlaceCase{"LowWindowKeepsTheListOnTheScreen", QRect(0, 0, 1920, 1080),
                   QRect(714, 600, 491, 360), QSize(1320, 720), QRect(491, 360, 1320, 720),
                   QPoint(0, 600)},
         // A laptop: under the main window, moved to the top, the width of the screen.
         PlaceCase{"LaptopUnderTheMainWindow", QRect(0, 0, 1366, 768), QRect(437, 204, 491, 360),
-                  QSize(1320, 720), QRect(0, 360, 1320, 408), QPoint(437, 0)},
+                  QSize(1320, 720), QRect(0, 360, 1366, 408), QPoint(437, 0)},
         PlaceCase{"LaptopWithAPanel", QRect(0, 28, 1366, 740), QRect(437, 218, 491, 360),
                   QSize(1366, 740), QRect(0, 388, 1366, 380), QPoint(437, 28)},
         PlaceCase{"NoRoom", QRect(0, 0, 911, 512), QRect(210, 76, 491, 360), QSize(1320, 720),
@@ -74,10 +79,9 @@ TEST_F(BillWindowPlace, TheListOpensWhereTheMainWindowLeavesItInView) {
                          mainBefore.top() - window().geometry().top(),
                          mainBefore.right() - window().geometry().right(),
                          mainBefore.bottom() - window().geometry().bottom());
-    const bool room =
-        PlaceBeside(mainBefore, list().size().grownBy(frame),
-                    list().leastUsefulHeight() + frame.top() + frame.bottom(), available)
-            .has_value();
+    const bool room = PlaceBeside(mainBefore, list().size().grownBy(frame),
+                                  list().leastUsefulSize().grownBy(frame), available)
+                          .has_value();
     for (int i = 0; i < 30; ++i)
         list().addItem(ThreeItems()[static_cast<std::size_t>(i % 3)]);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list()));

@@ -1,6 +1,7 @@
 // BillModel: the bill's cells for the view, and its changes as steps of its history.
 #include "tarven/ui/bill_window/bill_model.h"
 
+#include "tarven/bill/item_dimensions.h"
 #include "tarven/bill/price.h"
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
@@ -148,14 +149,26 @@ int BillModel::rowCount(const QModelIndex& parent) const {
 }
 
 int BillModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(BillColumnCount);
+    return parent.isValid() ? 0 : DimensionsColumn + 1;
 }
 
 QVariant BillModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
-    const auto column = static_cast<BillColumn>(index.column());
     const auto row = static_cast<std::size_t>(index.row());
+    if (index.column() == DimensionsColumn) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return ToQString(DimensionsText(bill_[row]));
+        case Qt::EditRole:
+            return ToQString(DimensionsEditText(bill_[row]));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+        default:
+            return {};
+        }
+    }
+    const auto column = static_cast<BillColumn>(index.column());
     switch (role) {
     case Qt::DisplayRole:
         if (column == BillColumn::Price && bill_[row].hasPrice())
@@ -178,6 +191,11 @@ QVariant BillModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter |
                                    (HoldsNumber(column) ? Qt::AlignRight : Qt::AlignLeft));
+    case Qt::ToolTipRole:
+        // The whole text where a narrow window cuts it short.
+        if (!HoldsNumber(column))
+            return ToQString(CellText(bill_, row, column));
+        return {};
     default:
         return {};
     }
@@ -188,8 +206,10 @@ QVariant BillModel::data(const QModelIndex& index, int role) const {
 // into view.
 QVariant BillModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= static_cast<int>(BillColumnCount))
+        section > DimensionsColumn)
         return QAbstractTableModel::headerData(section, orientation, role);
+    if (section == DimensionsColumn)
+        return QStringLiteral("Размеры");
     QString title = ToQString(BillColumnTitles[static_cast<std::size_t>(section)]);
     constexpr qsizetype OneLine = 8;
     if (title.size() <= OneLine)
@@ -209,8 +229,10 @@ Qt::ItemFlags BillModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (bill_[static_cast<std::size_t>(index.row())].IsEditable(
-            static_cast<BillColumn>(index.column())))
+    const BillItem& item = bill_[static_cast<std::size_t>(index.row())];
+    if (index.column() == DimensionsColumn
+            ? HasDimensions(item)
+            : item.IsEditable(static_cast<BillColumn>(index.column())))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
@@ -219,11 +241,12 @@ bool BillModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
     const auto row = static_cast<std::size_t>(index.row());
-    const auto column = static_cast<BillColumn>(index.column());
     const std::u16string text = ToText(value.toString());
-    if (text == bill_[row].Text(column))
+    const bool dimensions = index.column() == DimensionsColumn;
+    const auto column = dimensions ? BillColumn::Length : static_cast<BillColumn>(index.column());
+    if (text == (dimensions ? DimensionsEditText(bill_[row]) : bill_[row].Text(column)))
         return true;
-    auto edited = bill_[row].Edited(column, text);
+    auto edited = dimensions ? EditedDimensions(bill_[row], text) : bill_[row].Edited(column, text);
     if (const auto* error = std::get_if<ItemError>(&edited)) {
         // The editor commits as it closes; a message box shown before then
         // would take its focus and have it commit again.
@@ -233,7 +256,7 @@ bool BillModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
     std::vector<BillItem> items;
     items.push_back(std::get<BillItem>(std::move(edited)));
-    if (column == BillColumn::Element)
+    if (!dimensions && column == BillColumn::Element)
         lastElement_ = items.back().element();
     history_.push(new ReplaceStep(*this, {row}, std::move(items), QStringLiteral("Правка")));
     return true;
@@ -400,7 +423,7 @@ bool BillModel::putRows(const std::vector<std::size_t>& rows, std::vector<BillIt
 BillItem BillModel::replaceAt(std::size_t row, BillItem item) {
     BillItem old = bill_.Replace(row, std::move(item));
     emit dataChanged(index(static_cast<int>(row), 0),
-                     index(static_cast<int>(row), static_cast<int>(BillColumnCount) - 1));
+                     index(static_cast<int>(row), DimensionsColumn));
     return old;
 }
 

@@ -5,6 +5,7 @@
 #include "tarven/ui/common/control_text.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 namespace tarven {
@@ -43,6 +44,12 @@ QTreeWidget* MakeTotalsView(QWidget* parent) {
     view->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
     for (const int column : {Kilograms, Tonnes, Cost})
         view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // The sum of all, the last line, is what is looked for first: in view
+    // however many groups there are above it and however low the pane, after
+    // every change of either.
+    QScrollBar* scroll = view->verticalScrollBar();
+    QObject::connect(scroll, &QScrollBar::rangeChanged, view,
+                     [scroll](int, int bottom) { scroll->setValue(bottom); });
     return view;
 }
 

@@ -2,6 +2,7 @@
 #include "tarven/ui/bill_window/bill_window.h"
 
 #include "tarven/bill/price.h"
+#include "tarven/ui/bill_window/bill_columns.h"
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/bill_window/bill_totals_view.h"
 #include "tarven/ui/common/pictures.h"
@@ -37,10 +38,6 @@ const QString WindowTitle = QStringLiteral("Ведомость металлоп�
 
 // A command's keys: the desktop's for a standard command, or keys of its own.
 using Keys = std::variant<QKeySequence, QKeySequence::StandardKey>;
-
-// The rows that column widths are measured over: enough to fit what is in
-// view, few enough that a list of many thousands opens at once.
-constexpr int FittedRows = 200;
 
 // How often the progress of a long list's load is shown.
 constexpr std::chrono::milliseconds LoadProgressPeriod{100};
@@ -112,11 +109,13 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
     // Rows of one height: scrolling through thousands measures nothing.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    table_->horizontalHeader()->setResizeContentsPrecision(FittedRows);
     table_->setWordWrap(false);
     // Tab leaves the table for the totals, as between any two controls;
     // the arrow keys move from cell to cell.
     table_->setTabKeyNavigation(false);
+    // Widths follow every change of the list, whatever made it.
+    auto* columns = new BillColumns(*table_);
+    connect(&model_, &BillModel::changed, columns, &BillColumns::fit);
 
     totals_ = MakeTotalsView(nullptr);
     vatRate_ = QSettings().value(VatRateKey, DefaultVatRate).toInt();
@@ -167,9 +166,12 @@ void BillWindow::hideEvent(QHideEvent* event) {
     KeepWindowPlace(*this, QLatin1StringView(PlaceKey));
 }
 
-int BillWindow::leastUsefulHeight() const {
-    constexpr int Rows = 16;
-    return Rows * table_->verticalHeader()->defaultSectionSize();
+QSize BillWindow::leastUsefulSize() const {
+    constexpr int Characters = 165;
+    // The bars and the header, four rows, and the totals' header and «Всего».
+    constexpr int Rows = 11;
+    return {Characters * fontMetrics().averageCharWidth(),
+            Rows * table_->verticalHeader()->defaultSectionSize()};
 }
 
 void BillWindow::buildActions() {
@@ -334,13 +336,10 @@ void BillWindow::addItem(BillItem item) {
         showList(false);
         return;
     }
-    const bool first = model_.bill().empty();
     // Pieces of one element come one after another: each takes the last one's.
     if (item.element().empty() && !model_.lastElement().empty())
         item = std::get<BillItem>(item.Edited(BillColumn::Element, model_.lastElement()));
     model_.append(std::move(item));
-    if (first)
-        table_->resizeColumnsToContents();
     SelectRows({model_.bill().size() - 1});
     showList(false);
 }
@@ -348,6 +347,9 @@ void BillWindow::addItem(BillItem item) {
 void BillWindow::showList(bool activate) {
     if (isMinimized())
         showNormal();
+    // Coming into view, it shows the newest rows, once its size is settled.
+    if (!isVisible())
+        QTimer::singleShot(0, table_, &QTableView::scrollToBottom);
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -75,8 +75,7 @@ void BillWindow::SelectRows(const std::vector<std::size_t>& rows) {
     QItemSelection selection;
     for (const std::size_t row : rows) {
         const int at = static_cast<int>(row);
-        selection.select(model_.index(at, 0),
-                         model_.index(at, static_cast<int>(BillColumnCount) - 1));
+        selection.select(model_.index(at, 0), model_.index(at, BillModel::DimensionsColumn));
     }
     QItemSelectionModel* selected = table_->selectionModel();
     selected->select(selection, QItemSelectionModel::ClearAndSelect);

@@ -110,7 +110,6 @@ void BillWindow::restoreWorkingList(std::variant<RestoredList, SetAsideList> res
     model_.replaceBill(std::move(list.bill));
     if (unsaved)
         model_.history().resetClean();
-    table_->resizeColumnsToContents();
     if (!list.summary.isEmpty()) {
         QString told = list.summary;
         if (!list.keptAs.isEmpty())
@@ -136,7 +135,6 @@ void BillWindow::restoreNewerCopy(std::optional<NewerCopy> newer) {
         return;
     model_.replaceBill(std::move(newer->bill));
     model_.history().resetClean();
-    table_->resizeColumnsToContents();
 }
 
 void BillWindow::writeWorkingList() {
@@ -241,7 +239,6 @@ void BillWindow::openList() {
     const QString summary = ToQString(LoadSummaryText(*loaded));
     model_.replaceBill(std::move(loaded->bill));
     SetFileName(path);
-    table_->resizeColumnsToContents();
     if (!summary.isEmpty()) {
         // The file holds other masses or fields than the list now shows.
         model_.history().resetClean();

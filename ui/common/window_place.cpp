@@ -11,33 +11,41 @@ namespace {
 
 // At the height wanted where the screen has it, the top as near to `top` as
 // keeps the whole window on the screen.
-QRect AtHeight(int left, int top, QSize wanted, const QRect& available) {
-    const int height = std::min(wanted.height(), available.height());
+QRect AtHeight(int left, int top, int width, int height, const QRect& available) {
     const int at = std::clamp(top, available.top(), available.bottom() + 1 - height);
-    return {left, at, wanted.width(), height};
+    return {left, at, width, height};
 }
 
 } // namespace
 
-std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, int leastHeight,
+std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, QSize least,
                                         const QRect& available) {
     wanted = wanted.boundedTo(available.size());
-    if (available.right() - first.right() >= wanted.width())
-        return WindowsPlace{AtHeight(first.right() + 1, first.top(), wanted, available), {}};
-    if (first.left() - available.left() >= wanted.width())
-        return WindowsPlace{AtHeight(first.left() - wanted.width(), first.top(), wanted, available),
+    const int height = wanted.height();
+    const int right = available.right() - first.right();
+    if (right >= least.width()) {
+        const int width = std::min(wanted.width(), right);
+        return WindowsPlace{AtHeight(first.right() + 1, first.top(), width, height, available), {}};
+    }
+    const int left = first.left() - available.left();
+    if (left >= least.width()) {
+        const int width = std::min(wanted.width(), left);
+        return WindowsPlace{AtHeight(first.left() - width, first.top(), width, height, available),
                             {}};
-    if (first.width() + wanted.width() <= available.width()) {
-        const QPoint moved(available.left(), first.top());
+    }
+    const int beside = available.width() - first.width();
+    if (beside >= least.width()) {
+        const int width = std::min(wanted.width(), beside);
         return WindowsPlace{
-            AtHeight(available.left() + first.width(), first.top(), wanted, available), moved};
+            AtHeight(available.left() + first.width(), first.top(), width, height, available),
+            QPoint(available.left(), first.top())};
     }
     const int below = available.height() - first.height();
-    if (below >= leastHeight) {
-        const QPoint moved(first.left(), available.top());
+    if (below >= least.height()) {
+        // The screen's whole width: a list's columns want it.
         return WindowsPlace{QRect(available.left(), available.top() + first.height(),
-                                  wanted.width(), std::min(wanted.height(), below)),
-                            moved};
+                                  available.width(), std::min(height, below)),
+                            QPoint(first.left(), available.top())};
     }
     return std::nullopt;
 }

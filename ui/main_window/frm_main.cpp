@@ -63,9 +63,10 @@ void FrmMain::hideEvent(QHideEvent* event) {
     keepPlace();
 }
 
+// Asked of the window system now: it may have told the frame without a move.
 void FrmMain::keepPlace() {
-    if (place_)
-        QSettings().setValue(MainPlaceKey, *place_);
+    if (isVisible() || place_)
+        QSettings().setValue(MainPlaceKey, frameGeometry().topLeft());
 }
 
 void FrmMain::buildWindow() {
@@ -309,14 +310,31 @@ void FrmMain::applyWindowSize() {
     const QPoint topLeft(
         std::max(available.left(), std::min(wanted.x(), available.right() + 1 - outer.width())),
         std::max(available.top(), std::min(wanted.y(), available.bottom() + 1 - outer.height())));
-    move(topLeft);
+    if (isVisible() && frameMargins_.isNull()) {
+        // Shown, but not yet told its frame: a move would place the inner
+        // area there and leave the title bar above the screen.
+        const QMargins frame = FrameOrItsLikelySize();
+        windowHandle()->setPosition(topLeft + QPoint(frame.left(), frame.top()));
+    } else {
+        move(topLeft);
+    }
+}
+
+// The desktop's frame once it has told it; until then the style's title bar
+// and borders of a few pixels.
+QMargins FrmMain::FrameOrItsLikelySize() const {
+    if (windowHandle() && !windowHandle()->frameMargins().isNull())
+        return windowHandle()->frameMargins();
+    constexpr int Border = 4;
+    return {Border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + Border, Border,
+            Border};
 }
 
 void FrmMain::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (windowHandle() && windowHandle()->frameMargins() != frameMargins_)
         applyWindowSize();
-    else if (isVisible())
+    else if (isVisible() && !frameMargins_.isNull())
         place_ = pos(); // the frame's top left, wherever the user takes it
 }
 

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScreen>
-#include <QStyle>
 
 namespace tarven {
 
@@ -29,22 +28,23 @@ BillWindow& FrmMain::billWindow() {
 
 // The first time, beside this window, so that neither hides the other: the
 // row just added stays in view while the next piece is typed here. The list
-// is drawn with the same frame as this window; before this window is shown,
-// its frame is the style's title bar and borders of a few pixels.
+// is drawn with the same frame as this window.
 void FrmMain::placeBillWindow() {
-    constexpr int Border = 4;
-    const QMargins frame =
-        !frameMargins_.isNull()
-            ? frameMargins_
-            : QMargins(Border,
-                       style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + Border,
-                       Border, Border);
+    const QMargins frame = FrameOrItsLikelySize();
+    const QRect available = screen()->availableGeometry();
+    const QSize outer = billWindow_->size().grownBy(frame);
     const std::optional<WindowsPlace> place =
-        PlaceBeside(geometry().marginsAdded(frame), billWindow_->size().grownBy(frame),
-                    billWindow_->leastUsefulHeight() + frame.top() + frame.bottom(),
-                    screen()->availableGeometry());
-    if (!place)
+        PlaceBeside(geometry().marginsAdded(frame), outer,
+                    billWindow_->leastUsefulSize().grownBy(frame), available);
+    if (!place) {
+        // A screen too small for both: in its corner away from this window's
+        // top left, where the family and the first inputs are.
+        billWindow_->setGeometry(
+            QRect(available.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1),
+                  outer)
+                .marginsRemoved(frame));
         return;
+    }
     if (place->first) {
         place_ = place->first;
         applyWindowSize();

@@ -14,7 +14,9 @@ namespace tarven {
 
 class LongWork;
 
-// Rows are the bill's rows; columns are BillColumn in order. Money shows with
+// Rows are the bill's rows; columns are BillColumn in order, then «Размеры»,
+// the length, sheet dimensions or area in one text with its unit, which the
+// window shows in place of those four (the file keeps them). Money shows with
 // its thousands apart («85 000,00») and is edited in its plain form. Every change
 // the user makes is one step of history(), so it can be undone and redone;
 // only replaceBill, which opens or starts a list, starts the history anew.
@@ -24,6 +26,9 @@ class BillModel final : public QAbstractTableModel {
 public:
     explicit BillModel(QObject* parent = nullptr);
     ~BillModel() override;
+
+    // «Размеры», after the columns of the file.
+    static constexpr int DimensionsColumn = static_cast<int>(BillColumnCount);
 
     const Bill& bill() const { return bill_; }
     QUndoStack& history() { return history_; }

@@ -64,9 +64,10 @@ public:
 
     // The settings' key of the window's place and size as the user left them.
     static constexpr const char* PlaceKey = "places/list";
-    // The least height at which the window is of use: its bars, a few rows, and
-    // the totals down to «Всего».
-    int leastUsefulHeight() const;
+    // The least size at which the window is of use: every column whole with
+    // the product's name cut short; its bars, a few rows, and the totals down
+    // to «Всего».
+    QSize leastUsefulSize() const;
 
     // Waits for the working list's saves in flight; whether it holds the list.
     bool finishSaving();

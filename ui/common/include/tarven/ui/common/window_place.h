@@ -19,11 +19,12 @@ struct WindowsPlace {
 };
 
 // Beside the first window, right or left, where the screen has room for the
-// second at its wanted width; else after moving the first to the left edge;
-// else under the first, moved to the top, at no less than `leastHeight`.
-// Nothing where the screen has room for none of these. All rectangles are
-// frames, in the screen's coordinates.
-std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, int leastHeight,
+// second at no less than the least width (up to the wanted one); else after
+// moving the first to the left edge; else under the first, moved to the top,
+// as wide as the screen and no less high than the least height. Nothing
+// where the screen has room for none of these. All rectangles are frames, in
+// the screen's coordinates.
+std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, QSize least,
                                         const QRect& available);
 
 // A window's place and size as the user left them, under the settings' key.

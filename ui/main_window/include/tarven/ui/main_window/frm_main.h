@@ -89,6 +89,7 @@ private:
     void fitFontToScreen();
     void applyWindowSize();
     void keepPlace();
+    QMargins FrameOrItsLikelySize() const;
 
     // family_switch.cpp
     void startUp();

@@ -1,0 +1,147 @@
+// The list window shows every number whole, its dimensions in one column, «Всего» in view.
+#include "tarven/ui/bill_window/bill_model.h"
+#include "tests/support/row_name.h"
+#include "tests/ui/bill_window_test.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace tarven::test {
+namespace {
+
+class BillColumnsTest : public BillWindowTest {
+public:
+    QHeaderView& header() { return *table()->horizontalHeader(); }
+    int wanted(int column) {
+        const QAbstractItemView& view = *table();
+        return std::max(view.sizeHintForColumn(column), header().sectionSizeHint(column));
+    }
+    // The columns in view, in their order, by their titles on one line.
+    QStringList titles() {
+        QStringList shown;
+        for (int place = 0; place < header().count(); ++place) {
+            const int column = header().logicalIndex(place);
+            if (!header().isSectionHidden(column))
+                shown.append(table()
+                                 ->model()
+                                 ->headerData(column, Qt::Horizontal)
+                                 .toString()
+                                 .replace('\n', ' '));
+        }
+        return shown;
+    }
+    int shownWidth() {
+        int width = 0;
+        for (int column = 0; column < header().count(); ++column)
+            width += header().isSectionHidden(column) ? 0 : header().sectionSize(column);
+        return width;
+    }
+};
+
+bool IsText(int column) {
+    return column == static_cast<int>(ColumnIndex(BillColumn::Product)) ||
+           column == static_cast<int>(ColumnIndex(BillColumn::Element)) ||
+           column == static_cast<int>(ColumnIndex(BillColumn::Family));
+}
+
+std::vector<BillItem> PricedItems() {
+    std::vector<BillItem> items = ThreeItems();
+    items.push_back(SectionItem(u"Швеллер с параллельными полками ГОСТ 8240-97", u"16П", u"14,2",
+                                u"6", u"4", u"С255", u"85 000"));
+    return items;
+}
+
+TEST_F(BillColumnsTest, OneColumnOfDimensionsStandsForTheFour) {
+    openWith(ThreeItems());
+    EXPECT_EQ(titles(), QStringList({"№", "Элемент", "Вид проката", "Наименование профиля, ГОСТ",
+                                     "Размер", "Марка стали", "Размеры", "Масса 1 м (1 м²), кг",
+                                     "Количество, шт", "Масса элемента, кг", "Общая масса, кг",
+                                     "Цена, руб.", "Цена за", "Стоимость, руб."}));
+    QStringList dimensions;
+    for (int row = 0; row < 3; ++row)
+        dimensions.append(cell(row, static_cast<BillColumn>(BillModel::DimensionsColumn)));
+    EXPECT_EQ(dimensions, QStringList({"6 м", "1500 × 6000 мм", "10 м"}));
+
+    // Edited there: the sheet's two numbers at once, one step of the history.
+    activateList();
+    editCell(1, BillModel::DimensionsColumn, QStringLiteral("1250x3000"));
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+    EXPECT_EQ(cell(1, BillColumn::SheetWidth), "1250");
+    EXPECT_EQ(cell(1, BillColumn::SheetLength), "3000");
+    EXPECT_EQ(cell(1, BillColumn::TotalMass), "294,375");
+    triggerInList("actUndo");
+    EXPECT_EQ(cell(1, static_cast<BillColumn>(BillModel::DimensionsColumn)), "1500 × 6000 мм");
+}
+
+struct WidthCase {
+    const char* name;
+    int width; // of the window
+};
+
+class BillColumnsAtWidth : public BillColumnsTest,
+                           public ::testing::WithParamInterface<WidthCase> {};
+
+// Numbers, sizes and grades whole at any width; the text columns take what
+// is left, so that a wide window has no blank beside its columns and a
+// narrow one keeps the cost in view.
+TEST_P(BillColumnsAtWidth, NoNumberIsCutAndTheColumnsFillTheWidth) {
+    openWith(PricedItems());
+    list().resize(GetParam().width, 600);
+    Settle();
+    int least = 0;
+    for (int column = 0; column < header().count(); ++column) {
+        if (header().isSectionHidden(column))
+            continue;
+        if (IsText(column)) {
+            least += header().sectionSizeHint(column);
+            continue;
+        }
+        least += wanted(column);
+        EXPECT_GE(header().sectionSize(column), wanted(column))
+            << table()->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+    if (least <= table()->viewport()->width()) {
+        EXPECT_EQ(shownWidth(), table()->viewport()->width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, BillColumnsAtWidth,
+                         ::testing::Values(WidthCase{"Narrow", 1000}, WidthCase{"Laptop", 1366},
+                                           WidthCase{"Maximised", 1920}),
+                         RowName{});
+
+TEST_F(BillColumnsTest, AWiderValueWidensItsColumnAtOnce) {
+    openWith(ThreeItems());
+    const int price = static_cast<int>(ColumnIndex(BillColumn::Price));
+    const int cost = static_cast<int>(ColumnIndex(BillColumn::Cost));
+    const int before = header().sectionSize(cost);
+    list().addItem(SectionItem(u"Уголок", u"63x6", u"12,3", u"6", u"2", u"С255", u"99 999 999,99"));
+    Settle();
+    EXPECT_EQ(cell(3, BillColumn::Price), "99\u00A0999\u00A0999,99");
+    EXPECT_GT(header().sectionSize(cost), before);
+    for (const int column : {price, cost})
+        EXPECT_GE(header().sectionSize(column), wanted(column));
+}
+
+// However many groups the totals hold and however low their pane.
+TEST_F(BillColumnsTest, TheSumOfAllIsInViewUnderManyGroups) {
+    std::vector<BillItem> items;
+    for (int i = 0; i < 20; ++i) {
+        std::u16string product = u"Профиль ";
+        product += static_cast<char16_t>(u'А' + i);
+        items.push_back(SectionItem(product, u"63x6", u"12,3", u"6", u"2", u"С255", u"85 000"));
+    }
+    openWith(items);
+    list().resize(1000, 420);
+    Settle();
+    auto* totals = list().findChild<QTreeWidget*>(QStringLiteral("BillTotals"));
+    const QTreeWidgetItem* all = totals->topLevelItem(totals->topLevelItemCount() - 1);
+    ASSERT_EQ(all->text(0), "Всего");
+    EXPECT_TRUE(totals->viewport()->rect().contains(totals->visualItemRect(all)));
+    ASSERT_EQ(all->childCount(), 1);
+    EXPECT_TRUE(totals->viewport()->rect().contains(totals->visualItemRect(all->child(0))))
+        << all->child(0)->text(0).toStdString();
+}
+
+} // namespace
+} // namespace tarven::test
