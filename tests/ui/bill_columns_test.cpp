@@ -53,10 +53,11 @@ std::vector<BillItem> PricedItems() {
 
 TEST_F(BillColumnsTest, OneColumnOfDimensionsStandsForTheFour) {
     openWith(ThreeItems());
-    EXPECT_EQ(titles(), QStringList({"№", "Элемент", "Вид проката", "Наименование профиля, ГОСТ",
-                                     "Размер", "Марка стали", "Размеры", "Масса 1 м (1 м²), кг",
-                                     "Количество, шт", "Масса элемента, кг", "Общая масса, кг",
-                                     "Цена, руб.", "Цена за", "Стоимость, руб."}));
+    EXPECT_EQ(titles(),
+              QStringList({"№", "Элемент", "Вид проката", "Наименование профиля, ГОСТ", "Размер",
+                           "Марка стали", "Размеры", "Масса 1 м (1 м²), кг", "Количество, шт",
+                           "Масса элемента, кг", "Общая масса, кг", "Площадь поверхности, м²",
+                           "Цена, руб.", "Цена за", "Стоимость, руб."}));
     QStringList dimensions;
     for (int row = 0; row < 3; ++row)
         dimensions.append(cell(row, static_cast<BillColumn>(BillModel::DimensionsColumn)));
