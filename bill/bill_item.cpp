@@ -176,8 +176,8 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
     item.SetSurface();
     item.elementMass_ = results.elementText;
     item.totalMass_ = results.totalText;
-    // The total a calculation writes is always a number text of its own.
-    item.totalKilograms_ = *Decimal::FromText(results.totalText, DecimalComma);
+    // Exactly the total's text: the calculation writes it as NumberToText does.
+    item.totalKilograms_ = Decimal::FromNumber(results.total);
     item.price_ = std::move(std::get<std::u16string>(plainPrice));
     if (item.hasPrice()) {
         item.cost_ = (Exact(item.price_) * item.PricedQuantity()).Rounded(KopeckDecimals);

@@ -20,74 +20,79 @@ long long FloorDiv(long long a, long long b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 
-bool IsAsciiDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
-// The calculation reads larger exponents as this one; no text within the
-// range of a double needs more.
-constexpr long long ExponentClamp = 1'000'000'000;
-
 } // namespace
 
 std::optional<Decimal> Decimal::FromText(std::u16string_view text, char16_t decimalSeparator) {
-    const auto value = TextToNumber(text, decimalSeparator);
+    const std::optional<NumberParts> parts = ParseNumberText(text, decimalSeparator);
+    if (!parts) {
+        return std::nullopt;
+    }
+    // The range is the calculation's: beyond a double no number, below its
+    // least subnormal zero.
+    const std::optional<double> value = NumberOfParts(*parts);
     if (!value || *value < 0) {
         return std::nullopt;
     }
-    Decimal result;
     if (*value == 0) {
-        // Zero digits, or a value too small for a double, which the
-        // calculation takes for zero as well.
+        return Decimal{};
+    }
+    return FromDigits(parts->integerDigits, parts->fractionDigits, parts->exponent);
+}
+
+Decimal Decimal::FromNumber(double value) {
+    if (value == 0) {
+        return Decimal{};
+    }
+    const NumberDigits written = WrittenDigits(value);
+    std::array<char16_t, ShortestDigitLimit> digits{};
+    std::copy_n(written.digits.begin(), written.count, digits.begin());
+    return FromDigits(std::u16string_view(digits.data(), static_cast<std::size_t>(written.count)),
+                      {}, written.exponent - (written.count - 1));
+}
+
+Decimal Decimal::FromDigits(std::u16string_view integerDigits, std::u16string_view fractionDigits,
+                            long long exponent) {
+    const std::size_t count = integerDigits.size() + fractionDigits.size();
+    const auto digitAt = [&](std::size_t k) {
+        return k < integerDigits.size() ? integerDigits[k]
+                                        : fractionDigits[k - integerDigits.size()];
+    };
+    std::size_t first = 0;
+    while (first < count && digitAt(first) == u'0') {
+        ++first;
+    }
+    std::size_t last = count;
+    while (last > first && digitAt(last - 1) == u'0') {
+        --last;
+    }
+    Decimal result;
+    if (first == last) {
         return result;
     }
-    // TextToNumber has checked the form: only digits and exponent are read here.
-    std::size_t i = text.find_first_not_of(u' ');
-    if (text[i] == u'+' || text[i] == u'-') {
-        ++i;
-    }
-    std::u16string digits;
-    long long fractionDigits = 0;
-    bool inFraction = false;
-    for (; i < text.size() && (IsAsciiDigit(text[i]) || text[i] == decimalSeparator); ++i) {
-        if (text[i] == decimalSeparator) {
-            inFraction = true;
-        } else {
-            digits.push_back(text[i]);
-            fractionDigits += inFraction ? 1 : 0;
-        }
-    }
-    long long exponent = 0;
-    if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
-        ++i;
-        const bool negative = text[i] == u'-';
-        if (text[i] == u'+' || text[i] == u'-') {
-            ++i;
-        }
-        for (; i < text.size() && IsAsciiDigit(text[i]); ++i) {
-            exponent = std::min(exponent * 10 + (text[i] - u'0'), ExponentClamp);
-        }
-        exponent = negative ? -exponent : exponent;
-    }
-    const auto firstNonZero = digits.find_first_not_of(u'0');
-    const auto lastNonZero = digits.find_last_not_of(u'0');
-    const std::u16string_view significant =
-        std::u16string_view(digits).substr(firstNonZero, lastNonZero - firstNonZero + 1);
     // The power of ten of the last significant digit.
-    const long long power =
-        exponent - fractionDigits + static_cast<long long>(digits.size() - 1 - lastNonZero);
+    const long long power = exponent - static_cast<long long>(fractionDigits.size()) +
+                            static_cast<long long>(count - last);
     result.lowestGroup_ = FloorDiv(power, GroupDigits);
     const long long offset = power - result.lowestGroup_ * GroupDigits;
-    const auto count = static_cast<long long>(significant.size());
-    result.groups_.assign(static_cast<std::size_t>((offset + count - 1) / GroupDigits + 1), 0);
-    for (long long j = 0; j < count; ++j) {
+    const auto significant = static_cast<long long>(last - first);
+    result.groups_.assign(static_cast<std::size_t>((offset + significant - 1) / GroupDigits + 1),
+                          0);
+    for (long long j = 0; j < significant; ++j) {
         const long long position = offset + j;
         const auto digit =
-            static_cast<std::uint32_t>(significant[significant.size() - 1 - j] - u'0');
+            static_cast<std::uint32_t>(digitAt(last - 1 - static_cast<std::size_t>(j)) - u'0');
         result.groups_[static_cast<std::size_t>(position / GroupDigits)] +=
             digit * PowersOfTen[static_cast<std::size_t>(position % GroupDigits)];
     }
     return result;
+}
+
+std::optional<double> Decimal::ToDouble() const {
+    if (IsZero()) {
+        return 0.0;
+    }
+    const std::u16string digits = AllDigits();
+    return NumberOfParts({false, digits, {}, lowestGroup_ * GroupDigits});
 }
 
 Decimal& Decimal::operator+=(const Decimal& other) {
@@ -227,23 +232,7 @@ std::u16string Decimal::Text(char16_t decimalSeparator) const {
     if (IsZero()) {
         return u"0";
     }
-    // All digits from the first significant one, the last at 10^(9 × lowestGroup_).
-    std::u16string digits;
-    digits.reserve(groups_.size() * GroupDigits);
-    for (std::size_t g = groups_.size(); g-- > 0;) {
-        const std::uint32_t group = groups_[g];
-        int width = GroupDigits;
-        if (g + 1 == groups_.size()) {
-            width = 1;
-            while (width < GroupDigits && group >= PowersOfTen[static_cast<std::size_t>(width)]) {
-                ++width;
-            }
-        }
-        for (int d = width; d-- > 0;) {
-            digits.push_back(static_cast<char16_t>(
-                u'0' + group / PowersOfTen[static_cast<std::size_t>(d)] % 10));
-        }
-    }
+    std::u16string digits = AllDigits();
     long long power = lowestGroup_ * GroupDigits;
     const auto last = digits.find_last_not_of(u'0');
     power += static_cast<long long>(digits.size() - 1 - last);
@@ -276,6 +265,26 @@ std::u16string Decimal::FixedText(int decimals, char16_t decimalSeparator) const
     const std::size_t written = text.size() - separator - 1;
     text.append(static_cast<std::size_t>(decimals) - written, u'0');
     return text;
+}
+
+std::u16string Decimal::AllDigits() const {
+    std::u16string digits;
+    digits.reserve(groups_.size() * GroupDigits);
+    for (std::size_t g = groups_.size(); g-- > 0;) {
+        const std::uint32_t group = groups_[g];
+        int width = GroupDigits;
+        if (g + 1 == groups_.size()) {
+            width = 1;
+            while (width < GroupDigits && group >= PowersOfTen[static_cast<std::size_t>(width)]) {
+                ++width;
+            }
+        }
+        for (int d = width; d-- > 0;) {
+            digits.push_back(static_cast<char16_t>(
+                u'0' + group / PowersOfTen[static_cast<std::size_t>(d)] % 10));
+        }
+    }
+    return digits;
 }
 
 int Decimal::Digit(long long power) const {

@@ -30,85 +30,29 @@ std::u16string_view TrimSpaces(std::u16string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// A number text checked against the accepted form and copied to ASCII with a
-// point, the form std::from_chars reads. The decimal order of magnitude of the
-// mantissa's first non-zero digit (plus the exponent) tells an overflow from
-// an underflow when std::from_chars reports the value out of range.
-struct AsciiNumber {
-    std::string text;
-    bool negative = false;
-    long long magnitude = 0; // meaningful only when the mantissa is not zero
-};
+// The decimal order of magnitude of the parts' first non-zero digit, which
+// tells an overflow from an underflow; the mantissa is not zero.
+long long Magnitude(const NumberParts& parts) {
+    const auto integer = parts.integerDigits.find_first_not_of(u'0');
+    if (integer != std::u16string_view::npos) {
+        return static_cast<long long>(parts.integerDigits.size() - integer - 1) + parts.exponent;
+    }
+    const auto fraction = parts.fractionDigits.find_first_not_of(u'0');
+    return -static_cast<long long>(fraction + 1) + parts.exponent;
+}
 
-// Exponents beyond this cannot change the outcome: every non-zero mantissa of
-// a text is then out of range in the same direction.
-constexpr long long ExponentClamp = 1'000'000'000;
+bool IsZeroMantissa(const NumberParts& parts) {
+    return parts.integerDigits.find_first_not_of(u'0') == std::u16string_view::npos &&
+           parts.fractionDigits.find_first_not_of(u'0') == std::u16string_view::npos;
+}
 
-std::optional<AsciiNumber> ToAsciiNumber(std::u16string_view text, char16_t decimalSeparator) {
-    AsciiNumber number;
-    number.text.reserve(text.size());
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        number.negative = text[i] == u'-';
-        if (number.negative) {
-            number.text.push_back('-'); // std::from_chars takes no '+'
-        }
-        ++i;
+// The digits from `at` on; `at` moves past them.
+std::u16string_view DigitsAt(std::u16string_view text, std::size_t& at) {
+    const std::size_t first = at;
+    while (at < text.size() && IsAsciiDigit(text[at])) {
+        ++at;
     }
-    std::size_t digitCount = 0;
-    bool seenNonZero = false;
-    long long integerDigitsAfterFirstNonZero = 0;
-    for (; i < n && IsAsciiDigit(text[i]); ++i, ++digitCount) {
-        if (seenNonZero || text[i] != u'0') {
-            seenNonZero = true;
-            ++integerDigitsAfterFirstNonZero;
-        }
-        number.text.push_back(static_cast<char>(text[i]));
-    }
-    if (seenNonZero) {
-        number.magnitude = integerDigitsAfterFirstNonZero - 1;
-    }
-    if (i < n && text[i] == decimalSeparator) {
-        number.text.push_back('.');
-        ++i;
-        long long position = 0;
-        for (; i < n && IsAsciiDigit(text[i]); ++i, ++digitCount) {
-            ++position;
-            if (!seenNonZero && text[i] != u'0') {
-                seenNonZero = true;
-                number.magnitude = -position;
-            }
-            number.text.push_back(static_cast<char>(text[i]));
-        }
-    }
-    if (digitCount == 0) {
-        return std::nullopt;
-    }
-    if (i < n && (text[i] == u'E' || text[i] == u'e')) {
-        number.text.push_back('e');
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-            negativeExponent = text[i] == u'-';
-            number.text.push_back(static_cast<char>(text[i]));
-            ++i;
-        }
-        long long exponent = 0;
-        std::size_t exponentDigits = 0;
-        for (; i < n && IsAsciiDigit(text[i]); ++i, ++exponentDigits) {
-            exponent = std::min(exponent * 10 + (text[i] - u'0'), ExponentClamp);
-            number.text.push_back(static_cast<char>(text[i]));
-        }
-        if (exponentDigits == 0) {
-            return std::nullopt;
-        }
-        number.magnitude += negativeExponent ? -exponent : exponent;
-    }
-    if (i != n) {
-        return std::nullopt;
-    }
-    return number;
+    return text.substr(first, at - first);
 }
 
 void AppendDigits(std::u16string& out, std::string_view digits) {
@@ -181,22 +125,90 @@ void AppendPlainForm(std::u16string& out, Mantissa m, char16_t separator) {
 
 } // namespace
 
-std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSeparator) {
-    const auto number = ToAsciiNumber(TrimSpaces(text), decimalSeparator);
-    if (!number) {
+std::optional<NumberParts> ParseNumberText(std::u16string_view text, char16_t decimalSeparator) {
+    text = TrimSpaces(text);
+    NumberParts parts;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        parts.negative = text[i] == u'-';
+        ++i;
+    }
+    parts.integerDigits = DigitsAt(text, i);
+    if (i < text.size() && text[i] == decimalSeparator) {
+        ++i;
+        parts.fractionDigits = DigitsAt(text, i);
+    }
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty()) {
         return std::nullopt;
     }
+    if (i < text.size() && (text[i] == u'E' || text[i] == u'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+            negativeExponent = text[i] == u'-';
+            ++i;
+        }
+        const std::u16string_view exponent = DigitsAt(text, i);
+        if (exponent.empty()) {
+            return std::nullopt;
+        }
+        for (const char16_t digit : exponent) {
+            parts.exponent = std::min(parts.exponent * 10 + (digit - u'0'), NumberExponentClamp);
+        }
+        parts.exponent = negativeExponent ? -parts.exponent : parts.exponent;
+    }
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    return parts;
+}
+
+// The parts in ASCII with a point, the form std::from_chars reads (it takes
+// no '+'), at `out`, which has room for AsciiLength of them; returns the end.
+char* PutAscii(char* out, const NumberParts& parts) {
+    if (parts.negative) {
+        *out++ = '-';
+    }
+    for (const char16_t digit : parts.integerDigits) {
+        *out++ = static_cast<char>(digit);
+    }
+    if (!parts.fractionDigits.empty()) {
+        *out++ = '.';
+        for (const char16_t digit : parts.fractionDigits) {
+            *out++ = static_cast<char>(digit);
+        }
+    }
+    if (parts.exponent != 0) {
+        *out++ = 'e';
+        out = std::to_chars(out, out + 20, parts.exponent).ptr;
+    }
+    return out;
+}
+
+// A sign, a point, an 'e' and the 20 characters of any exponent, beside the digits.
+std::size_t AsciiLength(const NumberParts& parts) {
+    return parts.integerDigits.size() + parts.fractionDigits.size() + 23;
+}
+
+std::optional<double> NumberOfParts(const NumberParts& parts) {
+    // The numbers people type and the catalogue holds fit on the stack.
+    std::array<char, 64> small;
+    std::string large;
+    char* first = small.data();
+    if (AsciiLength(parts) > small.size()) {
+        large.resize(AsciiLength(parts));
+        first = large.data();
+    }
+    const char* last = PutAscii(first, parts);
     double value = 0.0;
-    const char* first = number->text.data();
-    const char* last = first + number->text.size();
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
         // libstdc++ reports both directions and leaves the value alone; a
         // value too small for a subnormal has the nearest double zero.
-        if (number->magnitude > 0) {
+        if (!IsZeroMantissa(parts) && Magnitude(parts) > 0) {
             return std::nullopt;
         }
-        return number->negative ? -0.0 : 0.0;
+        return parts.negative ? -0.0 : 0.0;
     }
     if (ec != std::errc{} || ptr != last) {
         return std::nullopt;
@@ -204,6 +216,34 @@ std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSep
     return value;
 }
 
+std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSeparator) {
+    const std::optional<NumberParts> parts = ParseNumberText(text, decimalSeparator);
+    if (!parts) {
+        return std::nullopt;
+    }
+    return NumberOfParts(*parts);
+}
+
+NumberDigits WrittenDigits(double finiteValue) {
+    const SignificantDigits fifteen = ToSignificantDigits(finiteValue);
+    NumberDigits written;
+    written.negative = fifteen.negative;
+    if (RoundsBeyondRange(fifteen)) {
+        const ShortestDigits shortest = ToShortestDigits(finiteValue);
+        std::copy(shortest.digits.begin(), shortest.digits.end(), written.digits.begin());
+        written.count = shortest.count;
+        written.exponent = shortest.exponent;
+    } else {
+        std::copy(fifteen.digits.begin(), fifteen.digits.end(), written.digits.begin());
+        written.count = SignificantDigitCount;
+        written.exponent = fifteen.exponent;
+    }
+    return written;
+}
+
+// The digits of WrittenDigits, the 15 of the common case written from where
+// they are: their fixed length keeps this, the program's most frequent
+// conversion, short.
 std::u16string NumberToText(double value, char16_t decimalSeparator) {
     if (std::isnan(value)) {
         return u"NaN";

@@ -1,10 +1,19 @@
 // Tests of Decimal: reading the calculation's texts, exact sums, products and rounding.
 #include "tarven/bill/decimal.h"
+#include "tarven/calc/mass.h"
 #include "tarven/calc/number_text.h"
 #include "tests/support/row_name.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace tarven {
 namespace {
@@ -58,6 +67,57 @@ TEST(DecimalFromText, RefusesWhatTheCalculationRefusesAndNegatives) {
     for (const std::u16string_view text : {u"", u"abc", u"1.5", u"1,2,3", u"1E+400", u"-0,001"}) {
         EXPECT_FALSE(Decimal::FromText(text, DecimalComma).has_value())
             << std::string(text.begin(), text.end());
+    }
+}
+
+// Bit equality: tells -0 from 0 and needs no tolerance.
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// A decimal goes to the double the calculation reads from its text, ties to
+// even included; a sum beyond the range has none.
+TEST(DecimalToDouble, IsTheDoubleOfItsText) {
+    for (const std::u16string_view text :
+         {u"0", u"0,1", u"12,345", u"45,24", u"123456789,012345678901234567", u"9007199254740993",
+          u"9007199254740995", u"1,7976931348623157E+308", u"4,9E-324", u"2,4703282292062328E-324",
+          u"1,5E+16", u"0,00001"}) {
+        const std::optional<double> value = D(text).ToDouble();
+        ASSERT_TRUE(value.has_value()) << std::string(text.begin(), text.end());
+        EXPECT_EQ(Bits(*value), Bits(*TextToNumber(text, DecimalComma)))
+            << std::string(text.begin(), text.end());
+    }
+    EXPECT_EQ(Bits(*(D(u"0,1") + D(u"0,2")).ToDouble()), Bits(0.3));
+    const Decimal largest = D(u"1,7976931348623157E+308");
+    EXPECT_EQ((largest + largest).ToDouble(), std::nullopt);
+}
+
+// The decimal of a double is the value of the text it is written with.
+TEST(DecimalFromNumber, IsTheValueOfItsText) {
+    std::vector<double> values{0.0,          45.24,          0.1 + 0.2,
+                               1e11 * 1.234, 123456789.0125, 1.5e16,
+                               1e-5,         5e-324,         1.234567890123456789e300};
+    for (double value = std::numeric_limits<double>::max(); values.size() < 20;
+         value = std::nextafter(value, 0.0))
+        values.push_back(value);
+    for (const double value : values)
+        EXPECT_EQ(Decimal::FromNumber(value), D(NumberToText(value, DecimalComma))) << value;
+    // Every total a calculation writes: from its thousandths, from its 15 digits, in exponent form.
+    for (const auto& [unitMass, length, count] :
+         {std::array<std::u16string_view, 3>{u"3,77", u"6", u"2"},
+          {u"0,1", u"3", u"1"},
+          {u"12,3", u"11,7", u"999999"},
+          {u"3,77", u"1000", u"1E+9"},
+          {u"3,77", u"6", u"1E+300"}}) {
+        InputTexts inputs;
+        inputs[Input::SizePicked] = u"50x5";
+        inputs[Input::UnitMass] = unitMass;
+        inputs[Input::Length] = length;
+        inputs[Input::Count] = count;
+        const Calculation calculation = CalculateMass(Family::Section, inputs, DecimalComma);
+        const auto& results = std::get<MassResults>(calculation.outcome);
+        EXPECT_EQ(Decimal::FromNumber(results.total), D(results.totalText))
+            << std::string(results.totalText.begin(), results.totalText.end());
     }
 }
 

@@ -63,6 +63,43 @@ INSTANTIATE_TEST_SUITE_P(
         AcceptRow{"ZeroWithHugeExponent", u"0E+99999999999999999999", u',', 0.0}),
     RowName{});
 
+struct PartsRow {
+    const char* name;
+    std::u16string_view text;
+    bool negative;
+    std::u16string_view integerDigits;
+    std::u16string_view fractionDigits;
+    long long exponent;
+};
+
+class ParseNumberTextParts : public testing::TestWithParam<PartsRow> {};
+
+// The digits as written, zeros kept, so that an exact reading holds every one.
+TEST_P(ParseNumberTextParts, KeepsTheDigitsAndTheExponent) {
+    const PartsRow& row = GetParam();
+    const auto parts = ParseNumberText(row.text, u',');
+    ASSERT_TRUE(parts.has_value());
+    EXPECT_EQ(parts->negative, row.negative);
+    EXPECT_EQ(parts->integerDigits, row.integerDigits);
+    EXPECT_EQ(parts->fractionDigits, row.fractionDigits);
+    EXPECT_EQ(parts->exponent, row.exponent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseNumberTextParts,
+    testing::Values(PartsRow{"Integer", u"7", false, u"7", u"", 0},
+                    PartsRow{"ZerosKept", u"007,250", false, u"007", u"250", 0},
+                    PartsRow{"SpacesSignAndExponent", u"  -12,50E+3 ", true, u"12", u"50", 3},
+                    PartsRow{"PlusSign", u"+3", false, u"3", u"", 0},
+                    PartsRow{"NoIntegerDigits", u",5", false, u"", u"5", 0},
+                    PartsRow{"NoFractionDigits", u"5,", false, u"5", u"", 0},
+                    PartsRow{"NegativeExponent", u"1e-05", false, u"1", u"", -5},
+                    PartsRow{"ExponentClamped", u"1E+99999999999999999999", false, u"1", u"",
+                             NumberExponentClamp},
+                    PartsRow{"NegativeExponentClamped", u"1E-99999999999999999999", false, u"1",
+                             u"", -NumberExponentClamp}),
+    RowName{});
+
 struct RejectRow {
     const char* name;
     std::u16string_view text;

@@ -175,20 +175,19 @@ void WriteSumRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row,
                            formats.bold);
     widths.fit(SheetColumn(BillColumn::Product), Characters(label));
     const std::u16string kilogramText = sum.kilograms.Text(DecimalComma);
-    WriteNumber(sheet, row, SheetColumn(BillColumn::TotalMass), kilogramText, formats.boldMass,
+    WriteNumber(sheet, row, SheetColumn(BillColumn::TotalMass), sum.kilograms, formats.boldMass,
                 formulas.kilograms);
     std::string tonnes = "=ROUND(";
     tonnes += Cell(row, BillColumn::TotalMass);
     tonnes += "/1000,3)";
-    WriteNumber(sheet, row, TonnesColumn, sum.Tonnes().Text(DecimalComma), formats.boldMass,
-                tonnes);
+    WriteNumber(sheet, row, TonnesColumn, sum.Tonnes(), formats.boldMass, tonnes);
     widths.fit(SheetColumn(BillColumn::TotalMass), Characters(kilogramText));
     if (sum.surfacedCount > 0)
-        WriteNumber(sheet, row, SheetColumn(BillColumn::Surface), sum.surface.Text(DecimalComma),
-                    formats.boldSurface, formulas.surface);
+        WriteNumber(sheet, row, SheetColumn(BillColumn::Surface), sum.surface, formats.boldSurface,
+                    formulas.surface);
     if (sum.pricedCount > 0) {
         const std::u16string costText = sum.cost.Text(DecimalComma);
-        WriteNumber(sheet, row, SheetColumn(BillColumn::Cost), costText, formats.boldMoney,
+        WriteNumber(sheet, row, SheetColumn(BillColumn::Cost), sum.cost, formats.boldMoney,
                     formulas.cost);
         widths.fit(SheetColumn(BillColumn::Cost), MoneyCharacters(costText));
     }
@@ -309,7 +308,7 @@ void WriteVatRow(lxw_worksheet* sheet, const Formats& formats, lxw_row_t row, lx
     words += " %";
     FillRow(sheet, row, std::max(label, money), formats.text);
     worksheet_write_string(sheet, row, label, words.c_str(), formats.right);
-    WriteNumber(sheet, row, money, VatIncluded(total, rate).Text(DecimalComma), formats.money,
+    WriteNumber(sheet, row, money, VatIncluded(total, rate), formats.money,
                 VatFormula(totalCell, rate));
 }
 
@@ -338,8 +337,7 @@ void WriteItem(lxw_worksheet* sheet, const Formats& formats, const Bill& bill, s
             tonnes += "/1000,3)";
             MassSum one; // tonnes as the totals round them
             one.Add(bill[item]);
-            WriteNumber(sheet, row, TonnesColumn, one.Tonnes().Text(DecimalComma), formats.mass,
-                        tonnes);
+            WriteNumber(sheet, row, TonnesColumn, one.Tonnes(), formats.mass, tonnes);
         } else if (column == BillColumn::Surface) {
             WriteNumber(sheet, row, place, text, format, SurfaceFormula(bill[item], row));
         } else if (column == BillColumn::Cost) {
@@ -486,19 +484,15 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
         FillRow(sheet, row, LastColumn, bold ? formats.bold : formats.text);
         worksheet_write_string(sheet, row, 0, name.c_str(), bold ? formats.bold : formats.text);
         nameWidth = std::max(nameWidth, Characters(name));
-        WriteNumber(sheet, row, 1, sum.kilograms.Text(DecimalComma),
-                    bold ? formats.boldMass : formats.mass,
+        WriteNumber(sheet, row, 1, sum.kilograms, bold ? formats.boldMass : formats.mass,
                     sums.sum(BillColumn::TotalMass, by, criterion));
-        WriteNumber(sheet, row, 2, sum.Tonnes().Text(DecimalComma),
-                    bold ? formats.boldMass : formats.mass,
+        WriteNumber(sheet, row, 2, sum.Tonnes(), bold ? formats.boldMass : formats.mass,
                     "=ROUND(B" + std::to_string(row + 1) + "/1000,3)");
         if (sum.pricedCount > 0)
-            WriteNumber(sheet, row, CostColumn, sum.cost.Text(DecimalComma),
-                        bold ? formats.boldMoney : formats.money,
+            WriteNumber(sheet, row, CostColumn, sum.cost, bold ? formats.boldMoney : formats.money,
                         sums.sum(BillColumn::Cost, by, criterion));
         if (sum.surfacedCount > 0) {
-            WriteNumber(sheet, row, 4, sum.surface.Text(DecimalComma),
-                        bold ? formats.boldSurface : formats.surface,
+            WriteNumber(sheet, row, 4, sum.surface, bold ? formats.boldSurface : formats.surface,
                         sums.sum(BillColumn::Surface, by, criterion));
             // Over the tonnes of the items with a surface, which it covers.
             std::string rate = "=ROUND(E";

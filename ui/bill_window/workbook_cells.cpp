@@ -25,15 +25,30 @@ std::string CellName(lxw_row_t row, lxw_col_t column) {
     return name.data();
 }
 
-void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::u16string_view text,
-                 lxw_format* format, const std::string& formula) {
-    const std::optional<double> value = TextToNumber(text, DecimalComma);
+namespace {
+
+void WriteValue(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::optional<double> value,
+                std::u16string_view text, lxw_format* format, const std::string& formula) {
     if (!value)
         worksheet_write_string(sheet, row, column, EncodeUtf8(text).c_str(), format);
     else if (formula.empty())
         worksheet_write_number(sheet, row, column, *value, format);
     else
         worksheet_write_formula_num(sheet, row, column, formula.c_str(), format, *value);
+}
+
+} // namespace
+
+void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::u16string_view text,
+                 lxw_format* format, const std::string& formula) {
+    WriteValue(sheet, row, column, TextToNumber(text, DecimalComma), text, format, formula);
+}
+
+void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const Decimal& value,
+                 lxw_format* format, const std::string& formula) {
+    const std::optional<double> number = value.ToDouble();
+    WriteValue(sheet, row, column, number, number ? u"" : value.Text(DecimalComma), format,
+               formula);
 }
 
 std::string SumOf(const std::vector<std::string>& cells) {

@@ -23,6 +23,11 @@ public:
     // exponent); nothing for another text, for a negative value and for a
     // value beyond the range of a double.
     static std::optional<Decimal> FromText(std::u16string_view text, char16_t decimalSeparator);
+    // The value NumberToText writes of a finite value, not below zero, exactly.
+    static Decimal FromNumber(double value);
+
+    // The nearest double, ties to even; nothing beyond the range of a double.
+    std::optional<double> ToDouble() const;
 
     Decimal& operator+=(const Decimal& other);
     friend Decimal operator+(Decimal a, const Decimal& b) { return a += b; }
@@ -48,6 +53,11 @@ private:
     static constexpr std::uint32_t GroupBase = 1'000'000'000;
     static constexpr int GroupDigits = 9;
 
+    // integerDigits.fractionDigits × 10^exponent, each digit a character '0'…'9'.
+    static Decimal FromDigits(std::u16string_view integerDigits, std::u16string_view fractionDigits,
+                              long long exponent);
+    // Every digit from the first significant one on, the last at 10^(9 × lowestGroup_).
+    std::u16string AllDigits() const;
     // The digit at 10^power.
     int Digit(long long power) const;
     // Drops the zero groups at both ends; zero has no groups.

@@ -1,6 +1,9 @@
 // Conversions between texts and numbers, and the normalisation of typed numbers.
 #pragma once
 
+#include "tarven/calc/significant_digits.h"
+
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,11 +14,43 @@ namespace tarven {
 // the data files are written with it.
 inline constexpr char16_t DecimalComma = u',';
 
-// The nearest double of a decimal number text: optional spaces (U+0020) around
-// it, an optional sign, digits with at most one decimal separator and at least
-// one digit, an optional exponent (E or e, optional sign, digits). Anything
-// else, and a value beyond the range of a double, has no value.
+// Exponents beyond this cannot change a number: every non-zero mantissa of a
+// text is then beyond the range of a double, or below its least subnormal.
+inline constexpr long long NumberExponentClamp = 1'000'000'000;
+
+// A number text as read, its digits in place in the text:
+// ±integerDigits.fractionDigits × 10^exponent.
+struct NumberParts {
+    bool negative = false;
+    std::u16string_view integerDigits;  // before the separator
+    std::u16string_view fractionDigits; // after it; the two hold one digit at least
+    long long exponent = 0;             // clamped to ±NumberExponentClamp
+};
+
+// The parts of a decimal number text: optional spaces (U+0020) around it, an
+// optional sign, digits with at most one decimal separator and at least one
+// digit, an optional exponent (E or e, optional sign, digits). Nothing for
+// any other text. Every reading of a number text starts here.
+std::optional<NumberParts> ParseNumberText(std::u16string_view text, char16_t decimalSeparator);
+
+// The nearest double of the parts; nothing beyond the range of a double.
+std::optional<double> NumberOfParts(const NumberParts& parts);
+
+// NumberOfParts of ParseNumberText: nothing for a text that is no number.
 std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSeparator);
+
+// value = (negative ? -1 : 1) × d0.d1…d(count-1) × 10^exponent.
+struct NumberDigits {
+    bool negative = false;
+    std::array<char, ShortestDigitLimit> digits{}; // ASCII
+    int count = 0;
+    int exponent = 0;
+};
+
+// The digits NumberToText writes of a finite value other than zero: its 15
+// significant digits, or the shortest digits that read back of the largest
+// doubles, whose 15-digit value lies beyond the range.
+NumberDigits WrittenDigits(double finiteValue);
 
 // The value rounded to 15 significant digits without trailing zeros; the
 // exponent form (1,5E+16, 1E-05) for magnitudes from 1E+15 and for non-zero

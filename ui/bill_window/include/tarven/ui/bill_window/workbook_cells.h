@@ -1,6 +1,8 @@
 // What the workbook's sheets share: texts and numbers into cells, sums, the page setup.
 #pragma once
 
+#include "tarven/bill/decimal.h"
+
 #include <QString>
 #include <string>
 #include <string_view>
@@ -19,6 +21,9 @@ std::string CellName(lxw_row_t row, lxw_col_t column);
 // and the text as its remembered value; one beyond the range of a double,
 // such as the sum of masses near the largest, as its text: never as a 0.
 void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, std::u16string_view text,
+                 lxw_format* format, const std::string& formula = {});
+// The same for a sum or an amount, exact as the list keeps it.
+void WriteNumber(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const Decimal& value,
                  lxw_format* format, const std::string& formula = {});
 
 // A SUM of cells, nested where Excel's 255 arguments do not take them all;
