@@ -211,7 +211,7 @@ void BillWindow::openList() {
         services_.openFileName(QStringLiteral("Открыть ведомость"), fileName_, ListFilter);
     if (path.isEmpty())
         return;
-    std::optional<LongWork> work(std::in_place, QStringLiteral("Чтение ведомости…"));
+    std::optional<LongWork> work(std::in_place, QStringLiteral("Чтение ведомости…"), this);
     const auto bytes = ReadRegularFile(path, MaxListFileBytes);
     if (const auto* reason = std::get_if<QString>(&bytes)) {
         work.reset();
@@ -298,7 +298,7 @@ void BillWindow::exportWorkbook() {
         return;
     std::optional<QString> error;
     {
-        LongWork work(QStringLiteral("Экспорт в Excel…"));
+        LongWork work(QStringLiteral("Экспорт в Excel…"), this);
         WorkbookOptions options;
         options.fileName = fileName_.isEmpty() ? QString() : QFileInfo(fileName_).fileName();
         options.date = QDate::currentDate();
@@ -364,7 +364,7 @@ void BillWindow::savePdfOf(const QString& title, const PagePainter& paint) {
         return;
     std::optional<QString> error;
     {
-        LongWork work(QStringLiteral("Сохранение в PDF…"));
+        LongWork work(QStringLiteral("Сохранение в PDF…"), this);
         QBuffer pdf;
         pdf.open(QIODevice::WriteOnly);
         bool whole = false;

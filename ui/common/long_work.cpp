@@ -19,7 +19,7 @@ constexpr std::chrono::milliseconds LookEvery{50};
 
 } // namespace
 
-LongWork::LongWork(QString text) : text_(std::move(text)) {
+LongWork::LongWork(QString text, QWidget* over) : text_(std::move(text)), over_(over) {
     clock_.start();
 }
 
@@ -33,8 +33,10 @@ bool LongWork::step(std::size_t done, std::size_t all) {
     // Steps beyond an int are shown in proportion.
     const std::size_t scale = all / std::numeric_limits<int>::max() + 1;
     if (!dialog_) {
-        dialog_ = std::make_unique<QProgressDialog>(text_, QStringLiteral("Отмена"), 0, 0,
-                                                    QApplication::activeWindow());
+        // Just after a file dialog has closed no window may be the active one yet.
+        dialog_ =
+            std::make_unique<QProgressDialog>(text_, QStringLiteral("Отмена"), 0, 0,
+                                              over_ ? over_.get() : QApplication::activeWindow());
         dialog_->setWindowTitle(QStringLiteral("Подождите"));
         // Modal, so that while its events are seen between the steps no other
         // window takes any input.

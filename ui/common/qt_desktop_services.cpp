@@ -144,10 +144,13 @@ void QtDesktopServices::print(const QPageLayout& layout,
     printer.setPageLayout(layout);
     QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
     preview.setWindowTitle(QStringLiteral("Печать"));
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&render](QPrinter* target) {
-        if (!render(*target))
-            target->abort();
-    });
+    QObject::connect(
+        &preview, &QPrintPreviewDialog::paintRequested, [&render, &preview](QPrinter* target) {
+            // Stopped, the preview closes and nothing is printed. (Aborting
+            // the preview's own printer would take its pages from under it.)
+            if (!render(*target))
+                QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+        });
     preview.exec();
 }
 

@@ -41,7 +41,7 @@ public:
 
     // The print dialog with a preview: `render` paints the pages on the
     // printer the user chose, set up with `layout`, as often as the preview
-    // needs; false where the user stopped it, and what it painted is dropped.
+    // needs; false where the user stopped it, and the print ends there.
     virtual void print(const QPageLayout& layout,
                        const std::function<bool(QPagedPaintDevice&)>& render) = 0;
 

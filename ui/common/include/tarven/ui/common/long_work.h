@@ -5,6 +5,7 @@
 #include "tarven/ui/common/wait_cursor.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QProgressDialog>
 #include <chrono>
 #include <cstddef>
@@ -19,7 +20,8 @@ using WorkProgress = std::function<bool(std::size_t done, std::size_t all)>;
 
 class LongWork {
 public:
-    explicit LongWork(QString text);
+    // The dialog shows over `over`, or else over the active window.
+    explicit LongWork(QString text, QWidget* over = nullptr);
     ~LongWork();
     LongWork(const LongWork&) = delete;
     LongWork& operator=(const LongWork&) = delete;
@@ -47,6 +49,7 @@ public:
 private:
     WaitCursor wait_;
     QString text_;
+    QPointer<QWidget> over_;
     QElapsedTimer clock_;
     qint64 nextLook_ = 0;                     // ms of clock_
     std::unique_ptr<QProgressDialog> dialog_; // made once the work has run long
