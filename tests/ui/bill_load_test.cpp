@@ -78,17 +78,28 @@ TEST_F(BillLoad, TheMainWindowCalculatesWhileTheListLoadsAndItsAdditionComesAfte
     EXPECT_EQ(workingFile(), file);
 }
 
-// The program ended at once after the addition: the end waits for the list
+// The program ended at once after the addition, by F8's way (the list's
+// saves finished) or by the main window closed: either waits for the list
 // and writes the item after it.
 TEST_F(BillLoad, AnEndDuringTheLoadKeepsWhatWasAdded) {
-    startWhileLoading();
-    const QString added = addSection();
-    ASSERT_TRUE(window().billLoading());
-    EXPECT_TRUE(list().finishSaving());
-    EXPECT_FALSE(window().billLoading());
-    const std::string file = expectLeftThenAdded(list().bill(), added);
-    window_.reset();
-    EXPECT_EQ(ReadBytes(workingPath()), file);
+    for (const bool finishedFirst : {true, false}) {
+        SCOPED_TRACE(finishedFirst ? "saves finished" : "window closed");
+        std::ofstream(workingPath(), std::ios::binary | std::ios::trunc) << LeftFile();
+        startWhileLoading();
+        const QString added = addSection();
+        ASSERT_TRUE(window().billLoading());
+        if (finishedFirst) {
+            EXPECT_TRUE(list().finishSaving());
+            EXPECT_FALSE(window().billLoading());
+        }
+        window_.reset();
+        auto read = ReadBillFile(ReadBytes(workingPath()));
+        ASSERT_TRUE(std::holds_alternative<LoadedBill>(read));
+        const Bill& bill = std::get<LoadedBill>(read).bill;
+        ASSERT_EQ(bill.size(), LongList + 1);
+        EXPECT_EQ(ToQString(bill[LongList].totalMass()), added);
+        EXPECT_TRUE(WriteBillFile(bill).starts_with(LeftFile()));
+    }
 }
 
 } // namespace

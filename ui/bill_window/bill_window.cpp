@@ -157,6 +157,7 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
 // members are gone already.
 BillWindow::~BillWindow() {
     QObject::disconnect(&model_.history(), nullptr, this, nullptr);
+    keepAddedWhileLoading();
     if (isVisible())
         KeepWindowPlace(*this, QLatin1StringView(PlaceKey));
 }

@@ -67,6 +67,21 @@ void BillWindow::finishLoading() {
         addItem(std::move(item));
 }
 
+// The program ends before the list it was reading is shown: the items added
+// meanwhile go after the list read, into the working list, without a word.
+void BillWindow::keepAddedWhileLoading() {
+    if (!load_ || addedWhileLoading_.empty())
+        return;
+    auto loaded = load_->take();
+    auto* restored = std::get_if<RestoredList>(&loaded.restored);
+    Bill bill = restored ? std::move(restored->bill) : Bill{}; // one set aside starts anew
+    for (BillItem& item : addedWhileLoading_)
+        bill.Append(std::move(item));
+    // On disk once the file is closed, as every save; no window is left to
+    // tell a failure in, and the list read stays as it was then.
+    (void)loaded.file->save(bill);
+}
+
 void BillWindow::showLoadProgress() {
     if (load_)
         loadProgress_->setValue(load_->permille());

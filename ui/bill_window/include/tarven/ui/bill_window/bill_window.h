@@ -96,6 +96,7 @@ private:
     // bill_window_files.cpp
     void restoreWorkingList(std::variant<RestoredList, SetAsideList> restored);
     void showLoadProgress();
+    void keepAddedWhileLoading();
     void enableCommands(bool enabled);
     void writeWorkingList();
     void TellWorkingFailure(const std::optional<QString>& error);
