@@ -9,7 +9,9 @@
 #include "tarven/ui/common/control_text.h"
 
 #include <QAbstractTableModel>
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace tarven {
@@ -63,24 +65,39 @@ QString ItemText(const BillItem& item, BillColumn column) {
     return ToQString(item.Text(column));
 }
 
+// What gives an item's extent, by family in the order of Families.
+enum class Extent : std::uint8_t { Length, SheetSides, Area };
+
+struct FamilyExtent {
+    Family family;
+    Extent extent;
+};
+
+constexpr std::array<FamilyExtent, Families.size()> ExtentOfFamily{{
+    {Family::Section, Extent::Length},
+    {Family::FlatSheet, Extent::SheetSides},
+    {Family::CheckeredSheet, Extent::SheetSides},
+    {Family::Bar, Extent::Length},
+    {Family::ProfiledSheet, Extent::Area},
+    {Family::ByDimensions, Extent::Length},
+}};
+static_assert(std::ranges::equal(ExtentOfFamily, Families, {}, &FamilyExtent::family),
+              "one entry for each family, in its place");
+
 // The length, the sheet's sides or the area, with the unit.
 QString DimensionsText(const BillItem& item) {
-    switch (item.family()) {
-    case Family::FlatSheet:
-    case Family::CheckeredSheet:
+    switch (ExtentOfFamily[FamilyIndex(item.family())].extent) {
+    case Extent::SheetSides:
         return ItemText(item, BillColumn::SheetWidth) + QStringLiteral(" × ") +
                ItemText(item, BillColumn::SheetLength) + QStringLiteral(" мм");
-    case Family::ProfiledSheet:
+    case Extent::Area:
         return ItemText(item, BillColumn::Area) + QStringLiteral(" м²");
-    case Family::ByDimensions:
-        // A sheet by its dimensions has them all in its size.
-        if (item.Text(BillColumn::Length).empty())
-            return {};
-        break;
-    case Family::Section:
-    case Family::Bar:
+    case Extent::Length:
         break;
     }
+    // A sheet by its dimensions has them all in its size, and no length.
+    if (item.Text(BillColumn::Length).empty())
+        return {};
     return ItemText(item, BillColumn::Length) + QStringLiteral(" м");
 }
 

@@ -12,31 +12,38 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace tarven {
 
 namespace {
 
-QString SizeCaption(Family family) {
-    switch (family) {
-    case Family::FlatSheet:
-    case Family::CheckeredSheet:
-        return QStringLiteral("Толщина");
-    case Family::Bar:
-        return QStringLiteral("Диаметр");
-    case Family::ProfiledSheet:
-        return QStringLiteral("Марка");
-    case Family::Section:
-    case Family::ByDimensions:
-        break;
-    }
-    return QStringLiteral("Размер");
+// How the window names each family's pick, in the order of Families.
+struct PickWords {
+    Family family;
+    std::u16string_view sizeCaption;
+    bool inMillimetres; // a thickness or a diameter
+};
+
+constexpr std::array<PickWords, Families.size()> PickWordsOfFamily{{
+    {Family::Section, u"Размер", false},
+    {Family::FlatSheet, u"Толщина", true},
+    {Family::CheckeredSheet, u"Толщина", true},
+    {Family::Bar, u"Диаметр", true},
+    {Family::ProfiledSheet, u"Марка", false},
+    {Family::ByDimensions, u"Размер", false},
+}};
+static_assert(std::ranges::equal(PickWordsOfFamily, Families, {}, &PickWords::family),
+              "one entry for each family, in its place");
+
+const PickWords& WordsFor(Family family) {
+    return PickWordsOfFamily[FamilyIndex(family)];
 }
 
 // The picked size with its unit: the thicknesses and diameters are in mm.
 QString SizeText(const PickedSize& pick) {
-    if (pick.size.isEmpty() || pick.family == Family::Section ||
-        pick.family == Family::ProfiledSheet || pick.family == Family::ByDimensions)
+    if (pick.size.isEmpty() || !WordsFor(pick.family).inMillimetres)
         return pick.size;
     return pick.size + QStringLiteral(" мм");
 }
@@ -101,7 +108,7 @@ void ByMassDialog::showPick() {
                           unitMassCaption_, unitMassLabel_})
         label->setVisible(picked);
     productLabel_->setText(pick_.product);
-    sizeCaption_->setText(SizeCaption(family));
+    sizeCaption_->setText(ToQString(WordsFor(family).sizeCaption));
     sizeLabel_->setText(SizeText(pick_));
     const bool byMetre = SizeWeighedByMetre(family, ToText(pick_.size));
     unitMassCaption_->setText(byMetre ? QStringLiteral("Масса 1 м") : QStringLiteral("Масса 1 м²"));
