@@ -72,6 +72,14 @@ TEST_F(BillColumnsTest, OneColumnOfDimensionsStandsForTheFour) {
     EXPECT_EQ(cell(1, BillColumn::TotalMass), "294,375");
     triggerInList("actUndo");
     EXPECT_EQ(cell(1, static_cast<BillColumn>(BillModel::DimensionsColumn)), "1500 × 6000 мм");
+
+    // A list started anew, as one opened, is shown the same way.
+    const QStringList before = titles();
+    services_.answers.push_back(DesktopServices::Answer::No); // to «Сохранить изменения?»
+    triggerInList("actNew");
+    ASSERT_TRUE(list().bill().empty());
+    list().addItem(ThreeItems()[1]);
+    EXPECT_EQ(titles(), before);
 }
 
 struct WidthCase {
