@@ -34,7 +34,8 @@ int At(BillColumn column) {
 
 } // namespace
 
-BillColumns::BillColumns(QTableView& table) : QObject(&table), table_(table) {
+BillColumns::BillColumns(QTableView& table)
+    : QObject(&table), table_(table), viewport_(table.viewport()) {
     QHeaderView& header = *table_.horizontalHeader();
     for (QHeaderView* both : {&header, table_.verticalHeader()})
         both->setResizeContentsPrecision(FittedRows);
@@ -59,8 +60,9 @@ void BillColumns::fit() {
     share();
 }
 
+// The viewport as it was given: the table may be going already.
 bool BillColumns::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_.viewport() && event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize && watched == viewport_)
         share();
     return QObject::eventFilter(watched, event);
 }

@@ -27,6 +27,7 @@ private:
     void share();
 
     QTableView& table_;
+    const QObject* viewport_;
     std::vector<int> wanted_; // the width each column's contents want, by model column
 };
 
