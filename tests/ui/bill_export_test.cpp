@@ -402,17 +402,19 @@ TEST_F(BillPrint, ThePrintedListIsGroupedByProduct) {
               Squeezed("Файл: Заказ.csv Дата: " + QDate::currentDate().toString("dd.MM.yyyy")));
     // Money with its thousands apart; a price with its unit.
     EXPECT_EQ(LineWith(page, "63x6"),
-              Squeezed("1 63x6 С255 6 м 12,3 2 73,8 147,6 85 000,00/т 12 546,00"));
+              Squeezed("1 63x6 С255 6 м 12,3 2 73,8 147,6 2,964 85 000,00/т 12 546,00"));
     EXPECT_EQ(LineWith(page, "50x5"),
               Squeezed("3 50x5 10 м 3,77 4 37,7 150,8 90 000,00/т 13 572,00"));
-    EXPECT_EQ(LineWith(page, "Итого: 0,298 т"), Squeezed("Итого: 0,298 т 298,4 26118,00"));
-    EXPECT_EQ(LineWith(page, "10 мм"), Squeezed("2 10 мм С255 1500 × 6000 мм 1 706,5 706,5"));
+    EXPECT_EQ(LineWith(page, "Итого: 0,298 т"), Squeezed("Итого: 0,298 т 298,4 2,96 26118,00"));
+    EXPECT_EQ(LineWith(page, "10 мм"), Squeezed("2 10 мм С255 1500 × 6000 мм 1 706,5 706,5 18,15"));
     EXPECT_EQ(LineWith(page, "10П"), Squeezed("4 10П 0,5 м 8,59 3 4,295 12,885"));
-    EXPECT_EQ(LineWith(page, "Всего"), Squeezed("Всего: 1,018 т 1017,785 26118,00"));
+    EXPECT_EQ(LineWith(page, "Всего"), Squeezed("Всего: 1,018 т 1017,785 21,11 26118,00"));
+    // 21,114 m² over the 0,8541 t of the angle and the sheet, which have a surface.
+    EXPECT_EQ(LineWith(page, "на тонну"), Squeezed("Площадь поверхности на тонну: 24,72 м²/т"));
     // 26 118,00 × 22 / 122 = 4 709,803…
     EXPECT_EQ(LineWith(page, "НДС"), Squeezed("в том числе НДС 22 %: 4 709,80 руб."));
     EXPECT_EQ(LineWith(page, "В том числе"), Squeezed("В том числе по маркам стали"));
-    EXPECT_EQ(LineWith(page, "С255:"), Squeezed("С255: 0,854 т 854,1 12546,00"));
+    EXPECT_EQ(LineWith(page, "С255:"), Squeezed("С255: 0,854 т 854,1 21,11 12546,00"));
     EXPECT_EQ(LineWith(page, "без марки"), Squeezed("без марки: 0,164 т 163,685 13572,00"));
     EXPECT_EQ(PageNumberLine(page), Squeezed("Лист 1 из 1"));
     // The group lines stand in the order of each group's first item.

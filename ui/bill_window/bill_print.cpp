@@ -29,6 +29,7 @@ enum : int {
     Count,
     ElementMass,
     TotalMass,
+    Surface,
     Price,
     Cost,
     Total // their number
@@ -49,6 +50,7 @@ constexpr std::array<ColumnSpec, col::Total> Columns{{
     {"Кол-во, шт", true},
     {"Масса элемента, кг", true},
     {"Общая масса, кг", true},
+    {"Площадь поверхности, м²", true},
     {"Цена, руб.", true},
     {"Стоимость, руб.", true},
 }};
@@ -125,6 +127,7 @@ GroupedRow SumRow(const QString& label, const MassSum& sum) {
     row.cells[col::Name] =
         label + QStringLiteral(": ") + ToQString(sum.TonnesText()) + QStringLiteral(" т");
     row.cells[col::TotalMass] = ToQString(sum.KilogramsText());
+    row.cells[col::Surface] = ToQString(sum.SurfaceText());
     row.cells[col::Cost] = ToQString(sum.CostText());
     return row;
 }
@@ -145,6 +148,7 @@ std::vector<GroupedRow> GroupedRows(const Bill& bill, int vatRate) {
             row.cells[col::Count] = ItemText(item, BillColumn::Count);
             row.cells[col::ElementMass] = ItemText(item, BillColumn::ElementMass);
             row.cells[col::TotalMass] = ItemText(item, BillColumn::TotalMass);
+            row.cells[col::Surface] = ItemText(item, BillColumn::Surface);
             if (item.hasPrice()) {
                 row.cells[col::Price] = PriceText(item);
                 row.cells[col::Cost] = ToQString(GroupedMoneyText(item.cost()));
@@ -154,6 +158,13 @@ std::vector<GroupedRow> GroupedRows(const Bill& bill, int vatRate) {
         rows.push_back(SumRow(QStringLiteral("Итого"), group.sum));
     }
     rows.push_back(SumRow(QStringLiteral("Всего"), totals.all));
+    if (const QString perTonne = ToQString(totals.all.SurfacePerTonneText()); !perTonne.isEmpty()) {
+        GroupedRow rate = LineRow(QStringLiteral("Площадь поверхности на тонну: ") + perTonne +
+                                  QStringLiteral(" м²/т"));
+        rate.bold = false;
+        rate.atTheRight = true; // under the surface total
+        rows.push_back(std::move(rate));
+    }
     if (vatRate > 0 && totals.all.pricedCount > 0) {
         GroupedRow vat = LineRow(ToQString(VatLine(totals.all.cost, vatRate)));
         vat.bold = false;

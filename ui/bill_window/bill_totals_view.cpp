@@ -12,13 +12,15 @@ namespace tarven {
 
 namespace {
 
-enum TotalsColumn { Name, Kilograms, Tonnes, Cost, ColumnCount };
+enum TotalsColumn { Name, Kilograms, Tonnes, Cost, Surface, SurfacePerTonne, ColumnCount };
 
 void SetSum(QTreeWidgetItem* row, const MassSum& sum) {
     row->setText(Kilograms, ToQString(sum.KilogramsText()));
     row->setText(Tonnes, ToQString(sum.TonnesText()));
     row->setText(Cost, ToQString(sum.CostText()));
-    for (const int column : {Kilograms, Tonnes, Cost})
+    row->setText(Surface, ToQString(sum.SurfaceText()));
+    row->setText(SurfacePerTonne, ToQString(sum.SurfacePerTonneText()));
+    for (const int column : {Kilograms, Tonnes, Cost, Surface, SurfacePerTonne})
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -36,13 +38,14 @@ QTreeWidget* MakeTotalsView(QWidget* parent) {
     view->setObjectName(QStringLiteral("BillTotals"));
     view->setColumnCount(ColumnCount);
     view->setHeaderLabels({QStringLiteral("Итоги"), QStringLiteral("Масса, кг"),
-                           QStringLiteral("Масса, т"), QStringLiteral("Стоимость, руб.")});
+                           QStringLiteral("Масса, т"), QStringLiteral("Стоимость, руб."),
+                           QStringLiteral("Поверхность, м²"), QStringLiteral("м²/т")});
     view->setRootIsDecorated(true);
     view->setUniformRowHeights(true);
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->header()->setStretchLastSection(false);
     view->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
-    for (const int column : {Kilograms, Tonnes, Cost})
+    for (const int column : {Kilograms, Tonnes, Cost, Surface, SurfacePerTonne})
         view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     // The sum of all, the last line, is what is looked for first: in view
     // however many groups there are above it and however low the pane, after
