@@ -425,6 +425,50 @@ TEST_F(BillPrint, ThePrintedListIsGroupedByProduct) {
 }
 
 // Every page has the header row and its number of the whole.
+// Asked for in «Окраска…», the print and the workbook carry the paint of the
+// whole list under the totals: 21,114 m² to 21,11, two coats of 60 µm at 50 %
+// solids and 20 % losses, 21,11 × 2 × 60 × 120 / (1000 × 50) = 6,07968 l.
+TEST_F(BillPrint, ThePaintingBlockFollowsTheTotalsWhereAskedFor) {
+    QSettings settings;
+    for (const auto& [key, value] :
+         {std::pair{"coats", "2"}, std::pair{"film", "60"}, std::pair{"solids", "50"},
+          std::pair{"losses", "20"}, std::pair{"density", ""}})
+        settings.setValue(QStringLiteral("bill/paint/") + key, value);
+    openWith(PricedItems());
+    triggerInList("actPrint");
+    settings.setValue("bill/paint/inDocuments", true);
+    triggerInList("actPrint");
+    services_.fileNames.push_back(PathText(userFile("Заказ")));
+    triggerInList("actExport");
+    settings.remove("bill/paint");
+    ASSERT_EQ(services_.printed.size(), 2u);
+    const std::optional<QStringList> without = PdfPages(services_.printed[0]);
+    const std::optional<QStringList> with = PdfPages(services_.printed[1]);
+    if (!without || !with)
+        GTEST_SKIP() << "no pdftotext";
+    EXPECT_EQ(LineWith(without->back(), "Окраска"), "");
+    const QString& page = with->back();
+    EXPECT_EQ(LineWith(page, "Окраска"), Squeezed("Окраска"));
+    EXPECT_EQ(LineWith(page, "Площадь поверхности:"), Squeezed("Площадь поверхности: 21,11 м²"));
+    EXPECT_EQ(LineWith(page, "Краска ="),
+              Squeezed("Краска = площадь × слои / расход × (1 + потери / 100) = 21,11 × 2 / 8,33 "
+                       "× (1 + 20 / 100) = 6,08 л"));
+
+    QProcess reader;
+    reader.start(Python,
+                 {QStringLiteral(TARVEN_READ_WORKBOOK_SCRIPT), PathText(userFile("Заказ.xlsx"))});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    if (reader.exitCode() == 77)
+        GTEST_SKIP() << "no openpyxl";
+    const QJsonObject totals =
+        QJsonDocument::fromJson(reader.readAllStandardOutput()).object()["Итоги"].toObject();
+    QStringList texts;
+    for (const QJsonValue& cell : totals["cells"].toObject())
+        texts << cell.toObject()["value"].toString();
+    EXPECT_TRUE(texts.contains("Окраска"));
+    EXPECT_TRUE(texts.contains("Площадь поверхности: 21,11 м²"));
+}
+
 TEST_F(BillPrint, ALongListRepeatsItsHeaderAndNumbersItsPages) {
     std::vector<BillItem> items;
     for (int i = 0; i < 120; ++i)

@@ -132,7 +132,8 @@ GroupedRow SumRow(const QString& label, const MassSum& sum) {
     return row;
 }
 
-std::vector<GroupedRow> GroupedRows(const Bill& bill, int vatRate) {
+std::vector<GroupedRow> GroupedRows(const Bill& bill, int vatRate,
+                                    const std::optional<Painting>& painting) {
     const BillTotals& totals = bill.totals();
     std::vector<GroupedRow> rows;
     for (const TotalGroup& group : totals.byProduct) {
@@ -174,6 +175,14 @@ std::vector<GroupedRow> GroupedRows(const Bill& bill, int vatRate) {
     rows.push_back(LineRow(QStringLiteral("В том числе по маркам стали")));
     for (const TotalGroup& grade : totals.bySteelGrade)
         rows.push_back(SumRow(ToQString(grade.name), grade.sum));
+    if (painting) {
+        rows.push_back(LineRow(QStringLiteral("Окраска")));
+        for (const std::u16string& line : painting->lines) {
+            GroupedRow step = LineRow(ToQString(line));
+            step.bold = false;
+            rows.push_back(std::move(step));
+        }
+    }
     return rows;
 }
 
@@ -227,8 +236,9 @@ QPageLayout BillPageLayout() {
 }
 
 bool PaintBill(QPagedPaintDevice& device, const Bill& bill, const QString& fileName,
-               const QDate& date, const PrintProgress& progress, int vatRate) {
-    const GroupedListModel model(GroupedRows(bill, vatRate));
+               const QDate& date, const PrintProgress& progress, int vatRate,
+               const std::optional<Painting>& painting) {
+    const GroupedListModel model(GroupedRows(bill, vatRate, painting));
     QString heading = QStringLiteral("Дата: ") + date.toString(QStringLiteral("dd.MM.yyyy"));
     if (!fileName.isEmpty())
         heading = QStringLiteral("Файл: ") + fileName + QStringLiteral("        ") + heading;

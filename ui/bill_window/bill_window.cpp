@@ -148,6 +148,8 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
     connect(&model_.history(), &QUndoStack::cleanChanged, this, &BillWindow::updateTitle);
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &BillWindow::updateActions);
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &BillWindow::refreshPainting);
 
     // Wide enough for every column at the usual font, never beyond the screen.
     resize(QSize(1320, 720).boundedTo(screen()->availableGeometry().size() * 9 / 10));
@@ -272,6 +274,8 @@ void BillWindow::buildActions() {
                       &BillWindow::askVatRate);
     cuttingAction_ = make("actCutting", QStringLiteral("&Раскрой…"), {}, SP::SP_FileIcon, nullptr,
                           &BillWindow::openCutting);
+    paintAction_ = make("actPaint", QStringLiteral("Окр&аска…"), {}, SP::SP_FileIcon, nullptr,
+                        &BillWindow::openPainting);
     // Ctrl+Tab goes back and forth between the two windows, as between the
     // documents of an editor; the main window answers it and F9 alike.
     mainWindowAction_ =
@@ -305,7 +309,7 @@ void BillWindow::buildMenusAndToolBar() {
     edit->addSeparator();
     edit->addAction(vatAction_);
     edit->addSeparator();
-    edit->addAction(cuttingAction_);
+    edit->addActions({cuttingAction_, paintAction_});
 
     QMenu* windows = menuBar()->addMenu(QStringLiteral("&Окно"));
     windows->setObjectName(QStringLiteral("mnuBillWindow"));
@@ -328,7 +332,7 @@ void BillWindow::buildMenusAndToolBar() {
     tools->addSeparator();
     tools->addActions({deleteAction_, upAction_, downAction_, priceAction_});
     tools->addSeparator();
-    tools->addAction(cuttingAction_);
+    tools->addActions({cuttingAction_, paintAction_});
 }
 
 void BillWindow::addItem(BillItem item) {
@@ -364,6 +368,7 @@ void BillWindow::listChanged() {
     writeWorkingList();
     showTotals();
     updateActions();
+    refreshPainting();
 }
 
 void BillWindow::updateTitle() {
@@ -376,7 +381,7 @@ void BillWindow::updateTitle() {
 void BillWindow::updateActions() {
     const bool any = !model_.bill().empty();
     for (QAction* action : {exportAction_, printAction_, pdfAction_, printSpecAction_,
-                            pdfSpecAction_, cuttingAction_})
+                            pdfSpecAction_, cuttingAction_, paintAction_})
         action->setEnabled(any);
     const bool selected = table_->selectionModel()->hasSelection();
     for (QAction* action : {copyAction_, deleteAction_, upAction_, downAction_, priceAction_,

@@ -4,6 +4,7 @@
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/bill_window/metal_schedule_print.h"
+#include "tarven/ui/bill_window/painting_dialog.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/long_work.h"
 #include "tarven/ui/common/read_file.h"
@@ -319,6 +320,7 @@ void BillWindow::exportWorkbook() {
         options.date = QDate::currentDate();
         options.vatRate = vatRate_;
         options.schedule = metalScheduleOptions();
+        options.painting = DocumentPainting(model_.bill().totals().all);
         // Summed here, so that the writer on its own thread only reads the list.
         (void)model_.bill().totals();
         work.runAside([&](const WorkProgress& progress) {
@@ -332,9 +334,11 @@ void BillWindow::exportWorkbook() {
 }
 
 BillWindow::PagePainter BillWindow::listPages() const {
-    return [this](QPagedPaintDevice& device, const QString& name, const QDate& today,
-                  const PrintProgress& progress) {
-        return PaintBill(device, model_.bill(), name, today, progress, vatRate_);
+    // Worked out here, from the settings, before the pages are painted.
+    return [this, painting = DocumentPainting(model_.bill().totals().all)](
+               QPagedPaintDevice& device, const QString& name, const QDate& today,
+               const PrintProgress& progress) {
+        return PaintBill(device, model_.bill(), name, today, progress, vatRate_, painting);
     };
 }
 

@@ -462,7 +462,8 @@ private:
 };
 
 void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals& totals,
-                 lxw_row_t lastListRow, const QString& title, int vatRate) {
+                 lxw_row_t lastListRow, const QString& title, int vatRate,
+                 const std::optional<Painting>& painting) {
     constexpr lxw_col_t CostColumn = 3;
     constexpr lxw_col_t LastColumn = 5;
     WriteTitleRow(sheet, formats.title, title, LastColumn);
@@ -528,6 +529,12 @@ void WriteTotals(lxw_worksheet* sheet, const Formats& formats, const BillTotals&
         WriteVatRow(sheet, formats, row, 0, CostColumn, totals.all.cost, costCell, vatRate);
         ++row;
     }
+    if (painting) {
+        worksheet_write_string(sheet, ++row, 0, "Окраска", formats.bold);
+        for (const std::u16string& line : painting->lines)
+            worksheet_write_string(sheet, ++row, 0, EncodeUtf8(line).c_str(), nullptr);
+        ++row;
+    }
     worksheet_set_column(sheet, 0, 0, static_cast<double>(std::min<std::size_t>(nameWidth, 60) + 2),
                          nullptr);
     worksheet_set_column(sheet, 1, LastColumn, 16, nullptr);
@@ -588,7 +595,7 @@ std::optional<QString> WriteBillWorkbook(const Bill& bill, const QString& path,
             return QString();
         }
         WriteTotals(workbook_add_worksheet(book, "Итоги"), formats, bill.totals(), *lastListRow,
-                    listTitle, options.vatRate);
+                    listTitle, options.vatRate, options.painting);
         WriteMetalScheduleSheet(book, workbook_add_worksheet(book, "Спецификация"), schedule,
                                 TitleText(QStringLiteral("Спецификация металлопроката"), options));
         if (const lxw_error error = workbook_close(book); error != LXW_NO_ERROR)

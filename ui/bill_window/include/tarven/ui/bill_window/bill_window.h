@@ -4,6 +4,7 @@
 //   bill_window_files.cpp   Новая, Открыть, Сохранить, the working list, Excel, print and PDF
 //   bill_window_edit.cpp    edits in place, Удалить, Вверх, Вниз, Копировать, Цена
 //   bill_window_cutting.cpp Раскрой and the purchase it adds
+//   bill_window_painting.cpp Окраска
 #pragma once
 
 #include "tarven/bill/bill_item.h"
@@ -33,6 +34,8 @@ class QTreeWidget;
 class QPagedPaintDevice;
 
 namespace tarven {
+
+class PaintingDialog;
 
 // A top-level window of its own. Every change of the list is written at once
 // to the working list in the user's data folder, which the window restores
@@ -136,6 +139,9 @@ private:
     // «Ставка НДС…»: a whole percent, kept in the settings; 0 hides the VAT line.
     void askVatRate();
     void openCutting();
+    // bill_window_painting.cpp
+    void openPainting();
+    void refreshPainting();
     std::vector<std::size_t> SelectedRows() const;
     void SelectRows(const std::vector<std::size_t>& rows);
 
@@ -168,6 +174,8 @@ private:
     QAction* downAction_ = nullptr;
     QAction* priceAction_ = nullptr;
     QAction* cuttingAction_ = nullptr;
+    QAction* paintAction_ = nullptr;
+    PaintingDialog* painting_ = nullptr; // once «Окраска…» has opened it
     QAction* elementAction_ = nullptr;
     QAction* gradeAction_ = nullptr;
     QAction* vatAction_ = nullptr;

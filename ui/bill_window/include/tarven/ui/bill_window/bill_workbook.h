@@ -3,6 +3,7 @@
 
 #include "tarven/bill/bill.h"
 #include "tarven/bill/metal_schedule.h"
+#include "tarven/bill/painting.h"
 
 #include <QDate>
 #include <QString>
@@ -21,6 +22,8 @@ struct WorkbookOptions {
     // Told the steps done of all as the workbook is made; false stops it, and
     // nothing is written.
     std::function<bool(std::size_t done, std::size_t all)> progress;
+    // The block «Окраска» under the totals, its steps a line each; none when empty.
+    std::optional<Painting> painting;
 };
 
 // The rows a sheet of Excel and LibreOffice holds.
