@@ -117,7 +117,8 @@ PaintingDialog::PaintingDialog(Surfaces surfaces, QWidget* parent)
     result_->setObjectName(QStringLiteral("PaintResult"));
     result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     result_->setWordWrap(true);
-    result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 70);
+    // The longest step, the litres with their numbers, on one line.
+    result_->setMinimumWidth(result_->fontMetrics().averageCharWidth() * 105);
     result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     inDocuments_ = new QCheckBox(QStringLiteral("Блок «Окраска» в &печати и в Excel"));
