@@ -15,19 +15,6 @@ void Bill::Append(BillItem item) {
     }
 }
 
-void Bill::Insert(std::size_t row, BillItem item) {
-    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(row), std::move(item));
-    totals_.reset();
-}
-
-BillItem Bill::Remove(std::size_t row) {
-    const auto at = items_.begin() + static_cast<std::ptrdiff_t>(row);
-    BillItem removed = std::move(*at);
-    items_.erase(at);
-    totals_.reset();
-    return removed;
-}
-
 std::vector<BillItem> Bill::RemoveRows(std::span<const std::size_t> rows) {
     std::vector<BillItem> removed;
     if (rows.empty())

@@ -10,6 +10,8 @@
 namespace tarven {
 namespace {
 
+using Rows = std::vector<std::size_t>;
+
 std::u16string T(const Decimal& value) {
     return value.Text(DecimalComma);
 }
@@ -70,8 +72,9 @@ TEST_F(BillOfFour, KeepsTheUsersOrderThroughEveryChange) {
     EXPECT_EQ(TotalMasses(bill), (std::vector<std::u16string>{u"20", u"5", u"10", u"1,5"}));
     bill.Move(3, 0);
     EXPECT_EQ(TotalMasses(bill), (std::vector<std::u16string>{u"1,5", u"20", u"5", u"10"}));
-    EXPECT_EQ(bill.Remove(1).totalMass(), u"20");
-    bill.Insert(3, SectionOf(u"7"));
+    EXPECT_EQ(bill.RemoveRows(Rows{1})[0].totalMass(), u"20");
+    std::vector<BillItem> seven{SectionOf(u"7")};
+    bill.InsertRows(Rows{3}, seven);
     EXPECT_EQ(bill.Replace(0, SectionOf(u"2")).totalMass(), u"1,5");
     EXPECT_EQ(TotalMasses(bill), (std::vector<std::u16string>{u"2", u"5", u"10", u"7"}));
     EXPECT_EQ(CellText(bill, 3, BillColumn::Number), u"4");
@@ -91,10 +94,11 @@ TEST_F(BillOfFour, TotalsAfterEachChangeAreThoseOfItsItemsAnew) {
     bill.Replace(1, Made(bill[1].Edited(BillColumn::SteelGrade, u"С345")));
     expectFresh("replace");
     EXPECT_EQ(bill.totals().bySteelGrade[1].name, u"С345");
-    bill.Remove(0);
+    bill.RemoveRows(Rows{0});
     expectFresh("remove");
     EXPECT_EQ(bill.totals().all.pricedCount, 0u);
-    bill.Insert(0, SectionOf(u"0,5", Angle));
+    std::vector<BillItem> halfAngle{SectionOf(u"0,5", Angle)};
+    bill.InsertRows(Rows{0}, halfAngle);
     expectFresh("insert");
     EXPECT_EQ(T(bill.totals().all.kilograms), u"37");
 }

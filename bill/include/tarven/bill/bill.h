@@ -26,8 +26,6 @@ public:
     void Append(BillItem item);
     // Room for this many items without moving those there.
     void Reserve(std::size_t count) { items_.reserve(count); }
-    void Insert(std::size_t row, BillItem item);
-    BillItem Remove(std::size_t row);
     // The rows' items taken out in one pass over the list, in the rows' order;
     // the rows ascending, each once.
     std::vector<BillItem> RemoveRows(std::span<const std::size_t> rows);
