@@ -5,6 +5,7 @@
 #include "tarven/calc/number_text.h"
 #include "tests/bill/items.h"
 #include "tests/support/row_name.h"
+#include "tests/support/steelwork_example.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -28,17 +29,6 @@ BillItem Section(std::u16string_view product, std::u16string_view size,
                                std::u16string(element)));
 }
 
-BillItem Bar(std::u16string_view product, std::u16string_view size, std::u16string_view unitMass,
-             std::u16string_view length, std::u16string_view count, std::u16string_view element) {
-    InputTexts inputs;
-    inputs[Input::SizePicked] = size;
-    inputs[Input::UnitMass] = unitMass;
-    inputs[Input::Length] = length;
-    inputs[Input::Count] = count;
-    return Made(BillItem::Make(Family::Bar, std::u16string(product), u"", std::move(inputs),
-                               u"72 500,50", PriceUnit::Tonne, std::u16string(element)));
-}
-
 BillItem Sheet(std::u16string_view thickness, std::u16string_view width, std::u16string_view length,
                std::u16string_view count, std::u16string_view grade, std::u16string_view element) {
     InputTexts inputs;
@@ -51,24 +41,10 @@ BillItem Sheet(std::u16string_view thickness, std::u16string_view width, std::u1
                                std::u16string(element)));
 }
 
-constexpr std::u16string_view BeamSh = u"Двутавр широкополочный (Ш) СТО АСЧМ 20-93";
 constexpr std::u16string_view BeamB = u"Двутавр нормальный (Б) СТО АСЧМ 20-93";
 constexpr std::u16string_view ChannelP = u"Швеллер с параллельными полками ГОСТ 8240-97";
 constexpr std::u16string_view Rebar = u"А500С ГОСТ Р 52544-2006";
 constexpr std::u16string_view SquareTube = u"Труба профильная квадратная ГОСТ 30245-2003";
-
-// The example, in the order it was entered.
-Bill Example() {
-    Bill bill;
-    bill.Append(Section(BeamSh, u"20Ш1", u"30,6", u"4,2", u"6", u"С345", u"Колонны"));
-    bill.Append(Section(BeamB, u"30Б1", u"32", u"6", u"8", u"С255", u"Балки"));
-    bill.Append(Section(Angle, u"63x63x5", u"4,81", u"1,2", u"24", u"С255", u"Связи"));
-    bill.Append(Section(ChannelP, u"16П", u"14,2", u"6", u"4", u"С255", u"Балки"));
-    bill.Append(Sheet(u"10", u"1500", u"3000", u"2", u"С345", u"Колонны"));
-    bill.Append(Bar(Rebar, u"12", u"0,888", u"11,7", u"40", u"Фундаменты"));
-    bill.Append(Section(SquareTube, u"80x80x4", u"9,22", u"3", u"10", u"С255", u"Связи"));
-    return bill;
-}
 
 MetalScheduleOptions Standards() {
     MetalScheduleOptions options;
@@ -93,7 +69,7 @@ std::vector<std::u16string> Lines(const MetalSchedule& schedule) {
 }
 
 TEST(MetalSchedule, OfTheExampleIsTheFormWorkedByHand) {
-    const MetalSchedule schedule = MakeMetalSchedule(Example(), Standards());
+    const MetalSchedule schedule = MakeMetalSchedule(test::SteelworkExample(), Standards());
     EXPECT_EQ(schedule.elements,
               (std::vector<std::u16string>{u"Колонны", u"Балки", u"Связи", u"Фундаменты"}));
     EXPECT_EQ(schedule.columnCount(), 9u);
@@ -180,7 +156,7 @@ TEST(MetalSchedule, WithoutElementsHasOneColumnAndThreeDecimalsOnRequest) {
 TEST(MetalSchedule, WeldMetalIsShownApartAndNotAddedIn) {
     MetalScheduleOptions options = Standards();
     options.weldMetal = true;
-    const MetalSchedule schedule = MakeMetalSchedule(Example(), options);
+    const MetalSchedule schedule = MakeMetalSchedule(test::SteelworkExample(), options);
     const std::vector<std::u16string> lines = Lines(schedule);
     EXPECT_EQ(lines[21], u"Всего масса металла|||22|1,48|1,88|0,42|0,42|4,20");
     EXPECT_EQ(lines[22], u"Масса наплавленного металла, 1 %|||23|0,01|0,02|0,00|0,00|0,03");

@@ -4,6 +4,7 @@
 #include "tarven/calc/number_text.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/common/control_text.h"
+#include "tests/support/steelwork_example.h"
 #include "tests/ui/bill_window_test.h"
 
 #include <QDate>
@@ -540,55 +541,12 @@ TEST_F(BillExport, AListThatDoesNotFitOneSheetIsRefusedBeforeAnythingIsWritten) 
     EXPECT_FALSE(WriteBillWorkbook(Bill{}, path).has_value());
 }
 
-// The example of a steelwork list: each piece with its element.
-std::vector<BillItem> ExampleItems() {
-    const auto section = [](std::u16string_view product, std::u16string_view size,
-                            std::u16string_view unitMass, std::u16string_view length,
-                            std::u16string_view count, std::u16string_view grade,
-                            std::u16string_view element) {
-        InputTexts inputs;
-        inputs[Input::SizePicked] = size;
-        inputs[Input::UnitMass] = unitMass;
-        inputs[Input::Length] = length;
-        inputs[Input::Count] = count;
-        return std::get<BillItem>(BillItem::Make(
-            Family::Section, std::u16string(product), std::u16string(grade), std::move(inputs),
-            u"85 000", PriceUnit::Tonne, std::u16string(element)));
-    };
-    InputTexts sheet;
-    sheet[Input::SheetThickness] = u"10";
-    sheet[Input::SheetWidth] = u"1500";
-    sheet[Input::SheetLength] = u"3000";
-    sheet[Input::Count] = u"2";
-    InputTexts bars;
-    bars[Input::SizePicked] = u"12";
-    bars[Input::UnitMass] = u"0,888";
-    bars[Input::Length] = u"11,7";
-    bars[Input::Count] = u"40";
-    return {
-        section(u"Двутавр широкополочный (Ш) СТО АСЧМ 20-93", u"20Ш1", u"30,6", u"4,2", u"6",
-                u"С345", u"Колонны"),
-        section(u"Двутавр нормальный (Б) СТО АСЧМ 20-93", u"30Б1", u"32", u"6", u"8", u"С255",
-                u"Балки"),
-        section(u"Уголок равнополочный ГОСТ 8509-93", u"63x63x5", u"4,81", u"1,2", u"24", u"С255",
-                u"Связи"),
-        section(u"Швеллер с параллельными полками ГОСТ 8240-97", u"16П", u"14,2", u"6", u"4",
-                u"С255", u"Балки"),
-        std::get<BillItem>(BillItem::Make(Family::FlatSheet, std::u16string(FlatSheetProduct),
-                                          u"С345", sheet, u"85 000", PriceUnit::Tonne, u"Колонны")),
-        std::get<BillItem>(BillItem::Make(Family::Bar, u"А500С ГОСТ Р 52544-2006", u"", bars,
-                                          u"72 500,50", PriceUnit::Tonne, u"Фундаменты")),
-        section(u"Труба профильная квадратная ГОСТ 30245-2003", u"80x80x4", u"9,22", u"3", u"10",
-                u"С255", u"Связи"),
-    };
-}
-
 // The form a drawing delivers: its columns numbered, an element a column,
 // sizes as drawings write them, totals that add up as printed, no prices.
 TEST_F(BillPrint, TheMetalScheduleIsTheFormOfASteelworkDrawing) {
     write("\\DATA\\07STAL\\marki.txt", {u"С255", u"С345"});
     write("\\DATA\\07STAL\\marki_gost.txt", {u"ГОСТ 27772-2021", u"ГОСТ 27772-2021"});
-    openWith(ExampleItems());
+    openWith(SteelworkExample().items());
     services_.fileNames.push_back(PathText(userFile("Каркас")));
     triggerInList("actPdfSpec");
     triggerInList("actPrintSpec");
@@ -654,7 +612,7 @@ TEST_F(BillPrint, NoVatLineAtARateOfNought) {
 // Where a sheet's size matters the form writes it whole, and the choice
 // outlives the window.
 TEST_F(BillPrint, TheMetalScheduleWritesASheetWithItsSizesWhenAsked) {
-    openWith(ExampleItems());
+    openWith(SteelworkExample().items());
     auto* sizes = list().findChild<QAction*>("actSpecSheetSizes");
     ASSERT_NE(sizes, nullptr);
     EXPECT_FALSE(sizes->isChecked());
@@ -679,7 +637,7 @@ TEST_F(BillPrint, TheMetalScheduleWritesASheetWithItsSizesWhenAsked) {
 TEST_F(BillExport, TheWorkbookHoldsTheMetalScheduleAsTheFormIs) {
     write("\\DATA\\07STAL\\marki.txt", {u"С255", u"С345"});
     write("\\DATA\\07STAL\\marki_gost.txt", {u"ГОСТ 27772-2021", u"ГОСТ 27772-2021"});
-    openWith(ExampleItems());
+    openWith(SteelworkExample().items());
     triggerInList("actSpecThousandths");
     READ_WORKBOOK_OR_SKIP(book);
     triggerInList("actSpecThousandths");
