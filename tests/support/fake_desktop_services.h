@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <deque>
@@ -98,6 +99,7 @@ public:
             openFailures.push_back(std::move(failed));
     }
     std::filesystem::path programDirectory() const override { return programDir_; }
+    std::filesystem::path moduleDirectory() const override { return moduleDir; }
     std::filesystem::path userDataDirectory() const override { return userData_.root(); }
     void endProgram() override { ++ends; }
 
@@ -111,6 +113,9 @@ public:
     std::vector<QUrl> opened;
     std::vector<std::function<void()>> openFailures; // of the openings that did not fail at once
     bool shellSucceeds = true;
+    // The build's modules, beside the test; a test may point elsewhere.
+    std::filesystem::path moduleDir =
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     int ends = 0;
 
 private:

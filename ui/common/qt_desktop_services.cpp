@@ -199,6 +199,10 @@ std::filesystem::path QtDesktopServices::programDirectory() const {
     return FileSystemPath(QCoreApplication::applicationDirPath());
 }
 
+std::filesystem::path QtDesktopServices::moduleDirectory() const {
+    return FileSystemPath(QCoreApplication::applicationDirPath());
+}
+
 std::filesystem::path QtDesktopServices::userDataDirectory() const {
     return FileSystemPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }

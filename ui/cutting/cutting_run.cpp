@@ -1,15 +1,25 @@
 #include "tarven/ui/cutting/cutting_run.h"
 
+#include "tarven/ui/common/program_module.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
 namespace tarven {
 
-GroupPlan SolveGroup(const CuttingJob& job, const cut::Settings& settings) {
+std::variant<const cut::SolverModule*, QString>
+LoadCuttingSolver(const std::filesystem::path& moduleDirectory) {
+    return LoadModule<cut::SolverModule>(moduleDirectory, QStringLiteral("tarven-cutting"),
+                                         cut::SolverEntryName, cut::SolverInterface,
+                                         QStringLiteral("Раскрой"));
+}
+
+GroupPlan SolveGroup(cut::SolveFunction solve, const CuttingJob& job,
+                     const cut::Settings& settings) {
     GroupPlan plan{job.group, job.settings, cut::CutError{}, {}, {}};
     cut::Problem problem{job.group.pieces, job.settings.stocks, job.settings.kerf,
                          job.settings.shortestOffcut};
-    plan.outcome = cut::Solve(problem, settings);
+    plan.outcome = solve(problem, settings);
     if (const auto* cutting = std::get_if<cut::Plan>(&plan.outcome)) {
         plan.purchase = cut::PurchaseItems(job.group, job.settings.stocks, *cutting);
         plan.purchaseKilograms = cut::TotalKilograms(plan.purchase);
@@ -17,11 +27,11 @@ GroupPlan SolveGroup(const CuttingJob& job, const cut::Settings& settings) {
     return plan;
 }
 
-CuttingRun::CuttingRun(std::vector<CuttingJob> jobs, std::chrono::milliseconds timePerGroup,
-                       QObject* parent)
+CuttingRun::CuttingRun(cut::SolveFunction solve, std::vector<CuttingJob> jobs,
+                       std::chrono::milliseconds timePerGroup, QObject* parent)
     : QObject(parent) {
-    thread_ = std::thread([this, jobs = std::move(jobs), timePerGroup]() mutable {
-        Solve(std::move(jobs), timePerGroup);
+    thread_ = std::thread([this, solve, jobs = std::move(jobs), timePerGroup]() mutable {
+        Solve(solve, std::move(jobs), timePerGroup);
     });
 }
 
@@ -34,7 +44,8 @@ void CuttingRun::cancel() {
     cancel_ = true;
 }
 
-void CuttingRun::Solve(std::vector<CuttingJob> jobs, std::chrono::milliseconds timePerGroup) {
+void CuttingRun::Solve(cut::SolveFunction solve, std::vector<CuttingJob> jobs,
+                       std::chrono::milliseconds timePerGroup) {
     std::vector<GroupPlan> plans;
     for (std::size_t g = 0; g < jobs.size() && !cancel_; ++g) {
         cut::Settings settings;
@@ -52,7 +63,7 @@ void CuttingRun::Solve(std::vector<CuttingJob> jobs, std::chrono::milliseconds t
                 },
                 Qt::QueuedConnection);
         };
-        plans.push_back(SolveGroup(jobs[g], settings));
+        plans.push_back(SolveGroup(solve, jobs[g], settings));
     }
     QMetaObject::invokeMethod(
         this,

@@ -251,11 +251,18 @@ void CuttingWindow::solve() {
     auto jobs = readSettings();
     if (!jobs)
         return;
+    const auto solver = LoadCuttingSolver(services_.moduleDirectory());
+    if (const auto* failure = std::get_if<QString>(&solver)) {
+        services_.showMessage(*failure, WindowTitle, DesktopServices::Icon::Critical,
+                              DesktopServices::Buttons::Ok);
+        return;
+    }
     progress_->setRange(0, static_cast<int>(jobs->size()));
     progress_->setValue(0);
     progress_->setFormat(QStringLiteral("Группа 1 из %1").arg(jobs->size()));
     state_->clear();
-    run_ = std::make_unique<CuttingRun>(std::move(*jobs),
+    run_ = std::make_unique<CuttingRun>(std::get<const cut::SolverModule*>(solver)->solve,
+                                        std::move(*jobs),
                                         std::chrono::milliseconds(std::llround(*seconds * 1000)));
     connect(run_.get(), &CuttingRun::progressed, this, &CuttingWindow::showProgress);
     connect(run_.get(), &CuttingRun::finished, this, &CuttingWindow::finish);

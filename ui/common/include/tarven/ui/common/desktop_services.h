@@ -56,6 +56,9 @@ public:
     // The directory holding the executable, where DATA and the documents are.
     virtual std::filesystem::path programDirectory() const = 0;
 
+    // Where the program's modules are (see program_module.h): beside the executable.
+    virtual std::filesystem::path moduleDirectory() const = 0;
+
     // The user's own folder of this program's data, where the working list is
     // kept; it may not exist yet.
     virtual std::filesystem::path userDataDirectory() const = 0;

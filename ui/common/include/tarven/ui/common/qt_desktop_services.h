@@ -23,6 +23,7 @@ public:
     void putClipboardText(const QString& text) override;
     void shellOpen(const QUrl& target, std::function<void()> failed) override;
     std::filesystem::path programDirectory() const override;
+    std::filesystem::path moduleDirectory() const override;
     std::filesystem::path userDataDirectory() const override;
     void endProgram() override;
 

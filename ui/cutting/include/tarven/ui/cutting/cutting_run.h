@@ -1,12 +1,16 @@
 // The plans of the groups solved one after another on a thread of their own.
 #pragma once
 
+#include "tarven/cut/solver_module.h"
 #include "tarven/ui/cutting/cutting_result.h"
 
 #include <QObject>
+#include <QString>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <thread>
+#include <variant>
 #include <vector>
 
 namespace tarven {
@@ -22,8 +26,8 @@ class CuttingRun final : public QObject {
     Q_OBJECT
 
 public:
-    CuttingRun(std::vector<CuttingJob> jobs, std::chrono::milliseconds timePerGroup,
-               QObject* parent = nullptr);
+    CuttingRun(cut::SolveFunction solve, std::vector<CuttingJob> jobs,
+               std::chrono::milliseconds timePerGroup, QObject* parent = nullptr);
     ~CuttingRun() override;
 
     void cancel();
@@ -35,13 +39,20 @@ signals:
     void finished(const std::vector<GroupPlan>& plans);
 
 private:
-    void Solve(std::vector<CuttingJob> jobs, std::chrono::milliseconds timePerGroup);
+    void Solve(cut::SolveFunction solve, std::vector<CuttingJob> jobs,
+               std::chrono::milliseconds timePerGroup);
 
     std::atomic<bool> cancel_ = false;
     std::thread thread_;
 };
 
-// The plan of one group with its bars to buy as list items, on any thread.
-GroupPlan SolveGroup(const CuttingJob& job, const cut::Settings& settings);
+// The solver, from its module in `moduleDirectory` (loaded the first time), or
+// the message for the user why not.
+std::variant<const cut::SolverModule*, QString>
+LoadCuttingSolver(const std::filesystem::path& moduleDirectory);
+
+// The plan of one group by `solve` with its bars to buy as list items, on any thread.
+GroupPlan SolveGroup(cut::SolveFunction solve, const CuttingJob& job,
+                     const cut::Settings& settings);
 
 } // namespace tarven

@@ -1,0 +1,88 @@
+// The modules the program loads on first use: the real ones, in the program
+// directory under test (an installed one too), work through their entries; a
+// missing, broken or foreign module gives a message, never a crash.
+#include "tarven/ui/common/program_module.h"
+#include "tarven/ui/cutting/cutting_run.h"
+#include "tarven/ui/cutting/cutting_window.h"
+#include "tests/support/cutting_list.h"
+#include "tests/support/fake_desktop_services.h"
+#include "tests/support/program_dir.h"
+#include "tests/support/temp_tree.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tarven::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(ProgramModule, TheSolverModulePlansThroughItsEntry) {
+    const auto solver = LoadCuttingSolver(ShippedProgramDir());
+    ASSERT_TRUE(std::holds_alternative<const cut::SolverModule*>(solver))
+        << std::get<QString>(solver).toStdString();
+    const cut::Problem problem{{{1200, 24, {}}, {2700, 8, {}}}, {{12000, {}, {}}}, 3, 0};
+    const auto outcome = std::get<const cut::SolverModule*>(solver)->solve(problem, {});
+    ASSERT_TRUE(std::holds_alternative<cut::Plan>(outcome));
+    EXPECT_EQ(std::get<cut::Plan>(outcome).value, 5);
+    EXPECT_TRUE(std::get<cut::Plan>(outcome).optimal());
+}
+
+TEST(ProgramModule, AModuleThatCannotServeIsAMessage) {
+    const TempTree broken;
+    broken.write("tarven-cutting.so", "no library at all");
+    const TempTree empty;
+    const auto real = ShippedProgramDir();
+    struct Case {
+        const char* what;
+        std::filesystem::path directory;
+        const char* entry;
+        int interface;
+        const char* reason;
+    };
+    for (const Case& c : {
+             Case{"missing", empty.root(), cut::SolverEntryName, cut::SolverInterface,
+                  "Файл не найден."},
+             Case{"no library", broken.root(), cut::SolverEntryName, cut::SolverInterface,
+                  "Переустановите программу."},
+             Case{"no such entry", real, "tarven_no_such_entry", cut::SolverInterface,
+                  "В нём нет входа tarven_no_such_entry."},
+             Case{"another build", real, cut::SolverEntryName, cut::SolverInterface + 1,
+                  "от другой версии программы"},
+         }) {
+        SCOPED_TRACE(c.what);
+        const auto loaded =
+            LoadModule<cut::SolverModule>(c.directory, QStringLiteral("tarven-cutting"), c.entry,
+                                          c.interface, QStringLiteral("Раскрой"));
+        ASSERT_TRUE(std::holds_alternative<QString>(loaded));
+        const std::string text = std::get<QString>(loaded).toStdString();
+        EXPECT_THAT(text, AllOf(HasSubstr("«Раскрой»"), HasSubstr(c.reason),
+                                HasSubstr((c.directory / "tarven-cutting.so").string())));
+    }
+}
+
+TEST(ProgramModule, TheCuttingWindowWithoutItsModuleSaysSoAndSolvesNothing) {
+    const TempTree withoutModules;
+    FakeDesktopServices services(ShippedProgramDir());
+    services.moduleDir = withoutModules.root();
+    CuttingWindow window(services, CuttingExample(), {}, [](std::vector<BillItem>) {});
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("btnSolve")), Qt::LeftButton);
+    EXPECT_FALSE(window.solving());
+    EXPECT_TRUE(window.plans().empty());
+    ASSERT_EQ(services.messages.size(), 1U);
+    EXPECT_EQ(services.messages[0].icon, DesktopServices::Icon::Critical);
+    EXPECT_EQ(services.messages[0].title, u"Раскрой");
+    EXPECT_THAT(
+        services.messages[0].text.toStdString(),
+        AllOf(HasSubstr("Не удалось загрузить модуль «Раскрой»"), Not(HasSubstr("длины прутков"))));
+    // The window stays as it was: the user may try again once the module is back.
+    EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("btnSolve"))->isVisible());
+}
+
+} // namespace
+} // namespace tarven::test
