@@ -35,12 +35,26 @@ void AddEntries(QListWidget* list, const LineList& entries) {
     }
 }
 
+namespace {
+
+// The first of the list's selected entries. A list of one pick has it as its
+// current entry, asked for without gathering the selection (each pick reads it several times).
+const QListWidgetItem* FirstSelected(const QListWidget* list) {
+    if (list->selectionMode() == QAbstractItemView::SingleSelection) {
+        if (const QListWidgetItem* current = list->currentItem(); current && current->isSelected())
+            return current;
+    }
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.front();
+}
+
+} // namespace
+
 QString ControlText(const QWidget* control) {
     if (const auto* box = qobject_cast<const QLineEdit*>(control))
         return box->text();
-    const auto* list = qobject_cast<const QListWidget*>(control);
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : ItemEntry(selected.front());
+    const QListWidgetItem* selected = FirstSelected(qobject_cast<const QListWidget*>(control));
+    return selected ? ItemEntry(selected) : QString();
 }
 
 void SetControlText(QWidget* control, const QString& text) {
@@ -59,10 +73,10 @@ void SetControlText(QWidget* control, const QString& text) {
 }
 
 std::optional<std::size_t> SelectedPosition(const QListWidget* list) {
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (selected.isEmpty())
+    const QListWidgetItem* selected = FirstSelected(list);
+    if (!selected)
         return std::nullopt;
-    return static_cast<std::size_t>(list->row(selected.front()));
+    return static_cast<std::size_t>(list->row(selected));
 }
 
 namespace {

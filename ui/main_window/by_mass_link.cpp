@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaMethod>
 #include <QSet>
 
 namespace tarven {
@@ -29,8 +30,10 @@ PickedSize FrmMain::CurrentPick() const {
     return pick;
 }
 
+// Read only for a window that follows the picks: most picks have none.
 void FrmMain::reportSizePick() {
-    emit sizePickChanged(CurrentPick());
+    if (isSignalConnected(QMetaMethod::fromSignal(&FrmMain::sizePickChanged)))
+        emit sizePickChanged(CurrentPick());
 }
 
 void FrmMain::openByMass() {

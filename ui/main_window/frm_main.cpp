@@ -201,9 +201,12 @@ void FrmMain::setUpControls() {
 
     // The unit masses come from the catalogue only: no box of them is ever in
     // view or reachable by Tab, where a keystroke would silently change one.
+    // Nor is its text ever drawn: shown as nothing, it is laid out as nothing
+    // at each pick, and text() is the mass all the same.
     for (const FamilyPanel& panel : panels_) {
         if (panel.unitMass) {
             panel.unitMass->setFocusPolicy(Qt::NoFocus);
+            panel.unitMass->setEchoMode(QLineEdit::NoEcho);
             panel.unitMass->hide();
         }
     }
@@ -231,22 +234,19 @@ void FrmMain::setUpControls() {
 }
 
 void FrmMain::connectHandlers() {
-    // A pick reads the catalogue, then is reported to the calculation by mass.
-    const auto onPick = [this](QListWidget* list, auto pick) {
-        connect(list, &QListWidget::itemSelectionChanged, this, pick);
-        connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::reportSizePick);
-        list->viewport()->installEventFilter(this);
-    };
     std::vector<QLineEdit*> typed{form_.lengthEdit, form_.countEdit};
     checkedFields_ = {form_.lengthEdit, form_.countEdit};
     for (FamilyPanel& panel : panels_) {
-        if (panel.head)
-            onPick(panel.head, [this, &panel] { pickHead(panel); });
-        if (panel.unitMass)
-            onPick(panel.sizes, [this, &panel] { pickSize(panel); });
-        else // a thickness is picked without reading the catalogue
-            connect(panel.sizes, &QListWidget::itemSelectionChanged, this,
-                    &FrmMain::reportSizePick);
+        // One handler a list: a pick is read, reported and makes the results
+        // stale in one go, the selection's signal sent to it once.
+        for (QListWidget* list : {panel.head, panel.sizes}) {
+            if (!list)
+                continue;
+            connect(list, &QListWidget::itemSelectionChanged, this,
+                    [this, &panel, list] { listPicked(panel, list); });
+            list->viewport()->installEventFilter(this); // a click on the entry picked
+            list->installEventFilter(this);             // Enter, the first Down, typed designations
+        }
         for (QWidget* field : panel.fields) {
             if (auto* box = qobject_cast<QLineEdit*>(field); box && box != panel.unitMass)
                 typed.push_back(box);
@@ -255,16 +255,6 @@ void FrmMain::connectHandlers() {
                               panel.checkedFields.end());
     }
 
-    // Every pick and every change of a typed input makes the results stale;
-    // connected after the pick handlers, so that the unit mass is read first.
-    for (const FamilyPanel& panel : panels_) {
-        for (QListWidget* list : {panel.head, panel.sizes}) {
-            if (!list)
-                continue;
-            connect(list, &QListWidget::itemSelectionChanged, this, &FrmMain::inputChanged);
-            list->installEventFilter(this); // Enter, the first Down, typed designations
-        }
-    }
     for (QLineEdit* input : typed) {
         connect(input, &QLineEdit::textChanged, this, &FrmMain::ClearResults);
         input->installEventFilter(this); // Enter

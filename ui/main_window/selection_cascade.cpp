@@ -56,14 +56,21 @@ void FrmMain::pressInList(QObject* viewport, const QMouseEvent* press) {
         const QListWidgetItem* item = list->itemAt(press->position().toPoint());
         if (!item || !item->isSelected())
             return;
-        if (inHead)
-            pickHead(panel);
-        else
-            pickSize(panel);
-        inputChanged();
-        reportSizePick();
+        listPicked(panel, list);
         return;
     }
+}
+
+// A pick in one of a panel's lists: the catalogue read for it (a thickness is
+// picked without), the calculation by mass told, and the results, which were
+// for the inputs before, cleared; in that order, so that the unit mass is read first.
+void FrmMain::listPicked(FamilyPanel& panel, const QListWidget* list) {
+    if (list == panel.head)
+        pickHead(panel);
+    else if (panel.unitMass)
+        pickSize(panel);
+    reportSizePick();
+    inputChanged();
 }
 
 // The size list is emptied whatever the outcome, so that no size of another

@@ -97,6 +97,7 @@ private:
     void CheckFamilyItem();
 
     // selection_cascade.cpp
+    void listPicked(FamilyPanel& panel, const QListWidget* list);
     void pickHead(const FamilyPanel& panel);
     void pickSize(FamilyPanel& panel);
     void pressInList(QObject* viewport, const QMouseEvent* press);
