@@ -1,6 +1,8 @@
 // The modules the program loads on first use: the real ones, in the program
 // directory under test (an installed one too), work through their entries; a
 // missing, broken or foreign module gives a message, never a crash.
+#include "tarven/ui/bill_window/workbook_module.h"
+#include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/program_module.h"
 #include "tarven/ui/cutting/cutting_run.h"
 #include "tarven/ui/cutting/cutting_window.h"
@@ -8,7 +10,9 @@
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 #include "tests/support/temp_tree.h"
+#include "tests/ui/bill_window_test.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -30,6 +34,20 @@ TEST(ProgramModule, TheSolverModulePlansThroughItsEntry) {
     ASSERT_TRUE(std::holds_alternative<cut::Plan>(outcome));
     EXPECT_EQ(std::get<cut::Plan>(outcome).value, 5);
     EXPECT_TRUE(std::get<cut::Plan>(outcome).optimal());
+}
+
+TEST(ProgramModule, TheWorkbookModuleWritesThroughItsEntry) {
+    const auto workbook = LoadWorkbookModule(ShippedProgramDir());
+    ASSERT_TRUE(std::holds_alternative<const WorkbookModule*>(workbook))
+        << std::get<QString>(workbook).toStdString();
+    const TempTree folder;
+    const QString path = PathText(folder.root() / "Заказ.xlsx");
+    const auto error =
+        std::get<const WorkbookModule*>(workbook)->write(CuttingExample(), path, {}, SheetRowLimit);
+    EXPECT_FALSE(error.has_value()) << error->toStdString();
+    QFile book(path);
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(book.read(4).startsWith("PK")); // a zip, as every workbook is
 }
 
 TEST(ProgramModule, AModuleThatCannotServeIsAMessage) {
@@ -82,6 +100,20 @@ TEST(ProgramModule, TheCuttingWindowWithoutItsModuleSaysSoAndSolvesNothing) {
         AllOf(HasSubstr("Не удалось загрузить модуль «Раскрой»"), Not(HasSubstr("длины прутков"))));
     // The window stays as it was: the user may try again once the module is back.
     EXPECT_TRUE(window.findChild<QPushButton*>(QStringLiteral("btnSolve"))->isVisible());
+}
+
+class ProgramModuleOfTheList : public BillWindowTest {};
+
+TEST_F(ProgramModuleOfTheList, TheExportWithoutItsModuleSaysSoAndAsksForNoFile) {
+    openWith(ThreeItems());
+    const TempTree withoutModules;
+    services_.moduleDir = withoutModules.root();
+    triggerInList("actExport");
+    EXPECT_TRUE(services_.dialogs.empty());
+    ASSERT_EQ(services_.messages.size(), 1U);
+    EXPECT_EQ(services_.messages[0].icon, DesktopServices::Icon::Critical);
+    EXPECT_THAT(services_.messages[0].text.toStdString(),
+                HasSubstr("Не удалось загрузить модуль «Экспорт в Excel»"));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/bill_window/bill_print.h"
 #include "tarven/ui/bill_window/bill_window.h"
-#include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/bill_window/metal_schedule_print.h"
 #include "tarven/ui/bill_window/painting_dialog.h"
+#include "tarven/ui/bill_window/workbook_module.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/common/long_work.h"
 #include "tarven/ui/common/read_file.h"
@@ -306,6 +306,12 @@ QString BillWindow::SuggestedPath(const QString& suffix) const {
 }
 
 void BillWindow::exportWorkbook() {
+    // Before the file is asked for, so that none is chosen in vain.
+    const auto workbook = LoadWorkbookModule(services_.moduleDirectory());
+    if (const auto* failure = std::get_if<QString>(&workbook)) {
+        showError(*failure);
+        return;
+    }
     const QString path =
         WithSuffix(services_.saveFileName(QStringLiteral("Экспорт в Excel"), SuggestedPath(".xlsx"),
                                           QStringLiteral("Книга Excel (*.xlsx)")),
@@ -325,7 +331,8 @@ void BillWindow::exportWorkbook() {
         (void)model_.bill().totals();
         work.runAside([&](const WorkProgress& progress) {
             options.progress = progress;
-            error = WriteBillWorkbook(model_.bill(), path, options);
+            error = std::get<const WorkbookModule*>(workbook)->write(model_.bill(), path, options,
+                                                                     SheetRowLimit);
         });
     }
     // Cancelled, nothing is written, and that needs no message.
