@@ -1,9 +1,13 @@
 // The list window shows every number whole, its dimensions in one column, «Всего» in view.
 #include "tarven/ui/bill_window/bill_model.h"
 #include "tests/support/row_name.h"
+#include "tests/support/steelwork_example.h"
 #include "tests/ui/bill_window_test.h"
 
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace tarven::test {
@@ -150,6 +154,77 @@ TEST_F(BillColumnsTest, TheSumOfAllIsInViewUnderManyGroups) {
     ASSERT_EQ(all->childCount(), 1);
     EXPECT_TRUE(totals->viewport()->rect().contains(totals->visualItemRect(all->child(0))))
         << all->child(0)->text(0).toStdString();
+}
+
+// A steelwork's list with a piece of every family, the widest values a list
+// of its kind shows: «НС35-1000-0,7», a price per m², a cost of millions.
+std::vector<BillItem> EveryFamily() {
+    std::vector<BillItem> items = SteelworkExample().items();
+    const auto add = [&](Family family, std::u16string_view product, std::u16string_view grade,
+                         InputTexts inputs, std::u16string_view price, PriceUnit unit) {
+        items.push_back(std::get<BillItem>(
+            BillItem::Make(family, std::u16string(product), std::u16string(grade), inputs,
+                           std::u16string(price), unit, u"Связи покрытия")));
+    };
+    InputTexts profiled;
+    profiled[Input::SizePicked] = u"НС35-1000-0,7";
+    profiled[Input::UnitMass] = u"8,4";
+    profiled[Input::Area] = u"120";
+    profiled[Input::Count] = u"1";
+    add(Family::ProfiledSheet, ProfiledSheetProduct, u"", profiled, u"1 250,50",
+        PriceUnit::SquareMetre);
+    InputTexts checkered;
+    checkered[Input::SizePicked] = u"5";
+    checkered[Input::UnitMass] = u"45,8";
+    checkered[Input::SheetWidth] = u"1500";
+    checkered[Input::SheetLength] = u"6000";
+    checkered[Input::Count] = u"3";
+    add(Family::CheckeredSheet, u"Ромбическое рифление", u"Ст3сп", checkered, u"92 000",
+        PriceUnit::Tonne);
+    InputTexts angles;
+    angles[Input::SizePicked] = u"100x63x6";
+    angles[Input::UnitMass] = u"7,53";
+    angles[Input::Length] = u"11,75";
+    angles[Input::Count] = u"120";
+    add(Family::Section, u"Уголок неравнополочный ГОСТ 8510-86", u"09Г2С", angles, u"99 500",
+        PriceUnit::Tonne);
+    return items;
+}
+
+// On the screen the run has (1366 × 768 or 1920 × 1080, at 100 % to 200 %),
+// the list as the main window places it shows every caption and value whole
+// without a horizontal scroll bar; only the product, element and family give
+// up width, down to their captions.
+TEST_F(BillColumnsTest, EveryColumnIsWholeOnTheScreen) {
+    std::vector<BillItem> items;
+    for (int copy = 0; copy < 3; ++copy) {
+        for (BillItem& item : EveryFamily())
+            items.push_back(std::move(item));
+    }
+    openWith(items);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list()));
+    Settle();
+    // The smallest screen the list is made for: 1366 × 768 at 150 %. The
+    // tests' own screen of 800 × 600 is smaller: there the list is given that.
+    constexpr int Smallest = 911;
+    if (list().screen()->availableGeometry().width() < Smallest) {
+        list().resize(Smallest - (list().frameGeometry().width() - list().width()),
+                      list().height());
+        Settle();
+    } else {
+        EXPECT_TRUE(list().screen()->availableGeometry().contains(list().frameGeometry()));
+    }
+    EXPECT_EQ(table()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(shownWidth(), table()->viewport()->width());
+    for (int column = 0; column < header().count(); ++column) {
+        if (header().isSectionHidden(column))
+            continue;
+        const std::string title =
+            table()->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+        const int caption = header().sectionSizeHint(column);
+        EXPECT_GE(header().sectionSize(column), IsText(column) ? caption : wanted(column)) << title;
+    }
+    EXPECT_GE(header().height(), header().sizeHint().height()) << "every caption's lines";
 }
 
 } // namespace

@@ -15,8 +15,9 @@ struct PlaceCase {
     QRect screen;
     QRect first;
     QSize wanted;
-    std::optional<QRect> second; // none: no room
+    QRect second;
     std::optional<QPoint> firstMoved;
+    bool over = false; // the second over the first, for want of room
 };
 
 class PlaceBesideCases : public ::testing::TestWithParam<PlaceCase> {};
@@ -24,15 +25,12 @@ class PlaceBesideCases : public ::testing::TestWithParam<PlaceCase> {};
 TEST_P(PlaceBesideCases, TheSecondWindowLeavesTheFirstInView) {
     const PlaceCase& c = GetParam();
     const QSize least(1150, 360);
-    const std::optional<WindowsPlace> place = PlaceBeside(c.first, c.wanted, least, c.screen);
-    ASSERT_EQ(place.has_value(), c.second.has_value());
-    if (!place)
-        return;
-    EXPECT_EQ(place->second, *c.second);
-    EXPECT_EQ(place->first, c.firstMoved);
-    const QRect first(place->first.value_or(c.first.topLeft()), c.first.size());
-    EXPECT_FALSE(place->second.intersects(first));
-    EXPECT_TRUE(c.screen.contains(place->second));
+    const WindowsPlace place = PlaceBeside(c.first, c.wanted, least, c.screen);
+    EXPECT_EQ(place.second, c.second);
+    EXPECT_EQ(place.first, c.firstMoved);
+    const QRect first(place.first.value_or(c.first.topLeft()), c.first.size());
+    EXPECT_EQ(place.second.intersects(first), c.over);
+    EXPECT_TRUE(c.screen.contains(place.second));
     EXPECT_TRUE(c.screen.contains(first));
 }
 
@@ -62,8 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                   QSize(1320, 720), QRect(0, 360, 1366, 408), QPoint(437, 0)},
         PlaceCase{"LaptopWithAPanel", QRect(0, 28, 1366, 740), QRect(437, 218, 491, 360),
                   QSize(1366, 740), QRect(0, 388, 1366, 380), QPoint(437, 28)},
-        PlaceCase{"NoRoom", QRect(0, 0, 911, 512), QRect(210, 76, 491, 360), QSize(1320, 720),
-                  std::nullopt, std::nullopt}),
+        // 1366 × 768 at 150 %: the list over the whole screen, the main
+        // window in its top right corner.
+        PlaceCase{"NoRoomTheListTakesTheScreen", QRect(0, 0, 911, 512), QRect(140, 50, 630, 413),
+                  QSize(820, 460), QRect(0, 0, 911, 512), QPoint(281, 0), true},
+        PlaceCase{"NoRoomUnderAPanel", QRect(0, 24, 960, 516), QRect(165, 76, 630, 413),
+                  QSize(864, 464), QRect(0, 24, 960, 516), QPoint(330, 24), true}),
     RowName{});
 
 class BillWindowPlace : public BillWindowTest {};
@@ -79,9 +81,10 @@ TEST_F(BillWindowPlace, TheListOpensWhereTheMainWindowLeavesItInView) {
                          mainBefore.top() - window().geometry().top(),
                          mainBefore.right() - window().geometry().right(),
                          mainBefore.bottom() - window().geometry().bottom());
-    const bool room = PlaceBeside(mainBefore, list().size().grownBy(frame),
-                                  list().leastUsefulSize().grownBy(frame), available)
-                          .has_value();
+    const WindowsPlace place = PlaceBeside(mainBefore, list().size().grownBy(frame),
+                                           list().leastUsefulSize().grownBy(frame), available);
+    const bool room = !place.second.intersects(
+        QRect(place.first.value_or(mainBefore.topLeft()), mainBefore.size()));
     for (int i = 0; i < 30; ++i)
         list().addItem(ThreeItems()[static_cast<std::size_t>(i % 3)]);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&list()));
@@ -90,11 +93,16 @@ TEST_F(BillWindowPlace, TheListOpensWhereTheMainWindowLeavesItInView) {
     const QRect listFrame = list().frameGeometry();
     EXPECT_TRUE(available.contains(listFrame)) << "the list on the screen whole";
     EXPECT_TRUE(available.contains(main));
+    const QModelIndex last = table()->model()->index(29, 0);
+    const QRect row = table()->visualRect(last);
+    EXPECT_TRUE(table()->viewport()->rect().contains(row));
     if (room) {
         EXPECT_FALSE(listFrame.intersects(main));
-        const QModelIndex last = table()->model()->index(29, 0);
-        const QRect row = table()->visualRect(last);
-        EXPECT_TRUE(table()->viewport()->rect().contains(row));
+    } else {
+        // The whole screen, the row's start beside the main window.
+        EXPECT_EQ(listFrame, available);
+        const QRect start(table()->viewport()->mapToGlobal(row.topLeft()), row.size());
+        EXPECT_FALSE(start.intersects(main));
     }
 }
 

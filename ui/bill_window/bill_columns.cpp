@@ -5,7 +5,7 @@
 #include "tarven/ui/bill_window/bill_model.h"
 
 #include <QEvent>
-#include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <algorithm>
 #include <array>
@@ -19,10 +19,11 @@ namespace {
 // around them as keep a list of many thousands quick.
 constexpr int FittedRows = 200;
 
-// Whoever gives up width first gives it up most: the product's name is long
-// and its size, in a column of its own, says what it is.
-constexpr std::array<BillColumn, 3> TextColumns{BillColumn::Product, BillColumn::Element,
-                                                BillColumn::Family};
+// Whoever gives up width first gives it up most: the family says least (the
+// product's name says it too), the product's name is long and its size, in a
+// column of its own, says what it is; the element is short and the user's own.
+constexpr std::array<BillColumn, 3> TextColumns{BillColumn::Family, BillColumn::Product,
+                                                BillColumn::Element};
 
 // Shown in «Размеры» instead.
 constexpr std::array<BillColumn, 4> DimensionColumns{BillColumn::Length, BillColumn::SheetWidth,
@@ -32,30 +33,48 @@ int At(BillColumn column) {
     return static_cast<int>(ColumnIndex(column));
 }
 
+bool IsText(std::size_t column) {
+    return std::any_of(TextColumns.begin(), TextColumns.end(),
+                       [column](BillColumn text) { return ColumnIndex(text) == column; });
+}
+
+int Sum(const std::vector<int>& widths) {
+    return std::accumulate(widths.begin(), widths.end(), 0);
+}
+
 } // namespace
 
 BillColumns::BillColumns(QTableView& table)
-    : QObject(&table), table_(table), viewport_(table.viewport()) {
-    QHeaderView& header = *table_.horizontalHeader();
-    for (QHeaderView* both : {&header, table_.verticalHeader()})
+    : QObject(&table), table_(table), viewport_(table.viewport()),
+      header_(*new BillHeader(&table)) {
+    table_.setHorizontalHeader(&header_);
+    // On a screen narrower than the list wants at the desktop's font (a
+    // laptop's at 150 %), the table a point smaller: no number then needs
+    // the horizontal scroll bar.
+    QFont smaller = table.font();
+    if (table.screen()->availableGeometry().width() <
+            LeastUsefulCharacters * table.fontMetrics().averageCharWidth() &&
+        smaller.pointSizeF() > 1) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 1);
+        table.setFont(smaller);
+    }
+    for (QHeaderView* both : {static_cast<QHeaderView*>(&header_), table_.verticalHeader()})
         both->setResizeContentsPrecision(FittedRows);
     for (const BillColumn column : DimensionColumns)
-        header.setSectionHidden(At(column), true);
-    header.moveSection(header.visualIndex(BillModel::DimensionsColumn),
-                       header.visualIndex(At(BillColumn::Length)));
+        header_.setSectionHidden(At(column), true);
+    header_.moveSection(header_.visualIndex(BillModel::DimensionsColumn),
+                        header_.visualIndex(At(BillColumn::Length)));
     table_.viewport()->installEventFilter(this);
     fit();
 }
 
 void BillColumns::fit() {
-    const QHeaderView& header = *table_.horizontalHeader();
     // The table's own measure, public where every view has it.
     const QAbstractItemView& view = table_;
-    wanted_.assign(static_cast<std::size_t>(header.count()), 0);
-    for (int column = 0; column < header.count(); ++column) {
-        if (!header.isSectionHidden(column))
-            wanted_[static_cast<std::size_t>(column)] =
-                std::max(view.sizeHintForColumn(column), header.sectionSizeHint(column));
+    cells_.assign(static_cast<std::size_t>(header_.count()), 0);
+    for (int column = 0; column < header_.count(); ++column) {
+        if (!header_.isSectionHidden(column))
+            cells_[static_cast<std::size_t>(column)] = view.sizeHintForColumn(column);
     }
     share();
 }
@@ -67,11 +86,34 @@ bool BillColumns::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+BillColumns::Widths BillColumns::widthsAt(CaptionFold fold) const {
+    Widths widths{std::vector<int>(cells_.size(), 0), std::vector<int>(cells_.size(), 0)};
+    for (std::size_t column = 0; column < cells_.size(); ++column) {
+        if (header_.isSectionHidden(static_cast<int>(column)))
+            continue;
+        const int caption = header_.sectionWidthAt(static_cast<int>(column), fold);
+        widths.wanted[column] = std::max(cells_[column], caption);
+        widths.least[column] =
+            IsText(column) ? std::min(widths.wanted[column], caption) : widths.wanted[column];
+    }
+    return widths;
+}
+
+// The captions read best on two lines; they are folded tighter only where
+// that lets the numbers show whole in the width there is.
 void BillColumns::share() {
-    QHeaderView& header = *table_.horizontalHeader();
-    std::vector<int> widths = wanted_;
-    const int used = std::accumulate(widths.begin(), widths.end(), 0);
-    int spare = table_.viewport()->width() - used;
+    const int room = table_.viewport()->width();
+    CaptionFold fold = CaptionFold::TwoLines;
+    Widths fitted = widthsAt(fold);
+    for (const CaptionFold tighter : {CaptionFold::ThreeLines, CaptionFold::Tight}) {
+        if (Sum(fitted.least) <= room)
+            break;
+        fold = tighter;
+        fitted = widthsAt(fold);
+    }
+    header_.setFold(fold);
+    std::vector<int>& widths = fitted.wanted;
+    int spare = room - Sum(widths);
     if (spare > 0) {
         // Given to the product and the element as their contents want it.
         const int product = widths[ColumnIndex(BillColumn::Product)];
@@ -82,16 +124,15 @@ void BillColumns::share() {
     } else {
         for (const BillColumn text : TextColumns) {
             const std::size_t column = ColumnIndex(text);
-            const int least = std::min(widths[column], header.sectionSizeHint(At(text)));
-            const int given = std::min(-spare, widths[column] - least);
+            const int given = std::min(-spare, widths[column] - fitted.least[column]);
             widths[column] -= given;
             spare += given;
         }
     }
-    for (int column = 0; column < header.count(); ++column) {
-        if (!header.isSectionHidden(column) &&
-            header.sectionSize(column) != widths[static_cast<std::size_t>(column)])
-            header.resizeSection(column, widths[static_cast<std::size_t>(column)]);
+    for (int column = 0; column < header_.count(); ++column) {
+        if (!header_.isSectionHidden(column) &&
+            header_.sectionSize(column) != widths[static_cast<std::size_t>(column)])
+            header_.resizeSection(column, widths[static_cast<std::size_t>(column)]);
     }
 }
 

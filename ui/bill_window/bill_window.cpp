@@ -170,10 +170,9 @@ void BillWindow::hideEvent(QHideEvent* event) {
 }
 
 QSize BillWindow::leastUsefulSize() const {
-    constexpr int Characters = 165;
     // The bars and the header, four rows, and the totals' header and «Всего».
     constexpr int Rows = 11;
-    return {Characters * fontMetrics().averageCharWidth(),
+    return {BillColumns::LeastUsefulCharacters * fontMetrics().averageCharWidth(),
             Rows * table_->verticalHeader()->defaultSectionSize()};
 }
 

@@ -1,8 +1,11 @@
 // Two windows side by side where the screen allows, one under the other where it does not.
 #include "tarven/ui/common/window_place.h"
 
+#include <QEvent>
+#include <QScreen>
 #include <QSettings>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace tarven {
@@ -18,8 +21,7 @@ QRect AtHeight(int left, int top, int width, int height, const QRect& available)
 
 } // namespace
 
-std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, QSize least,
-                                        const QRect& available) {
+WindowsPlace PlaceBeside(const QRect& first, QSize wanted, QSize least, const QRect& available) {
     wanted = wanted.boundedTo(available.size());
     const int height = wanted.height();
     const int right = available.right() - first.right();
@@ -47,7 +49,54 @@ std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, QSize 
                                   available.width(), std::min(height, below)),
                             QPoint(first.left(), available.top())};
     }
-    return std::nullopt;
+    // Too small a screen for both: the second as large as the screen, so that
+    // every column of a list shows whole when it is in front, and the first
+    // in the top right corner, which leaves the start of the list's rows and
+    // the foot of the second in view while the first is in front.
+    return WindowsPlace{available, QPoint(available.right() + 1 - first.width(), available.top())};
+}
+
+namespace {
+
+// Waits for the window system to tell the frame, then keeps the frame on the screen.
+class FrameWatch final : public QObject {
+public:
+    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            window_.windowHandle() && !window_.windowHandle()->frameMargins().isNull()) {
+            window_.removeEventFilter(this);
+            deleteLater();
+            fitOnScreen();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fitOnScreen() {
+        const QRect available = window_.screen()->availableGeometry();
+        const QRect frame = window_.frameGeometry();
+        if (available.contains(frame))
+            return;
+        const QSize size = frame.size().boundedTo(available.size());
+        const QPoint at(
+            std::clamp(frame.left(), available.left(), available.right() + 1 - size.width()),
+            std::clamp(frame.top(), available.top(), available.bottom() + 1 - size.height()));
+        const QMargins margins = window_.windowHandle()->frameMargins();
+        window_.setGeometry(QRect(at, size).marginsRemoved(margins));
+    }
+
+    QWidget& window_;
+};
+
+} // namespace
+
+void KeepFrameOnScreen(QWidget& window) {
+    new FrameWatch(window);
 }
 
 void KeepWindowPlace(const QWidget& window, const QString& key) {

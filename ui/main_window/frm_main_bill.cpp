@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QWindow>
 
 namespace tarven {
 
@@ -28,28 +29,21 @@ BillWindow& FrmMain::billWindow() {
 
 // The first time, beside this window, so that neither hides the other: the
 // row just added stays in view while the next piece is typed here. The list
-// is drawn with the same frame as this window.
+// is drawn with the same frame as this window, or one like it until the
+// window system tells it.
 void FrmMain::placeBillWindow() {
+    const bool frameKnown = windowHandle() && !windowHandle()->frameMargins().isNull();
     const QMargins frame = FrameOrItsLikelySize();
-    const QRect available = screen()->availableGeometry();
-    const QSize outer = billWindow_->size().grownBy(frame);
-    const std::optional<WindowsPlace> place =
-        PlaceBeside(geometry().marginsAdded(frame), outer,
-                    billWindow_->leastUsefulSize().grownBy(frame), available);
-    if (!place) {
-        // A screen too small for both: in its corner away from this window's
-        // top left, where the family and the first inputs are.
-        billWindow_->setGeometry(
-            QRect(available.bottomRight() - QPoint(outer.width(), outer.height()) + QPoint(1, 1),
-                  outer)
-                .marginsRemoved(frame));
-        return;
-    }
-    if (place->first) {
-        place_ = place->first;
+    const WindowsPlace place =
+        PlaceBeside(geometry().marginsAdded(frame), billWindow_->size().grownBy(frame),
+                    billWindow_->leastUsefulSize().grownBy(frame), screen()->availableGeometry());
+    if (place.first) {
+        place_ = place.first;
         applyWindowSize();
     }
-    billWindow_->setGeometry(place->second.marginsRemoved(frame));
+    billWindow_->setGeometry(place.second.marginsRemoved(frame));
+    if (!frameKnown)
+        KeepFrameOnScreen(*billWindow_);
 }
 
 bool FrmMain::billLoading() const {

@@ -21,11 +21,14 @@ struct WindowsPlace {
 // Beside the first window, right or left, where the screen has room for the
 // second at no less than the least width (up to the wanted one); else after
 // moving the first to the left edge; else under the first, moved to the top,
-// as wide as the screen and no less high than the least height. Nothing
-// where the screen has room for none of these. All rectangles are frames, in
-// the screen's coordinates.
-std::optional<WindowsPlace> PlaceBeside(const QRect& first, QSize wanted, QSize least,
-                                        const QRect& available);
+// as wide as the screen and no less high than the least height; on a screen
+// with room for none of these, over the whole screen, the first moved to the
+// top right corner. All rectangles are frames, in the screen's coordinates.
+WindowsPlace PlaceBeside(const QRect& first, QSize wanted, QSize least, const QRect& available);
+
+// A window placed by a frame the window system had not yet told: once it
+// tells it, the window is moved or made smaller to lie whole on its screen.
+void KeepFrameOnScreen(QWidget& window);
 
 // A window's place and size as the user left them, under the settings' key.
 void KeepWindowPlace(const QWidget& window, const QString& key);
