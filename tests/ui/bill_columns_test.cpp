@@ -1,9 +1,11 @@
 // The list window shows every number whole, its dimensions in one column, «Всего» in view.
+#include "tarven/ui/bill_window/bill_header.h"
 #include "tarven/ui/bill_window/bill_model.h"
 #include "tests/support/row_name.h"
 #include "tests/support/steelwork_example.h"
 #include "tests/ui/bill_window_test.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QScrollBar>
@@ -155,6 +157,39 @@ TEST_F(BillColumnsTest, TheSumOfAllIsInViewUnderManyGroups) {
     EXPECT_TRUE(totals->viewport()->rect().contains(totals->visualItemRect(all->child(0))))
         << all->child(0)->text(0).toStdString();
 }
+
+struct FoldCase {
+    const char* name;
+    const char16_t* caption;
+    int lines;
+    bool breakWords;
+    const char16_t* folded;
+};
+
+class CaptionFolds : public ::testing::TestWithParam<FoldCase> {};
+
+// The widest line as narrow as it can be, a number kept with its unit, and
+// a long word broken only where it may be and when asked.
+TEST_P(CaptionFolds, TheWidestLineIsTheNarrowest) {
+    const FoldCase& c = GetParam();
+    EXPECT_EQ(FoldCaption(QString::fromUtf16(c.caption), c.lines, c.breakWords,
+                          QFontMetrics(QApplication::font())),
+              QString::fromUtf16(c.folded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CaptionFolds,
+    ::testing::Values(
+        FoldCase{"OneWord", u"№", 3, true, u"№"},
+        FoldCase{"TwoShortWords", u"Цена за", 3, false, u"Цена\nза"},
+        FoldCase{"OneLineWhereAllowedOne", u"Цена за", 1, false, u"Цена за"},
+        FoldCase{"NumberWithItsUnit", u"Масса 1 м (1 м²), кг", 3, false, u"Масса\n1 м\n(1 м²), кг"},
+        FoldCase{"LongWordWhole", u"Количество, шт", 3, false, u"Количество,\nшт"},
+        FoldCase{"LongWordBroken", u"Количество, шт", 4, true, u"Коли-\nчество,\nшт"},
+        FoldCase{"FourLines", u"Наименование профиля, ГОСТ", 4, true,
+                 u"Наиме-\nнование\nпрофиля,\nГОСТ"},
+        FoldCase{"AWordWithoutAKnownBreak", u"Стоимость, руб.", 4, true, u"Стоимость,\nруб."}),
+    RowName{});
 
 // A steelwork's list with a piece of every family, the widest values a list
 // of its kind shows: «НС35-1000-0,7», a price per m², a cost of millions.
