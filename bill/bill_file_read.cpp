@@ -1,5 +1,6 @@
 // Reading a bill's file through the calculation, and the messages of bad files.
 #include "csv_records.h"
+#include "item_file_fields.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"
 
@@ -130,8 +131,11 @@ Decimal WrittenUnitSurface(Family family, const InputTexts& inputs, std::u16stri
         .value_or(Decimal{});
 }
 
+// `fileFields` are the line's bytes after its number where its layout is the
+// one the program writes, else empty.
 std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fields,
-                                               const FileLayout& layout) {
+                                               const FileLayout& layout,
+                                               std::string_view fileFields) {
     const std::size_t lastLine = fields.back().line;
     if (fields.size() < layout.size()) {
         return BillFileError{Kind::MissingField, lastLine, fields.size() + 1,
@@ -141,7 +145,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         return BillFileError{Kind::ExtraField, fields[layout.size()].line, layout.size() + 1};
     }
     // A column the layout lacks reads as empty.
-    const CsvField absent{{}, lastLine};
+    const CsvField absent{{}, lastLine, false};
     std::array<const CsvField*, BillColumnCount> byColumn;
     byColumn.fill(&absent);
     for (std::size_t place = 0; place < layout.size(); ++place) {
@@ -171,7 +175,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
             if (!input && !optional) {
                 continue;
             }
-            const std::u16string& text = field(column).text;
+            const std::u16string_view text = field(column).text;
             if (text.empty()) {
                 if (!optional) {
                     return errorAt(CalculationFailure::MissingInput, column);
@@ -201,7 +205,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
             inputs[*input] = byColumn[c]->text;
         }
     }
-    const std::u16string& unitName = field(BillColumn::PriceUnit).text;
+    const std::u16string_view unitName = field(BillColumn::PriceUnit).text;
     const auto unit = unitName.empty() ? PriceUnit::Tonne : PriceUnitFromName(unitName);
     if (!unit) {
         return firstFault().value_or(
@@ -209,10 +213,10 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     }
     const Decimal unitSurface =
         WrittenUnitSurface(*family, inputs, field(BillColumn::Surface).text);
-    const auto make = [&](std::u16string price) {
-        return BillItem::Make(*family, field(BillColumn::Product).text,
-                              field(BillColumn::SteelGrade).text, inputs, std::move(price), *unit,
-                              field(BillColumn::Element).text, unitSurface);
+    const auto make = [&](std::u16string_view price) {
+        return MakeWithFileFields(*family, field(BillColumn::Product).text,
+                                  field(BillColumn::SteelGrade).text, inputs, price, *unit,
+                                  field(BillColumn::Element).text, unitSurface, fileFields);
     };
     auto made = make(field(BillColumn::Price).text);
     const auto* refused = std::get_if<ItemError>(&made);
@@ -233,8 +237,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     bool asWritten = *family != Family::ByDimensions;
     for (std::size_t c = 0; c < BillColumnCount && asWritten; ++c) {
         if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
-            asWritten =
-                !byColumn[c]->text.empty() && read.item->inputs()[*input] == byColumn[c]->text;
+            asWritten = !byColumn[c]->text.empty() && read.item->input(*input) == byColumn[c]->text;
         }
     }
     if (!asWritten) {
@@ -243,7 +246,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         }
     }
     // The surface written as the item has it is the usual case, told without parsing.
-    if (const std::u16string& surface = field(BillColumn::Surface).text;
+    if (const std::u16string_view surface = field(BillColumn::Surface).text;
         !surface.empty() && surface != read.item->Text(BillColumn::Surface) &&
         !TextToNumber(surface, DecimalComma)) {
         return errorAt(CalculationFailure::NotANumber, BillColumn::Surface);
@@ -257,7 +260,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
             continue;
         }
         // A mass written as the calculation writes it is the usual case, told without parsing.
-        const std::u16string& written = field(column).text;
+        const std::u16string_view written = field(column).text;
         const std::u16string_view calculated = read.item->Text(column);
         if (written == calculated) {
             continue;
@@ -268,6 +271,16 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         read.recalculated = read.recalculated ||
                             (!read.priceless && Decimal::FromText(written, DecimalComma) !=
                                                     Decimal::FromText(calculated, DecimalComma));
+    }
+    // The fields kept as read must be exactly those the item writes: each
+    // written as the writer writes it, of the text the item shows.
+    bool asRead = !fileFields.empty();
+    for (std::size_t c = 1; c < BillColumnCount && asRead; ++c) {
+        asRead =
+            fields[c].asWritten && read.item->Text(static_cast<BillColumn>(c)) == fields[c].text;
+    }
+    if (!asRead && !fileFields.empty()) {
+        RemakeFileFields(*read.item);
     }
     return read;
 }
@@ -476,7 +489,10 @@ ReadBillFile(std::string_view bytes, const std::function<bool(std::size_t read)>
         if (IsBlank(fields)) {
             continue;
         }
-        auto read = ReadLine(fields, *std::get<const FileLayout*>(layout));
+        const FileLayout& lineLayout = *std::get<const FileLayout*>(layout);
+        auto read = ReadLine(fields, lineLayout,
+                             &lineLayout == &Layouts.front() ? reader.afterFirstField()
+                                                             : std::string_view());
         if (auto* error = std::get_if<BillFileError>(&read)) {
             loaded.skippedLines.push_back(*error);
             continue;

@@ -35,6 +35,11 @@ bool NeedsFormulaGuard(std::u16string_view text) {
            !IsNumberText(text, DecimalComma);
 }
 
+bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded) {
+    const bool guards = NeedsFormulaGuard(text);
+    return guarded == guards && quoted == (guards || NeedsQuotes(text));
+}
+
 void AppendField(std::string& out, std::u16string_view text) {
     const bool guarded = NeedsFormulaGuard(text);
     const bool quoted = guarded || NeedsQuotes(text);
@@ -60,20 +65,11 @@ void AppendField(std::string& out, std::u16string_view text) {
     out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
-std::string ItemFileFields(const BillItem& item) {
-    std::string fields;
-    for (std::size_t c = 1; c < BillColumnCount; ++c) {
-        fields.push_back(';');
-        AppendField(fields, item.Text(static_cast<BillColumn>(c)));
-    }
-    return fields;
-}
-
 std::string WriteBillFile(const Bill& bill) {
     std::string out;
     std::size_t size = 256;
     for (const BillItem& item : bill.items()) {
-        size += item.fileFields_.size() + 8;
+        size += item.texts_.fileFields().size() + 8;
     }
     out.reserve(size);
     out.append(ByteOrderMark);
@@ -87,7 +83,7 @@ std::string WriteBillFile(const Bill& bill) {
     for (std::size_t row = 0; row < bill.size(); ++row) {
         char number[24];
         out.append(number, std::to_chars(number, number + sizeof number, row + 1).ptr);
-        out.append(bill[row].fileFields_);
+        out.append(bill[row].texts_.fileFields());
         out.append(LineEnd);
     }
     return out;

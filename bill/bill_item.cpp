@@ -76,7 +76,7 @@ std::variant<std::u16string, ItemError> ReadPrice(std::u16string_view price) {
 }
 
 // An input text the calculation has read: a non-negative number.
-Decimal Exact(const std::u16string& text) {
+Decimal Exact(std::u16string_view text) {
     return Decimal::FromText(text, DecimalComma).value_or(Decimal{});
 }
 
@@ -88,6 +88,66 @@ constexpr int KopeckDecimals = 2;
 const Decimal& SheetFaces() {
     static const Decimal faces = *Decimal::FromText(u"2", DecimalComma);
     return faces;
+}
+
+constexpr std::size_t InputSlot(Input input) {
+    return ItemTexts::FirstInput + static_cast<std::size_t>(input);
+}
+
+// The slot of the column's text in an item of the family; nothing for the
+// columns whose text is not held (Number, Family, PriceUnit) or not used.
+std::optional<std::size_t> ColumnSlot(Family family, BillColumn column) {
+    switch (column) {
+    case BillColumn::Element:
+        return ItemTexts::Element;
+    case BillColumn::Product:
+        return ItemTexts::Product;
+    case BillColumn::SteelGrade:
+        return ItemTexts::SteelGrade;
+    case BillColumn::ElementMass:
+        return ItemTexts::ElementMass;
+    case BillColumn::TotalMass:
+        return ItemTexts::TotalMass;
+    case BillColumn::Surface:
+        return ItemTexts::Surface;
+    case BillColumn::Price:
+        return ItemTexts::Price;
+    case BillColumn::Cost:
+        return ItemTexts::Cost;
+    default:
+        break;
+    }
+    const auto input = ColumnInput(family, column);
+    return input ? std::optional(InputSlot(*input)) : std::nullopt;
+}
+
+// The column's text in an item of the family whose texts, by slot, are `texts`.
+template <class Texts>
+std::u16string_view TextOf(Family family, PriceUnit priceUnit, const Texts& texts,
+                           BillColumn column) {
+    switch (column) {
+    case BillColumn::Number:
+        return {};
+    case BillColumn::Family:
+        return FamilyName(family);
+    case BillColumn::PriceUnit:
+        return texts[ItemTexts::Price].empty() ? std::u16string_view() : PriceUnitName(priceUnit);
+    default:
+        break;
+    }
+    const auto slot = ColumnSlot(family, column);
+    return slot ? std::u16string_view(texts[*slot]) : std::u16string_view();
+}
+
+// The fields after the number of the file's line of an item of these texts.
+std::string FileFields(Family family, PriceUnit priceUnit,
+                       const std::array<std::u16string_view, ItemTexts::SlotCount>& texts) {
+    std::string fields;
+    for (std::size_t c = 1; c < BillColumnCount; ++c) {
+        fields.push_back(';');
+        AppendField(fields, TextOf(family, priceUnit, texts, static_cast<BillColumn>(c)));
+    }
+    return fields;
 }
 
 } // namespace
@@ -116,28 +176,49 @@ std::variant<BillItem, ItemError> BillItem::FromCalculation(const Calculation& c
         return CalculationError(*failed);
     }
     const MassResults& results = std::get<MassResults>(calculation.outcome);
-    return FromResults(calculation.family, calculation.inputs, results, std::move(product), {}, {},
-                       PriceUnit::Tonne, {}, std::move(unitSurface));
+    return FromResults(calculation.family, calculation.inputs, results, product, {}, {},
+                       PriceUnit::Tonne, {}, std::move(unitSurface), {});
 }
 
 std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string product,
                                                  std::u16string steelGrade, InputTexts inputs,
                                                  std::u16string price, PriceUnit priceUnit,
                                                  std::u16string element, Decimal unitSurface) {
+    return MakeItem(family, product, steelGrade, std::move(inputs), price, priceUnit, element,
+                    std::move(unitSurface), {});
+}
+
+std::variant<BillItem, ItemError>
+MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
+                   InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                   std::u16string_view element, Decimal unitSurface, std::string_view fileFields) {
+    return BillItem::MakeItem(family, product, steelGrade, std::move(inputs), price, priceUnit,
+                              element, std::move(unitSurface), fileFields);
+}
+
+void RemakeFileFields(BillItem& item) {
+    const auto texts = item.texts_.Views();
+    item.texts_ = ItemTexts(texts, FileFields(item.family_, item.priceUnit_, texts));
+}
+
+std::variant<BillItem, ItemError>
+BillItem::MakeItem(Family family, std::u16string_view product, std::u16string_view steelGrade,
+                   InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                   std::u16string_view element, Decimal unitSurface, std::string_view fileFields) {
     const Calculation calculation = CalculateMass(family, std::move(inputs), DecimalComma);
     if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {
         return CalculationError(*failed);
     }
     const MassResults& results = std::get<MassResults>(calculation.outcome);
-    return FromResults(family, calculation.inputs, results, std::move(product),
-                       std::move(steelGrade), std::move(price), priceUnit, std::move(element),
-                       std::move(unitSurface));
+    return FromResults(family, calculation.inputs, results, product, steelGrade, price, priceUnit,
+                       element, std::move(unitSurface), fileFields);
 }
 
 std::variant<BillItem, ItemError>
-BillItem::FromResults(Family family, InputTexts inputs, const MassResults& results,
-                      std::u16string product, std::u16string steelGrade, std::u16string price,
-                      PriceUnit priceUnit, std::u16string element, Decimal unitSurface) {
+BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults& results,
+                      std::u16string_view product, std::u16string_view steelGrade,
+                      std::u16string_view price, PriceUnit priceUnit, std::u16string_view element,
+                      Decimal unitSurface, std::string_view fileFields) {
     const auto familyInputs = FamilyInputs(family);
     if (!IsItemText(product, true)) {
         return ItemError{ItemError::Kind::BadText, BillColumn::Product};
@@ -160,37 +241,47 @@ BillItem::FromResults(Family family, InputTexts inputs, const MassResults& resul
     }
     BillItem item;
     item.family_ = family;
-    item.product_ = std::move(product);
-    item.steelGrade_ = std::move(steelGrade);
-    item.element_ = std::move(element);
     item.priceUnit_ = priceUnit;
+    SlotTexts texts{};
     // The texts of inputs the family does not read are left over from other
     // families in the window; the item keeps only its own.
-    for (std::size_t i = 0; i < InputCount; ++i) {
-        const auto input = static_cast<Input>(i);
-        if (std::ranges::find(familyInputs, input) != familyInputs.end()) {
-            item.inputs_[input] = std::move(inputs[input]);
-        }
+    for (const Input input : familyInputs) {
+        texts[InputSlot(input)] = inputs[input];
     }
     item.unitSurface_ = std::move(unitSurface);
-    item.SetSurface();
-    item.elementMass_ = results.elementText;
-    item.totalMass_ = results.totalText;
+    const std::u16string surfaceText = item.SetSurface(texts);
     // Exactly the total's text: the calculation writes it as NumberToText does.
     item.totalKilograms_ = Decimal::FromNumber(results.total);
-    item.price_ = std::move(std::get<std::u16string>(plainPrice));
-    if (item.hasPrice()) {
-        item.cost_ = (Exact(item.price_) * item.PricedQuantity()).Rounded(KopeckDecimals);
-        item.costText_ = item.cost_.FixedText(KopeckDecimals, DecimalComma);
-        if (item.costText_.find(DecimalComma) > CostRoubleDigits) {
+    const std::u16string& plain = std::get<std::u16string>(plainPrice);
+    std::u16string costText;
+    if (!plain.empty()) {
+        item.cost_ = (Exact(plain) * item.PricedQuantity(texts)).Rounded(KopeckDecimals);
+        costText = item.cost_.FixedText(KopeckDecimals, DecimalComma);
+        if (costText.find(DecimalComma) > CostRoubleDigits) {
             return ItemError{ItemError::Kind::TooLarge, BillColumn::Price};
         }
     }
-    item.fileFields_ = ItemFileFields(item);
+    texts[ItemTexts::Product] = product;
+    texts[ItemTexts::SteelGrade] = steelGrade;
+    texts[ItemTexts::Element] = element;
+    texts[ItemTexts::ElementMass] = results.elementText;
+    texts[ItemTexts::TotalMass] = results.totalText;
+    texts[ItemTexts::Price] = plain;
+    texts[ItemTexts::Cost] = costText;
+    texts[ItemTexts::Surface] = surfaceText;
+    std::string made;
+    if (fileFields.empty()) {
+        made = FileFields(family, priceUnit, texts);
+        fileFields = made;
+    }
+    item.texts_ = ItemTexts(texts, fileFields);
     return item;
 }
 
-void BillItem::SetSurface() {
+std::u16string BillItem::SetSurface(const SlotTexts& texts) {
+    const auto inputs = [&texts](Input input) {
+        return texts[InputSlot(input)];
+    };
     switch (family_) {
     case Family::FlatSheet:
         unitSurface_ = SheetFaces();
@@ -205,41 +296,44 @@ void BillItem::SetSurface() {
         break;
     }
     if (unitSurface_.IsZero()) {
-        return;
+        return {};
     }
-    const Decimal count = Exact(inputs_[Input::Count]);
+    const Decimal count = Exact(inputs(Input::Count));
     if (WeighedByMetre(family_)) {
-        surface_ = unitSurface_ * Exact(inputs_[Input::Length]) * count;
+        surface_ = unitSurface_ * Exact(inputs(Input::Length)) * count;
     } else {
         // A checkered sheet's size is its thickness.
         const auto thickness = Decimal::FromText(
-            inputs_[family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked],
+            inputs(family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked),
             DecimalComma);
         if (!thickness) {
             unitSurface_ = {};
-            return;
+            return {};
         }
-        const Decimal width = Exact(inputs_[Input::SheetWidth]);
-        const Decimal length = Exact(inputs_[Input::SheetLength]);
+        const Decimal width = Exact(inputs(Input::SheetWidth));
+        const Decimal length = Exact(inputs(Input::SheetLength));
         const Decimal faces = unitSurface_ * width * length;
         const Decimal edges = SheetFaces() * *thickness * (width + length);
         surface_ = (faces + edges).Scaled(MillimetresSquaredToMetres) * count;
     }
-    surfaceText_ = surface_.Text(DecimalComma);
+    return surface_.Text(DecimalComma);
 }
 
-Decimal BillItem::PricedQuantity() const {
-    const Decimal count = Exact(inputs_[Input::Count]);
+Decimal BillItem::PricedQuantity(const SlotTexts& texts) const {
+    const auto inputs = [&texts](Input input) {
+        return texts[InputSlot(input)];
+    };
+    const Decimal count = Exact(inputs(Input::Count));
     switch (priceUnit_) {
     case PriceUnit::Tonne:
         return totalKilograms_.Scaled(KilogramsToTonnes);
     case PriceUnit::Metre:
-        return Exact(inputs_[Input::Length]) * count;
+        return Exact(inputs(Input::Length)) * count;
     case PriceUnit::SquareMetre:
         if (family_ == Family::ProfiledSheet) {
-            return Exact(inputs_[Input::Area]) * count;
+            return Exact(inputs(Input::Area)) * count;
         }
-        return (Exact(inputs_[Input::SheetWidth]) * Exact(inputs_[Input::SheetLength]))
+        return (Exact(inputs(Input::SheetWidth)) * Exact(inputs(Input::SheetLength)))
                    .Scaled(MillimetresSquaredToMetres) *
                count;
     case PriceUnit::Piece:
@@ -248,19 +342,28 @@ Decimal BillItem::PricedQuantity() const {
     return count;
 }
 
+InputTexts BillItem::inputs() const {
+    InputTexts inputs;
+    for (std::size_t i = 0; i < InputCount; ++i) {
+        const auto which = static_cast<Input>(i);
+        inputs[which] = input(which);
+    }
+    return inputs;
+}
+
 std::optional<Input> BillItem::ZeroMassInput() const {
     if (!totalKilograms_.IsZero()) {
         return std::nullopt;
     }
     std::optional<Input> first;
-    for (const Input input : FamilyInputs(family_)) {
-        if (input == Input::SizePicked || input == Input::UnitMass ||
-            input == Input::SheetThickness) {
+    for (const Input which : FamilyInputs(family_)) {
+        if (which == Input::SizePicked || which == Input::UnitMass ||
+            which == Input::SheetThickness) {
             continue;
         }
-        first = first.value_or(input);
-        if (Exact(inputs_[input]).IsZero()) {
-            return input;
+        first = first.value_or(which);
+        if (Exact(input(which)).IsZero()) {
+            return which;
         }
     }
     return first;
@@ -276,7 +379,7 @@ bool BillItem::IsEditable(BillColumn column) const {
     case BillColumn::Length:
         // A sheet by its dimensions has its length in mm in its size, not a piece length.
         return ColumnInput(family_, column).has_value() &&
-               SizeWeighedByMetre(family_, inputs_[Input::SizePicked]);
+               SizeWeighedByMetre(family_, input(Input::SizePicked));
     case BillColumn::SheetWidth:
     case BillColumn::SheetLength:
     case BillColumn::Area:
@@ -285,6 +388,12 @@ bool BillItem::IsEditable(BillColumn column) const {
     default:
         return false;
     }
+}
+
+void BillItem::ReplaceText(std::size_t slot, std::u16string_view text) {
+    auto texts = texts_.Views();
+    texts[slot] = text;
+    texts_ = ItemTexts(texts, FileFields(family_, priceUnit_, texts));
 }
 
 std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
@@ -298,57 +407,31 @@ std::variant<BillItem, ItemError> BillItem::Edited(BillColumn column,
             return ItemError{ItemError::Kind::BadText, column};
         }
         BillItem item = *this;
-        (column == BillColumn::SteelGrade ? item.steelGrade_ : item.element_) = std::move(edited);
-        item.fileFields_ = ItemFileFields(item);
+        item.ReplaceText(
+            column == BillColumn::SteelGrade ? ItemTexts::SteelGrade : ItemTexts::Element, edited);
         return item;
     }
     if (column == BillColumn::Price) {
-        return Make(family_, product_, steelGrade_, inputs_, std::move(edited), priceUnit_,
-                    element_, unitSurface_);
+        return MakeItem(family_, product(), steelGrade(), inputs(), edited, priceUnit_, element(),
+                        unitSurface_, {});
     }
     if (column == BillColumn::PriceUnit) {
         const auto unit = PriceUnitFromName(edited);
         if (!unit) {
             return ItemError{ItemError::Kind::NotAPriceUnit, BillColumn::PriceUnit};
         }
-        return Make(family_, product_, steelGrade_, inputs_, price_, *unit, element_, unitSurface_);
+        return MakeItem(family_, product(), steelGrade(), inputs(), price(), *unit, element(),
+                        unitSurface_, {});
     }
     edited = NormalisedNumberText(edited);
-    InputTexts inputs = inputs_;
+    InputTexts inputs = this->inputs();
     inputs[*ColumnInput(family_, column)] = std::move(edited);
-    return Make(family_, product_, steelGrade_, std::move(inputs), price_, priceUnit_, element_,
-                unitSurface_);
+    return MakeItem(family_, product(), steelGrade(), std::move(inputs), price(), priceUnit_,
+                    element(), unitSurface_, {});
 }
 
 std::u16string_view BillItem::Text(BillColumn column) const {
-    switch (column) {
-    case BillColumn::Number:
-        return {};
-    case BillColumn::Family:
-        return FamilyName(family_);
-    case BillColumn::Element:
-        return element_;
-    case BillColumn::Product:
-        return product_;
-    case BillColumn::PriceUnit:
-        return hasPrice() ? PriceUnitName(priceUnit_) : std::u16string_view();
-    case BillColumn::SteelGrade:
-        return steelGrade_;
-    case BillColumn::ElementMass:
-        return elementMass_;
-    case BillColumn::TotalMass:
-        return totalMass_;
-    case BillColumn::Surface:
-        return surfaceText_;
-    case BillColumn::Price:
-        return price_;
-    case BillColumn::Cost:
-        return costText_;
-    default:
-        break;
-    }
-    const auto input = ColumnInput(family_, column);
-    return input ? std::u16string_view(inputs_[*input]) : std::u16string_view();
+    return TextOf(family_, priceUnit_, texts_, column);
 }
 
 } // namespace tarven

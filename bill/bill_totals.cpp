@@ -11,14 +11,13 @@ constexpr int TonneDecimals = 3;
 constexpr int SurfaceDecimals = 2;
 
 // The group of that name, added at the end of the list when new.
-TotalGroup& GroupOf(std::vector<TotalGroup>& groups,
-                    std::unordered_map<std::u16string, std::size_t>& places,
-                    const std::u16string& name) {
-    const auto [place, added] = places.try_emplace(name, groups.size());
-    if (added) {
-        groups.push_back(TotalGroup{name, {}, {}});
+TotalGroup& GroupOf(std::vector<TotalGroup>& groups, TotalsBuilder::Places& places,
+                    std::u16string_view name) {
+    if (const auto place = places.find(name); place != places.end()) {
+        return groups[place->second];
     }
-    return groups[place->second];
+    places.emplace(name, groups.size());
+    return groups.emplace_back(TotalGroup{std::u16string(name), {}, {}});
 }
 
 } // namespace
@@ -74,10 +73,10 @@ std::u16string MassSum::SurfacePerTonneText() const {
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {
-    static const std::u16string noGrade(NoSteelGrade);
-    for (TotalGroup* group : {&GroupOf(totals_.byProduct, productGroups_, item.product()),
-                              &GroupOf(totals_.bySteelGrade, gradeGroups_,
-                                       item.steelGrade().empty() ? noGrade : item.steelGrade())}) {
+    for (TotalGroup* group :
+         {&GroupOf(totals_.byProduct, productGroups_, item.product()),
+          &GroupOf(totals_.bySteelGrade, gradeGroups_,
+                   item.steelGrade().empty() ? NoSteelGrade : item.steelGrade())}) {
         group->rows.push_back(row);
         group->sum.Add(item);
     }

@@ -12,8 +12,10 @@
 namespace tarven {
 
 struct CsvField {
-    std::u16string text;
-    std::size_t line; // where the field starts, from 1
+    std::u16string_view text; // as long as the record is the reader's last
+    std::size_t line;         // where the field starts, from 1
+    // The field's bytes are those the bill's writer makes of its text.
+    bool asWritten = false;
 };
 
 class CsvRecordReader {
@@ -28,15 +30,21 @@ public:
     const std::optional<BillFileError>& error() const { return error_; }
     // How many of the bytes the records read so far took.
     std::size_t position() const { return at_; }
+    // The last record's bytes from the ';' after its first field to its line
+    // end; empty for a record of one field.
+    std::string_view afterFirstField() const { return afterFirst_; }
 
 private:
-    // Reads one field's bytes into raw_; false on a quoting fault.
-    bool ReadField(std::size_t column);
+    // Decodes one field onto text_; false on a quoting or an encoding fault.
+    bool ReadField(std::size_t line, std::size_t column, bool& asWritten);
 
     std::string_view bytes_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
-    std::string raw_;
+    std::u16string text_;           // the record's fields, one after another
+    std::vector<std::size_t> ends_; // where each field ends in text_
+    std::string unquoted_;          // a quoted field's bytes with its quotes undoubled
+    std::string_view afterFirst_;
     std::optional<BillFileError> error_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace tarven {
 
@@ -12,7 +13,19 @@ namespace tarven {
 // line break; a text that NeedsFormulaGuard quoted and guarded.
 void AppendField(std::string& out, std::u16string_view text);
 
-// The item's fields after its number, each with the ';' before it.
-std::string ItemFileFields(const BillItem& item);
+// Whether AppendField writes the text as the field read as it: quoted or
+// not, and with the FormulaGuard that came off or without.
+bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded);
+
+// BillItem::Make, the item keeping `fileFields` as its fields after the
+// number of its line in the file: the caller's word that they are those the
+// item would write. Empty fields are made from the item.
+std::variant<BillItem, ItemError>
+MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
+                   InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                   std::u16string_view element, Decimal unitSurface, std::string_view fileFields);
+
+// The item's fields of the file made anew from its texts.
+void RemakeFileFields(BillItem& item);
 
 } // namespace tarven

@@ -32,7 +32,7 @@ struct ProfileGroup {
 
 // The group of that key, added at the end when new.
 template <class Group, class Key>
-Group& GroupOf(std::vector<Group>& groups, Key Group::*key, const std::u16string& value) {
+Group& GroupOf(std::vector<Group>& groups, Key Group::*key, std::u16string_view value) {
     const auto at = std::ranges::find(groups, value, key);
     if (at != groups.end()) {
         return *at;
@@ -100,8 +100,7 @@ MetalSchedule MakeMetalSchedule(const Bill& bill, const MetalScheduleOptions& op
     std::vector<ProfileGroup> profiles;
     for (std::size_t item = 0; item < bill.size(); ++item) {
         const BillItem& it = bill[item];
-        const std::u16string element =
-            it.element().empty() ? std::u16string(NoElement) : it.element();
+        const std::u16string element(it.element().empty() ? NoElement : it.element());
         const auto column = std::ranges::find(schedule.elements, element);
         elementOf[item] = static_cast<std::size_t>(column - schedule.elements.begin());
         if (column == schedule.elements.end()) {

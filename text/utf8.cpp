@@ -64,12 +64,16 @@ std::string EncodeUtf8(std::u16string_view text) {
     return bytes;
 }
 
-bool DecodeUtf8(std::string_view bytes, std::u16string& text) {
-    text.clear();
+bool AppendUtf8(std::string_view bytes, std::u16string& text) {
+    // No byte gives more than one unit, and a pair comes of four bytes: room
+    // for the bytes is room for the text, written without growing it.
+    const std::size_t start = text.size();
+    text.resize(start + bytes.size());
+    char16_t* out = text.data() + start;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<std::uint8_t>(bytes[i]);
         if (lead < 0x80) {
-            text.push_back(lead);
+            *out++ = lead;
             ++i;
             continue;
         }
@@ -105,14 +109,20 @@ bool DecodeUtf8(std::string_view bytes, std::u16string& text) {
             return false;
         }
         if (c < 0x10000) {
-            text.push_back(static_cast<char16_t>(c));
+            *out++ = static_cast<char16_t>(c);
         } else {
-            text.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            text.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+            *out++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
         }
         i += 1 + extra;
     }
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return true;
+}
+
+bool DecodeUtf8(std::string_view bytes, std::u16string& text) {
+    text.clear();
+    return AppendUtf8(bytes, text);
 }
 
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {

@@ -87,8 +87,8 @@ ListGrouping GroupForCutting(const Bill& bill, const std::vector<std::size_t>& r
             grouping.notWhole.push_back(row);
             continue;
         }
-        const auto key =
-            std::make_tuple(item.product(), inputs[Input::SizePicked], item.steelGrade());
+        const auto key = std::make_tuple(std::u16string(item.product()), inputs[Input::SizePicked],
+                                         std::u16string(item.steelGrade()));
         auto [at, added] = index.try_emplace(key, grouping.groups.size());
         if (added) {
             ListGroup group;

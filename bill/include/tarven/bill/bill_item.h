@@ -3,9 +3,11 @@
 
 #include "tarven/bill/bill_column.h"
 #include "tarven/bill/decimal.h"
+#include "tarven/bill/item_texts.h"
 #include "tarven/bill/price.h"
 #include "tarven/calc/mass.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -86,14 +88,18 @@ public:
     // price unit is given by its name («м²»).
     std::variant<BillItem, ItemError> Edited(BillColumn column, std::u16string_view text) const;
 
+    // The texts are views as long as the item lives.
     Family family() const { return family_; }
-    const std::u16string& product() const { return product_; }
-    const std::u16string& steelGrade() const { return steelGrade_; }
-    const std::u16string& element() const { return element_; }
+    std::u16string_view product() const { return texts_[ItemTexts::Product]; }
+    std::u16string_view steelGrade() const { return texts_[ItemTexts::SteelGrade]; }
+    std::u16string_view element() const { return texts_[ItemTexts::Element]; }
     // The inputs as the calculation used them.
-    const InputTexts& inputs() const { return inputs_; }
-    const std::u16string& elementMass() const { return elementMass_; }
-    const std::u16string& totalMass() const { return totalMass_; }
+    InputTexts inputs() const;
+    std::u16string_view input(Input input) const {
+        return texts_[ItemTexts::FirstInput + static_cast<std::size_t>(input)];
+    }
+    std::u16string_view elementMass() const { return texts_[ItemTexts::ElementMass]; }
+    std::u16string_view totalMass() const { return texts_[ItemTexts::TotalMass]; }
     const Decimal& totalKilograms() const { return totalKilograms_; }
     // The surface per metre or square metre that the item's surface is made
     // of, as Make has it; zero: the item has no surface.
@@ -101,10 +107,10 @@ public:
     // The outer surface of all pieces, m², exact: unitSurface × length ×
     // count, or for a sheet its faces and its four edges (2 × thickness ×
     // (width + length)) times the count.
-    bool hasSurface() const { return !surfaceText_.empty(); }
+    bool hasSurface() const { return !texts_[ItemTexts::Surface].empty(); }
     const Decimal& surface() const { return surface_; }
-    const std::u16string& price() const { return price_; }
-    bool hasPrice() const { return !price_.empty(); }
+    std::u16string_view price() const { return texts_[ItemTexts::Price]; }
+    bool hasPrice() const { return !price().empty(); }
     // Tonne while no other is given.
     PriceUnit priceUnit() const { return priceUnit_; }
     // The price times the quantity of its unit, unrounded: the total in
@@ -126,33 +132,41 @@ public:
 private:
     // Saving a bill, after every change, is then mostly copying these.
     friend std::string WriteBillFile(const Bill& bill);
+    // Reading a bill's file keeps the fields of a line as read where they are
+    // what the item writes.
+    friend std::variant<BillItem, ItemError>
+    MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
+                       InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                       std::u16string_view element, Decimal unitSurface,
+                       std::string_view fileFields);
+    friend void RemakeFileFields(BillItem& item);
 
     BillItem() = default;
     static std::variant<BillItem, ItemError>
-    FromResults(Family family, InputTexts inputs, const MassResults& results,
-                std::u16string product, std::u16string steelGrade, std::u16string price,
-                PriceUnit priceUnit, std::u16string element, Decimal unitSurface);
-    // Sets the surface from unitSurface_ and the inputs.
-    void SetSurface();
-    // What one unit of the price stands for in this item, exactly.
-    Decimal PricedQuantity() const;
+    MakeItem(Family family, std::u16string_view product, std::u16string_view steelGrade,
+             InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+             std::u16string_view element, Decimal unitSurface, std::string_view fileFields);
+    static std::variant<BillItem, ItemError>
+    FromResults(Family family, const InputTexts& inputs, const MassResults& results,
+                std::u16string_view product, std::u16string_view steelGrade,
+                std::u16string_view price, PriceUnit priceUnit, std::u16string_view element,
+                Decimal unitSurface, std::string_view fileFields);
+    // The texts as they are with one replaced, the file's fields made anew.
+    void ReplaceText(std::size_t slot, std::u16string_view text);
+    using SlotTexts = std::array<std::u16string_view, ItemTexts::SlotCount>;
+    // Sets the surface from unitSurface_ and the inputs among the texts; its
+    // text where it has one.
+    std::u16string SetSurface(const SlotTexts& texts);
+    // What one unit of the price stands for in this item of these texts, exactly.
+    Decimal PricedQuantity(const SlotTexts& texts) const;
 
     Family family_ = Family::Section;
-    std::u16string product_;
-    std::u16string steelGrade_;
-    std::u16string element_;
-    InputTexts inputs_;
-    std::u16string elementMass_;
-    std::u16string totalMass_;
-    Decimal totalKilograms_;
-    std::u16string price_;
     PriceUnit priceUnit_ = PriceUnit::Tonne;
+    ItemTexts texts_;
+    Decimal totalKilograms_;
     Decimal cost_;
-    std::u16string costText_;
     Decimal unitSurface_;
     Decimal surface_;
-    std::u16string surfaceText_;
-    std::string fileFields_; // the item's fields in the bill's file, made once: it never changes
 };
 
 } // namespace tarven

@@ -5,6 +5,7 @@
 #include "tarven/bill/decimal.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -61,14 +62,22 @@ struct BillTotals {
 // The totals of items added one by one in the order of their list.
 class TotalsBuilder {
 public:
+    // Where each group stands in its list, by its name; looked up by a view of the name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view name) const {
+            return std::hash<std::u16string_view>{}(name);
+        }
+    };
+    using Places = std::unordered_map<std::u16string, std::size_t, NameHash, std::equal_to<>>;
+
     void Add(std::size_t row, const BillItem& item);
     const BillTotals& totals() const { return totals_; }
 
 private:
     BillTotals totals_;
-    // Where each group stands in its list.
-    std::unordered_map<std::u16string, std::size_t> productGroups_;
-    std::unordered_map<std::u16string, std::size_t> gradeGroups_;
+    Places productGroups_;
+    Places gradeGroups_;
 };
 
 } // namespace tarven

@@ -24,6 +24,10 @@ std::string EncodeUtf8(std::u16string_view text);
 // encoded surrogates, code points beyond U+10FFFF and cut sequences are refused.
 bool DecodeUtf8(std::string_view bytes, std::u16string& text);
 
+// Appends the decoded bytes to the text; false, with what was appended
+// undefined, for bytes that DecodeUtf8 refuses.
+bool AppendUtf8(std::string_view bytes, std::u16string& text);
+
 // The decoded bytes, or nothing when they are not well-formed UTF-8.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
 
