@@ -28,6 +28,18 @@ bool SameItems(const Bill& a, const Bill& b) {
     return true;
 }
 
+// The bill with each item's fields of the file made anew from its texts
+// (by an edit that keeps its element), where the edit takes the element as it is.
+Bill Remade(const Bill& bill) {
+    Bill remade;
+    for (const BillItem& item : bill.items()) {
+        auto edited = item.Edited(BillColumn::Element, item.element());
+        const auto* made = std::get_if<BillItem>(&edited);
+        remade.Append(made && made->element() == item.element() ? *made : item);
+    }
+    return remade;
+}
+
 // An error names a place in the bytes: a line the file has, and a column no
 // further than one past the fields a line of these bytes can hold.
 void CheckPlace(const BillFileError& error, std::string_view bytes) {
@@ -53,6 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const Bill& bill = std::get<LoadedBill>(read).bill;
     const std::string written = WriteBillFile(bill);
+    Require(WriteBillFile(fuzz::Remade(bill)) == written,
+            "a line kept as read is the line the item writes");
     const auto again = ReadBillFile(written);
     const auto* reread = std::get_if<LoadedBill>(&again);
     Require(reread != nullptr, "a bill written is read back");
