@@ -369,6 +369,7 @@ std::u16string FaultText(ItemError::Kind kind) {
         return u"текст длиннее 100 знаков или с управляющими знаками";
     case ItemError::Kind::NotEditable:
     case ItemError::Kind::TooLarge:
+    case ItemError::Kind::TwoNumbers:
         break; // a file's line edits nothing, and is read without a price too large
     }
     return std::u16string(FaultText(CalculationFailure::OutOfRange));

@@ -82,14 +82,15 @@ std::variant<BillItem, ItemError> EditedDimensions(const BillItem& item, std::u1
     }
     constexpr std::array<char16_t, 6> Signs{u'×', u'x', u'X', u'х', u'Х', u'*'};
     const std::size_t sign = text.find_first_of(std::u16string_view(Signs.data(), Signs.size()));
+    const ItemError twoNumbers{ItemError::Kind::TwoNumbers, BillColumn::SheetWidth};
     if (sign == std::u16string_view::npos ||
         text.find_first_of(std::u16string_view(Signs.data(), Signs.size()), sign + 1) !=
             std::u16string_view::npos)
-        return ItemError{CalculationFailure::NotANumber, BillColumn::SheetWidth};
+        return twoNumbers;
     const std::u16string_view width = Trimmed(text.substr(0, sign));
     const std::u16string_view length = Trimmed(text.substr(sign + 1));
     if (width.empty() || length.empty())
-        return ItemError{CalculationFailure::NotANumber, BillColumn::SheetWidth};
+        return twoNumbers;
     auto widened = item.Edited(BillColumn::SheetWidth, width);
     if (const auto* error = std::get_if<ItemError>(&widened))
         return *error;

@@ -78,6 +78,10 @@ TEST_F(BillColumnsTest, OneColumnOfDimensionsStandsForTheFour) {
     EXPECT_EQ(cell(1, BillColumn::TotalMass), "294,375");
     triggerInList("actUndo");
     EXPECT_EQ(cell(1, static_cast<BillColumn>(BillModel::DimensionsColumn)), "1500 × 6000 мм");
+    // A sheet's one number is a slip: the message asks for both, the sheet stays.
+    editCell(1, BillModel::DimensionsColumn, QStringLiteral("1250"));
+    EXPECT_EQ(messageTexts(), QStringList{"Введите ширину и длину листа, например «1250 × 2500»"});
+    EXPECT_EQ(cell(1, static_cast<BillColumn>(BillModel::DimensionsColumn)), "1500 × 6000 мм");
 
     // A list started anew, as one opened, is shown the same way.
     const QStringList before = titles();

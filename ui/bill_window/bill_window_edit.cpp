@@ -22,6 +22,8 @@ QString RefusalText(ItemError::Kind kind) {
     case ItemError::Kind::BadText:
         return QStringLiteral("Марка стали — не длиннее %1 знаков, без управляющих знаков")
             .arg(ItemTextLimit);
+    case ItemError::Kind::TwoNumbers:
+        return QStringLiteral("Введите ширину и длину листа, например «1250 × 2500»");
     case ItemError::Kind::NotEditable:
         break;
     }

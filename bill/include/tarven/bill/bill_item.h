@@ -43,6 +43,7 @@ struct ItemError {
         NotAPriceUnit, // not one of the price units the family is sold by
         TooLarge,      // the price gives a cost of more than 15 significant digits
         BadText,       // the text is no ItemText
+        TwoNumbers,    // a sheet's width and length typed as other than two numbers
     };
     // The calculation's failure names the column of its input; OutOfRange
     // names TotalMass. A price that is no number, or below zero, fails as an

@@ -23,8 +23,8 @@ std::u16string DimensionsEditText(const BillItem& item);
 
 // The item with its dimensions replaced by an edited text as
 // DimensionsEditText gives it; a sheet's two numbers may stand apart by «×»,
-// «x», «х» (Russian) or «*». A sheet's text without two numbers fails as no
-// number in its width.
+// «x», «х» (Russian) or «*». A sheet's text that is not two numbers so
+// apart fails as TwoNumbers, in its width.
 std::variant<BillItem, ItemError> EditedDimensions(const BillItem& item, std::u16string_view text);
 
 } // namespace tarven
