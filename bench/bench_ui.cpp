@@ -5,6 +5,8 @@
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
 #include <benchmark/benchmark.h>
@@ -63,5 +65,72 @@ void BM_SizePick(benchmark::State& state) {
         state.SkipWithError("the data tree gave catalogue messages");
 }
 BENCHMARK(BM_SizePick)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
+
+// The largest size list of the tree: the pipes' 1,458 sizes, picked by the
+// category's row in the head list.
+constexpr int PipeCategory = 15;
+constexpr int PipeSizes = 1458;
+const QString TypedPipe = QStringLiteral("108x3");
+
+// Each character as a key pressed in the list, as the user types it.
+void Type(QWidget* list, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(list, &key);
+    }
+}
+
+// «108x3» typed in the pipes' size list: at each key the text typed so far
+// compared with every entry, the tip while it names none or several, and
+// the size picked at the end, its mass file read. Each round starts from the
+// first size, the typing before it ended by a key in another list.
+void BM_TypedSearch(benchmark::State& state) {
+    FakeDesktopServices services(ShippedProgramDir());
+    tarven::FrmMain window(services);
+    auto* head = window.findChild<QListWidget*>(QStringLiteral("cmbfason"));
+    auto* sizes = window.findChild<QListWidget*>(QStringLiteral("cmbFprofile"));
+    auto* other = window.findChild<QListWidget*>(QStringLiteral("CmbList"));
+    head->setCurrentRow(PipeCategory);
+    if (sizes->count() != PipeSizes) {
+        state.SkipWithError("the pipes' list is not the one measured");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        sizes->setCurrentRow(0);
+        Type(other, QStringLiteral("x"));
+        state.ResumeTiming();
+        Type(sizes, TypedPipe);
+    }
+    if (sizes->currentItem()->text() != TypedPipe)
+        state.SkipWithError("the typing picked another size");
+}
+BENCHMARK(BM_TypedSearch)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
+
+// The same entries in a bare QListWidget, the same keys typed: Qt's own
+// search, from the current entry on for the first that begins as typed.
+void BM_BareKeyboardSearch(benchmark::State& state) {
+    FakeDesktopServices services(ShippedProgramDir());
+    tarven::FrmMain window(services);
+    window.findChild<QListWidget*>(QStringLiteral("cmbfason"))->setCurrentRow(PipeCategory);
+    const auto* sizes = window.findChild<QListWidget*>(QStringLiteral("cmbFprofile"));
+    QListWidget bare;
+    for (int row = 0; row < sizes->count(); ++row)
+        bare.addItem(sizes->item(row)->text());
+    if (bare.count() != PipeSizes) {
+        state.SkipWithError("the pipes' list is not the one measured");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        bare.setCurrentRow(0);
+        bare.keyboardSearch({}); // the typing before it ended
+        state.ResumeTiming();
+        Type(&bare, TypedPipe);
+    }
+    if (bare.currentItem()->text() != TypedPipe)
+        state.SkipWithError("the search found another size");
+}
+BENCHMARK(BM_BareKeyboardSearch)->Apply(tarven::bench::ApplyMinMax)->Unit(benchmark::kMicrosecond);
 
 } // namespace
