@@ -75,8 +75,7 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
                        QWidget* parent)
     : QMainWindow(parent), services_(services), load_(std::move(load)),
       grades_(ReadSteelGrades(services.programDirectory())) {
-    const bool waitForList = !load_;
-    if (waitForList)
+    if (!load_)
         load_ = std::make_unique<WorkingListLoad>(services.userDataDirectory(), nullptr, nullptr);
     setObjectName(QStringLiteral("BillWindow"));
     setWindowIcon(ProgramIcon());
@@ -133,7 +132,8 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
 
     buildActions();
     buildMenusAndToolBar();
-    if (waitForList || load_->finished()) {
+    // A load not started is read here and now.
+    if (!load_->started() || load_->finished()) {
         finishLoading();
     } else {
         pages_->setCurrentIndex(1);
@@ -340,12 +340,16 @@ void BillWindow::addItem(BillItem item) {
         showList(false);
         return;
     }
-    // Pieces of one element come one after another: each takes the last one's.
+    appendItem(std::move(item));
+    SelectRows({model_.bill().size() - 1});
+    showList(false);
+}
+
+// Pieces of one element come one after another: each takes the last one's.
+void BillWindow::appendItem(BillItem item) {
     if (item.element().empty() && !model_.lastElement().empty())
         item = std::get<BillItem>(item.Edited(BillColumn::Element, model_.lastElement()));
     model_.append(std::move(item));
-    SelectRows({model_.bill().size() - 1});
-    showList(false);
 }
 
 void BillWindow::showList(bool activate) {

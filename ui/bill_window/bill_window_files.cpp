@@ -47,6 +47,19 @@ QString WithSuffix(QString path, const QString& suffix) {
 void BillWindow::finishLoading() {
     if (!load_)
         return;
+    takeLoadedList();
+    updateTitle();
+    showTotals();
+    enableCommands(true);
+    updateActions();
+    connect(&model_, &BillModel::changed, this, &BillWindow::listChanged);
+    // Added while the list was read: after its items, each a step of the history.
+    for (BillItem& item : std::exchange(addedWhileLoading_, {}))
+        addItem(std::move(item));
+}
+
+// The list read, in place of the page of its progress.
+void BillWindow::takeLoadedList() {
     auto loaded = [this] {
         const WaitCursor wait;
         return load_->take();
@@ -58,29 +71,21 @@ void BillWindow::finishLoading() {
     pages_->setCurrentIndex(0);
     // What the working list holds is on disk already: it is not written again.
     restoreWorkingList(std::move(loaded.restored));
-    updateTitle();
-    showTotals();
-    enableCommands(true);
-    updateActions();
-    connect(&model_, &BillModel::changed, this, &BillWindow::listChanged);
-    // Added while the list was read: after its items, each a step of the history.
-    for (BillItem& item : std::exchange(addedWhileLoading_, {}))
-        addItem(std::move(item));
 }
 
-// The program ends before the list it was reading is shown: the items added
-// meanwhile go after the list read, into the working list, without a word.
+// The program ends before the list it was reading is shown: the list is
+// taken as it would have been shown (a newer copy offered, each item added
+// taking the element before it), and written with the items added meanwhile
+// after it.
 void BillWindow::keepAddedWhileLoading() {
     if (!load_ || addedWhileLoading_.empty())
         return;
-    auto loaded = load_->take();
-    auto* restored = std::get_if<RestoredList>(&loaded.restored);
-    Bill bill = restored ? std::move(restored->bill) : Bill{}; // one set aside starts anew
-    for (BillItem& item : addedWhileLoading_)
-        bill.Append(std::move(item));
+    takeLoadedList();
+    for (BillItem& item : std::exchange(addedWhileLoading_, {}))
+        appendItem(std::move(item));
     // On disk once the file is closed, as every save; no window is left to
     // tell a failure in, and the list read stays as it was then.
-    (void)loaded.file->save(bill);
+    (void)working_->save(model_.bill());
 }
 
 void BillWindow::showLoadProgress() {

@@ -3,29 +3,89 @@
 // it is done.
 #include "tarven/ui/bill_window/working_list_load.h"
 
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
+#include <condition_variable>
+#include <mutex>
 
 namespace tarven {
 
-WorkingListLoad::WorkingListLoad(std::filesystem::path directory, QObject* context,
+namespace {
+
+struct HoldState {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool held = false;
+};
+
+HoldState& TheHold() {
+    static HoldState hold;
+    return hold;
+}
+
+void WaitWhileHeld() {
+    HoldState& hold = TheHold();
+    std::unique_lock lock(hold.mutex);
+    hold.released.wait(lock, [&hold] { return !hold.held; });
+}
+
+} // namespace
+
+WorkingListLoad::Hold::Hold() {
+    const std::lock_guard lock(TheHold().mutex);
+    TheHold().held = true;
+}
+
+WorkingListLoad::Hold::~Hold() {
+    release();
+}
+
+void WorkingListLoad::Hold::release() {
+    {
+        const std::lock_guard lock(TheHold().mutex);
+        TheHold().held = false;
+    }
+    TheHold().released.notify_all();
+}
+
+WorkingListLoad::WorkingListLoad(const std::filesystem::path& directory, QObject* context,
                                  std::function<void()> finished)
-    : thread_([this, directory = std::move(directory), context, finished = std::move(finished)] {
-          auto file = std::make_unique<WorkingFile>(directory);
-          auto restored = file->restore(
-              [this](int permille) { permille_.store(permille, std::memory_order_relaxed); });
-          loaded_ = Loaded{std::move(file), std::move(restored)};
-          finished_.store(true, std::memory_order_release);
-          if (context && finished)
-              QMetaObject::invokeMethod(context, finished, Qt::QueuedConnection);
-      }) {}
+    : file_(std::make_unique<WorkingFile>(directory)), context_(context),
+      finishedCall_(std::move(finished)) {
+    const QFileInfo list(file_->path());
+    holdsList_ = list.exists() || list.isSymLink();
+}
 
 WorkingListLoad::~WorkingListLoad() {
     if (thread_.joinable())
         thread_.join();
 }
 
+void WorkingListLoad::read() {
+    auto restored = file_->restore(
+        [this](int permille) { permille_.store(permille, std::memory_order_relaxed); });
+    loaded_ = Loaded{std::move(file_), std::move(restored)};
+    finished_.store(true, std::memory_order_release);
+}
+
+void WorkingListLoad::start() {
+    if (started_)
+        return;
+    started_ = true;
+    thread_ = std::thread([this] {
+        WaitWhileHeld();
+        read();
+        if (context_ && finishedCall_)
+            QMetaObject::invokeMethod(context_, finishedCall_, Qt::QueuedConnection);
+    });
+}
+
 WorkingListLoad::Loaded WorkingListLoad::take() {
+    if (!started_) {
+        started_ = true;
+        read();
+    }
     if (thread_.joinable())
         thread_.join();
     return std::move(*loaded_);

@@ -9,14 +9,23 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace tarven {
 
 BillWindow& FrmMain::billWindow() {
     if (!billWindow_) {
-        billWindow_ = billLoad_ ? std::make_unique<BillWindow>(services_, std::move(billLoad_))
-                                : std::make_unique<BillWindow>(services_);
+        // The lock taken tells which list is this window's: a further window
+        // of the program has one of its own (bill-2.csv…), left from its last run.
+        if (!billLoad_)
+            billLoad_ = std::make_unique<WorkingListLoad>(services_.userDataDirectory(), this,
+                                                          [this] { restoreBill(); });
+        // A list is read off this thread, the window saying «Загрузка…»
+        // meanwhile; without one, the window takes what there is at once.
+        if (billLoad_->holdsList())
+            billLoad_->start();
+        billWindow_ = std::make_unique<BillWindow>(services_, std::move(billLoad_));
         connect(billWindow_.get(), &BillWindow::mainWindowWanted, this, [this] {
             raise();
             activateWindow();
@@ -46,12 +55,23 @@ void FrmMain::placeBillWindow() {
         KeepFrameOnScreen(*billWindow_);
 }
 
+bool FrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && billLoad_ && !billLoad_->started())
+        QTimer::singleShot(0, this, [this] {
+            if (billLoad_)
+                billLoad_->start();
+        });
+    return QMainWindow::event(event);
+}
+
 bool FrmMain::billLoading() const {
     return billLoad_ || (billWindow_ && billWindow_->loading());
 }
 
-// A list left from the last run is read while this window is shown and used;
-// without one, the list window is not made, and start-up does not pay for it.
+// A list left from the last run is read while this window is shown and used,
+// from its first frame on (on a busy machine the reading would take the
+// processor from that frame); without one, the list window is not made, and
+// start-up does not pay for it.
 void FrmMain::loadBill() {
     if (WorkingFile::Exists(services_.userDataDirectory()))
         billLoad_ = std::make_unique<WorkingListLoad>(services_.userDataDirectory(), this,

@@ -46,7 +46,8 @@ class BillWindow final : public QMainWindow {
 public:
     // The working list restored before the constructor returns.
     explicit BillWindow(DesktopServices& services, QWidget* parent = nullptr);
-    // The working list from a load that may still be reading: until it ends,
+    // The working list from a load that may still be reading (one not
+    // started is read before the constructor returns): until it ends,
     // the window shows «Загрузка…» with its progress, takes no command and
     // keeps the items added meanwhile for after the loaded ones.
     BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoad> load,
@@ -89,6 +90,7 @@ private:
     // bill_window.cpp
     void buildActions();
     void buildMenusAndToolBar();
+    void appendItem(BillItem item);
     void listChanged();
     void updateTitle();
     void updateActions();
@@ -98,6 +100,7 @@ private:
 
     // bill_window_files.cpp
     void restoreWorkingList(std::variant<RestoredList, SetAsideList> restored);
+    void takeLoadedList();
     void showLoadProgress();
     void keepAddedWhileLoading();
     void enableCommands(bool enabled);

@@ -24,27 +24,53 @@ public:
         std::variant<RestoredList, SetAsideList> restored;
     };
 
-    // Starts at once: the working file in `directory` is locked and restored
-    // off the calling thread; `finished` then runs once in the thread of
-    // `context`, which outlives this load.
-    WorkingListLoad(std::filesystem::path directory, QObject* context,
+    // The working file in `directory` is locked at once, which tells this
+    // window of the program its list; nothing is read before start or take.
+    // `finished` runs once in the thread of `context`, which outlives this
+    // load, after a reading started by start.
+    WorkingListLoad(const std::filesystem::path& directory, QObject* context,
                     std::function<void()> finished);
-    // Waits for the reading to end.
+    // Waits for a reading started to end.
     ~WorkingListLoad();
     WorkingListLoad(const WorkingListLoad&) = delete;
     WorkingListLoad& operator=(const WorkingListLoad&) = delete;
 
+    // Whether there is a list to read: without one, take costs next to nothing.
+    bool holdsList() const { return holdsList_; }
+    // Starts the reading off the calling thread; again, nothing.
+    void start();
+    bool started() const { return started_; }
     // Thousandths of the list's file read so far.
     int permille() const { return permille_.load(std::memory_order_relaxed); }
     bool finished() const { return finished_.load(std::memory_order_acquire); }
-    // Waits for the end; what was read, once.
+    // Waits for the end of the reading, or reads here if none was started;
+    // what was read, once.
     Loaded take();
 
+    // For tests: while one lives, a reading started waits before it reads,
+    // until it is released, so that what a test does meanwhile is certain to
+    // happen during the load.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        void release();
+    };
+
 private:
+    void read();
+
+    std::unique_ptr<WorkingFile> file_;
+    bool holdsList_ = false;
+    QObject* context_;
+    std::function<void()> finishedCall_;
+    bool started_ = false; // by start or take, in the calling thread
     std::atomic<int> permille_ = 0;
     std::atomic<bool> finished_ = false;
-    std::optional<Loaded> loaded_; // set by the thread before finished_
-    std::thread thread_;           // last: it starts once the rest is made
+    std::optional<Loaded> loaded_; // set by the reading before finished_
+    std::thread thread_;
 };
 
 } // namespace tarven

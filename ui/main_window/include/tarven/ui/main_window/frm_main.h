@@ -75,6 +75,7 @@ signals:
     void sizePickChanged(const tarven::PickedSize& pick);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void hideEvent(QHideEvent* event) override;
