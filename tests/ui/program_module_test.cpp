@@ -3,6 +3,7 @@
 // missing, broken or foreign module gives a message, never a crash.
 #include "tarven/ui/bill_window/workbook_module.h"
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/print_module.h"
 #include "tarven/ui/common/program_module.h"
 #include "tarven/ui/cutting/cutting_run.h"
 #include "tarven/ui/cutting/cutting_window.h"
@@ -48,6 +49,14 @@ TEST(ProgramModule, TheWorkbookModuleWritesThroughItsEntry) {
     QFile book(path);
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_TRUE(book.read(4).startsWith("PK")); // a zip, as every workbook is
+}
+
+// Its preview is driven by the tests of the desktop services, from the build's modules.
+TEST(ProgramModule, ThePrintModuleLoadsWhole) {
+    const auto printing = LoadPrintModule(ShippedProgramDir());
+    ASSERT_TRUE(std::holds_alternative<const PrintModule*>(printing))
+        << std::get<QString>(printing).toStdString();
+    EXPECT_NE(std::get<const PrintModule*>(printing)->print, nullptr);
 }
 
 TEST(ProgramModule, AModuleThatCannotServeIsAMessage) {

@@ -1,8 +1,10 @@
-// QMessageBox, QFileDialog, QInputDialog, the print preview, the system
-// clipboard, QDesktopServices, QStandardPaths and the application object.
+// QMessageBox, QFileDialog, QInputDialog, the print preview of the print
+// module, the system clipboard, QDesktopServices, QStandardPaths and the
+// application object.
 #include "tarven/ui/common/qt_desktop_services.h"
 
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/common/print_module.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,8 +18,6 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -140,18 +140,12 @@ std::optional<QString> QtDesktopServices::askText(const QString& title, const QS
 
 void QtDesktopServices::print(const QPageLayout& layout,
                               const std::function<bool(QPagedPaintDevice&)>& render) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(layout);
-    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
-    preview.setWindowTitle(QStringLiteral("Печать"));
-    QObject::connect(
-        &preview, &QPrintPreviewDialog::paintRequested, [&render, &preview](QPrinter* target) {
-            // Stopped, the preview closes and nothing is printed. (Aborting
-            // the preview's own printer would take its pages from under it.)
-            if (!render(*target))
-                QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
-        });
-    preview.exec();
+    const auto printing = LoadPrintModule(moduleDirectory());
+    if (const auto* failure = std::get_if<QString>(&printing)) {
+        showMessage(*failure, QStringLiteral("Печать"), Icon::Critical, Buttons::Ok);
+        return;
+    }
+    std::get<const PrintModule*>(printing)->print(layout, render, QApplication::activeWindow());
 }
 
 void QtDesktopServices::clearClipboard() {
