@@ -2,7 +2,6 @@
 #include "tarven/ui/common/window_place.h"
 
 #include <QEvent>
-#include <QScreen>
 #include <QSettings>
 #include <QWidget>
 #include <QWindow>
@@ -58,45 +57,43 @@ WindowsPlace PlaceBeside(const QRect& first, QSize wanted, QSize least, const QR
 
 namespace {
 
-// Waits for the window system to tell the frame, then keeps the frame on the screen.
+// Waits for the window system to tell the frame, then puts the frame where
+// it was meant to be. The frame is known once the window is shown and drawn,
+// which need not move or resize it: its native window's events are watched too.
 class FrameWatch final : public QObject {
 public:
-    explicit FrameWatch(QWidget& window) : QObject(&window), window_(window) {
+    FrameWatch(QWidget& window, const QRect& frame)
+        : QObject(&window), window_(window), frame_(frame) {
         window.installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ &&
-            (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
-            window_.windowHandle() && !window_.windowHandle()->frameMargins().isNull()) {
+        QWindow* const native = window_.windowHandle();
+        if (watched == &window_ && event->type() == QEvent::Show && native)
+            native->installEventFilter(this);
+        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                            event->type() == QEvent::Expose;
+        if (placed && native && !native->frameMargins().isNull()) {
             window_.removeEventFilter(this);
+            native->removeEventFilter(this);
             deleteLater();
-            fitOnScreen();
+            const QRect inner = frame_.marginsRemoved(native->frameMargins());
+            if (window_.geometry() != inner)
+                window_.setGeometry(inner);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    void fitOnScreen() {
-        const QRect available = window_.screen()->availableGeometry();
-        const QRect frame = window_.frameGeometry();
-        if (available.contains(frame))
-            return;
-        const QSize size = frame.size().boundedTo(available.size());
-        const QPoint at(
-            std::clamp(frame.left(), available.left(), available.right() + 1 - size.width()),
-            std::clamp(frame.top(), available.top(), available.bottom() + 1 - size.height()));
-        const QMargins margins = window_.windowHandle()->frameMargins();
-        window_.setGeometry(QRect(at, size).marginsRemoved(margins));
-    }
-
     QWidget& window_;
+    QRect frame_;
 };
 
 } // namespace
 
-void KeepFrameOnScreen(QWidget& window) {
-    new FrameWatch(window);
+void SetFrameGeometry(QWidget& window, const QRect& frame, const QMargins& likely) {
+    window.setGeometry(frame.marginsRemoved(likely));
+    new FrameWatch(window, frame);
 }
 
 void KeepWindowPlace(const QWidget& window, const QString& key) {

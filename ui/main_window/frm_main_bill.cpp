@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 
 namespace tarven {
 
@@ -38,10 +37,9 @@ BillWindow& FrmMain::billWindow() {
 
 // The first time, beside this window, so that neither hides the other: the
 // row just added stays in view while the next piece is typed here. The list
-// is drawn with the same frame as this window, or one like it until the
-// window system tells it.
+// is placed by this window's frame, or one like it until the window system
+// tells it; its own, which may differ, puts it right once it is known.
 void FrmMain::placeBillWindow() {
-    const bool frameKnown = windowHandle() && !windowHandle()->frameMargins().isNull();
     const QMargins frame = FrameOrItsLikelySize();
     const WindowsPlace place =
         PlaceBeside(geometry().marginsAdded(frame), billWindow_->size().grownBy(frame),
@@ -50,9 +48,7 @@ void FrmMain::placeBillWindow() {
         place_ = place.first;
         applyWindowSize();
     }
-    billWindow_->setGeometry(place.second.marginsRemoved(frame));
-    if (!frameKnown)
-        KeepFrameOnScreen(*billWindow_);
+    SetFrameGeometry(*billWindow_, place.second, frame);
 }
 
 bool FrmMain::event(QEvent* event) {

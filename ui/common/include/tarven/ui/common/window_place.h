@@ -1,6 +1,7 @@
 // Where a second window goes so that it leaves the first one in view, and the places kept.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -26,9 +27,10 @@ struct WindowsPlace {
 // top right corner. All rectangles are frames, in the screen's coordinates.
 WindowsPlace PlaceBeside(const QRect& first, QSize wanted, QSize least, const QRect& available);
 
-// A window placed by a frame the window system had not yet told: once it
-// tells it, the window is moved or made smaller to lie whole on its screen.
-void KeepFrameOnScreen(QWidget& window);
+// The window's frame there: by the likely frame margins now, and by its own
+// once the window is shown and the window system has told them (they may be
+// told late, and a resizable window's may differ from another's).
+void SetFrameGeometry(QWidget& window, const QRect& frame, const QMargins& likely);
 
 // A window's place and size as the user left them, under the settings' key.
 void KeepWindowPlace(const QWidget& window, const QString& key);
