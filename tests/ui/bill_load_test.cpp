@@ -82,6 +82,16 @@ TEST_F(BillLoad, TheMainWindowCalculatesWhileTheListLoadsAndItsAdditionComesAfte
     EXPECT_EQ(workingFile(), file);
 }
 
+// Nothing asks for the list: it is read all the same once the window is up,
+// and comes into view.
+TEST_F(BillLoad, TheListIsReadOnceTheWindowIsUpUnasked) {
+    startWhileLoading();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window().billLoading(); }, 120'000));
+    EXPECT_EQ(list().bill().size(), LongList);
+    EXPECT_TRUE(list().isVisible());
+    EXPECT_TRUE(services_.messages.empty()) << messageTexts().join(" | ").toStdString();
+}
+
 // The program ended at once after the addition, by F8's way (the list's
 // saves finished) or by the main window closed: either waits for the list
 // and writes the item after it.
