@@ -1,5 +1,6 @@
 // The list window with 10,000 items: opening it, scrolling it, adding to it; and the
 // Excel export and the PDF of those items.
+#include "bench/min_max.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/bill_window/bill_print.h"
 #include "tarven/ui/bill_window/bill_window.h"
@@ -10,6 +11,7 @@
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
+#include <QAbstractTableModel>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,7 +24,12 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -47,10 +54,31 @@ public:
     FakeDesktopServices services;
 };
 
+// The bytes of a working list of `items` items, made once.
+const std::string& ListBytes(std::int64_t items) {
+    static std::map<std::int64_t, std::string> lists;
+    auto [it, made] = lists.try_emplace(items);
+    if (made)
+        it->second =
+            tarven::WriteBillFile(tarven::test::BillOfMany(static_cast<std::size_t>(items)));
+    return it->second;
+}
+
+// Desktop services whose working list holds that many items.
+class WithItems {
+public:
+    explicit WithItems(std::int64_t items) : services(tarven::test::ShippedProgramDir()) {
+        std::filesystem::create_directories(services.userDataDirectory());
+        std::ofstream(file(), std::ios::binary) << ListBytes(items);
+    }
+    std::filesystem::path file() const { return services.userDataDirectory() / "bill.csv"; }
+    FakeDesktopServices services;
+};
+
 // From nothing to the window on the screen, painted: the working list read
 // and every item calculated anew, the table, its column widths, the totals.
 void BM_ListWindowOpens(benchmark::State& state) {
-    WithTenThousand setting;
+    WithItems setting(state.range(0));
     for (auto _ : state) {
         auto window = std::make_unique<BillWindow>(setting.services);
         window->showList(false);
@@ -64,7 +92,80 @@ void BM_ListWindowOpens(benchmark::State& state) {
     if (!setting.services.messages.empty())
         state.SkipWithError("the window gave messages");
 }
-BENCHMARK(BM_ListWindowOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWindowOpens)
+    ->Apply(tarven::bench::ApplyMinMax)
+    ->ArgName("items")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The working list's bytes read from its file, split into lines and fields as
+// views of them, in a plain model that makes a cell's text when it is painted.
+class BareList : public QAbstractTableModel {
+public:
+    explicit BareList(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string_view bytes(bytes_);
+        for (std::size_t begin = 0; begin < bytes.size();) {
+            std::size_t end = bytes.find('\n', begin);
+            if (end == std::string_view::npos)
+                end = bytes.size();
+            rows_.push_back(fields_.size());
+            for (std::size_t field = begin; field <= end;) {
+                const std::size_t stop = std::min(bytes.find(';', field), end);
+                fields_.push_back(bytes.substr(field, stop - field));
+                field = stop + 1;
+            }
+            begin = end + 1;
+        }
+        rows_.push_back(fields_.size());
+    }
+    int rowCount(const QModelIndex& = {}) const override {
+        return static_cast<int>(rows_.size()) - 1;
+    }
+    int columnCount(const QModelIndex& = {}) const override {
+        return static_cast<int>(tarven::BillColumnCount);
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        const std::size_t row = static_cast<std::size_t>(index.row());
+        const std::size_t at = rows_[row] + static_cast<std::size_t>(index.column());
+        if (role != Qt::DisplayRole || at >= rows_[row + 1])
+            return {};
+        return QString::fromUtf8(fields_[at].data(), static_cast<qsizetype>(fields_[at].size()));
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::string_view> fields_;
+    std::vector<std::size_t> rows_; // where each row's fields begin, and the end
+};
+
+// The floor for opening the list: its file read and split, shown in a plain
+// QTableView of the list window's size, painted.
+void BM_BareListTableOpens(benchmark::State& state) {
+    WithItems setting(state.range(0));
+    for (auto _ : state) {
+        auto model = std::make_unique<BareList>(setting.file());
+        auto table = std::make_unique<QTableView>();
+        table->setModel(model.get());
+        table->resize(1320, 720);
+        table->show();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(table.get());
+        state.PauseTiming();
+        table.reset();
+        model.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareListTableOpens)
+    ->Apply(tarven::bench::ApplyMinMax)
+    ->ArgName("items")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
 
 // One page down and its rows painted: the cells are the items' texts, so
 // nothing is calculated or summed.

@@ -199,12 +199,16 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         }
         return std::nullopt;
     };
-    InputTexts inputs;
-    for (std::size_t c = 0; c < BillColumnCount; ++c) {
-        if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
-            inputs[*input] = byColumn[c]->text;
+    const auto inputsOf = [&] {
+        InputTexts inputs;
+        for (std::size_t c = 0; c < BillColumnCount; ++c) {
+            if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
+                inputs[*input] = byColumn[c]->text;
+            }
         }
-    }
+        return inputs;
+    };
+    InputTexts inputs = inputsOf();
     const std::u16string_view unitName = field(BillColumn::PriceUnit).text;
     const auto unit = unitName.empty() ? PriceUnit::Tonne : PriceUnitFromName(unitName);
     if (!unit) {
@@ -213,16 +217,16 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     }
     const Decimal unitSurface =
         WrittenUnitSurface(*family, inputs, field(BillColumn::Surface).text);
-    const auto make = [&](std::u16string_view price) {
+    const auto make = [&](std::u16string_view price, InputTexts texts) {
         return MakeWithFileFields(*family, field(BillColumn::Product).text,
-                                  field(BillColumn::SteelGrade).text, inputs, price, *unit,
-                                  field(BillColumn::Element).text, unitSurface, fileFields);
+                                  field(BillColumn::SteelGrade).text, std::move(texts), price,
+                                  *unit, field(BillColumn::Element).text, unitSurface, fileFields);
     };
-    auto made = make(field(BillColumn::Price).text);
+    auto made = make(field(BillColumn::Price).text, std::move(inputs));
     const auto* refused = std::get_if<ItemError>(&made);
     const bool priceless = refused && refused->fault == ItemError::Fault{ItemError::Kind::TooLarge};
     if (priceless) {
-        made = make({});
+        made = make({}, inputsOf());
         refused = std::get_if<ItemError>(&made);
     }
     if (refused) {

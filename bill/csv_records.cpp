@@ -72,7 +72,12 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
     };
     if (at_ == bytes_.size() || bytes_[at_] != '"') {
         const std::size_t first = at_;
-        for (; at_ < bytes_.size() && bytes_[at_] != ';' && !atLineEnd(); ++at_) {
+        // A CR alone is text of the field; only a CR before an LF ends it.
+        for (; at_ < bytes_.size(); ++at_) {
+            const char c = bytes_[at_];
+            if ((c == ';') | (c == '\n') | (c == '\r') && (c != '\r' || atLineEnd())) {
+                break;
+            }
         }
         if (!decoded(bytes_.substr(first, at_ - first))) {
             return false;

@@ -2,6 +2,7 @@
 #include "tarven/text/utf8.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace tarven {
 
@@ -71,6 +72,19 @@ bool AppendUtf8(std::string_view bytes, std::u16string& text) {
     text.resize(start + bytes.size());
     char16_t* out = text.data() + start;
     for (std::size_t i = 0; i < bytes.size();) {
+        // Runs of ASCII, most of a list's file, eight bytes at a time.
+        for (std::uint64_t eight; i + 8 <= bytes.size(); i += 8, out += 8) {
+            std::memcpy(&eight, bytes.data() + i, 8);
+            if ((eight & 0x8080808080808080U) != 0) {
+                break;
+            }
+            for (std::size_t k = 0; k < 8; ++k) {
+                out[k] = static_cast<unsigned char>(bytes[i + k]);
+            }
+        }
+        if (i == bytes.size()) {
+            break;
+        }
         const auto lead = static_cast<std::uint8_t>(bytes[i]);
         if (lead < 0x80) {
             *out++ = lead;
