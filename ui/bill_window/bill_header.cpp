@@ -7,6 +7,7 @@
 #include <array>
 #include <bit>
 #include <utility>
+#include <vector>
 
 namespace tarven {
 
@@ -82,6 +83,8 @@ QString FoldCaption(const QString& caption, int mostLines, bool breakWords,
 }
 
 BillHeader::BillHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+    // As a table's own header: a click on a caption selects under it.
+    setSectionsClickable(true);
     // Whole rows are selected: a column's bold caption would say nothing,
     // and the captions are measured in the regular font.
     setHighlightSections(false);

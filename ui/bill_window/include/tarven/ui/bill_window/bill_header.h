@@ -20,13 +20,14 @@ enum class CaptionFold { TwoLines, ThreeLines, Tight };
 QString FoldCaption(const QString& caption, int mostLines, bool breakWords,
                     const QFontMetrics& metrics);
 
+// The table's header with its captions folded as the columns' width needs;
+// measured in the regular font, as it draws them.
 class BillHeader final : public QHeaderView {
 public:
     explicit BillHeader(QWidget* parent = nullptr);
 
     void setFold(CaptionFold fold);
-    CaptionFold fold() const { return fold_; }
-    // The section's size hint were its caption folded so.
+    // The section's width hint were its caption folded so.
     int sectionWidthAt(int logicalIndex, CaptionFold fold) const;
 
 protected:
