@@ -72,18 +72,32 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
     };
     if (at_ == bytes_.size() || bytes_[at_] != '"') {
         const std::size_t first = at_;
-        // A CR alone is text of the field; only a CR before an LF ends it.
+        // ASCII, as every number is, goes to the text as it is scanned; a
+        // field with other bytes is decoded whole once its end is found.
+        bool ascii = true;
+        bool quotable = false; // what the writer would have quoted, of what ends no field
         for (; at_ < bytes_.size(); ++at_) {
             const char c = bytes_[at_];
+            // A CR alone is text of the field; only a CR before an LF ends it.
             if ((c == ';') | (c == '\n') | (c == '\r') && (c != '\r' || atLineEnd())) {
                 break;
             }
+            quotable |= (c == ',') | (c == '"') | (c == '\t') | (c == '\r');
+            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+            if (ascii) {
+                text_.push_back(static_cast<char16_t>(c));
+            }
         }
-        if (!decoded(bytes_.substr(first, at_ - first))) {
-            return false;
+        if (!ascii) {
+            text_.resize(start);
+            if (!decoded(bytes_.substr(first, at_ - first))) {
+                return false;
+            }
         }
+        // Unquoted as the writer has it: nothing it quotes, no guard on or wanted.
         const bool guarded = guardOff();
-        asWritten = IsFieldAsWritten(std::u16string_view(text_).substr(start), false, guarded);
+        asWritten =
+            !guarded && !quotable && !NeedsFormulaGuard(std::u16string_view(text_).substr(start));
         return true;
     }
     const std::size_t openedOn = line_;
