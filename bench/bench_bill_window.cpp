@@ -1,5 +1,5 @@
-// The list window with 10,000 items: opening it, scrolling it, adding to it; and the
-// Excel export and the PDF of those items.
+// The list window: opening it with 10,000 and with 100,000 items beside a bare table of
+// the same file, scrolling and adding to it with 10,000; the Excel export and the PDF of those.
 #include "bench/min_max.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/bill_window/bill_print.h"
@@ -43,17 +43,6 @@ const tarven::Bill& TenThousand() {
     return bill;
 }
 
-// Desktop services whose working list holds the 10,000 items.
-class WithTenThousand {
-public:
-    WithTenThousand() : services(tarven::test::ShippedProgramDir()) {
-        std::filesystem::create_directories(services.userDataDirectory());
-        std::ofstream(services.userDataDirectory() / "bill.csv", std::ios::binary)
-            << tarven::WriteBillFile(TenThousand());
-    }
-    FakeDesktopServices services;
-};
-
 // The bytes of a working list of `items` items, made once.
 const std::string& ListBytes(std::int64_t items) {
     static std::map<std::int64_t, std::string> lists;
@@ -73,6 +62,11 @@ public:
     }
     std::filesystem::path file() const { return services.userDataDirectory() / "bill.csv"; }
     FakeDesktopServices services;
+};
+
+class WithTenThousand : public WithItems {
+public:
+    WithTenThousand() : WithItems(static_cast<std::int64_t>(ItemCount)) {}
 };
 
 // From nothing to the window on the screen, painted: the working list read
