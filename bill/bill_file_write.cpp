@@ -35,9 +35,9 @@ bool NeedsFormulaGuard(std::u16string_view text) {
            !IsNumberText(text, DecimalComma);
 }
 
-bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded) {
+bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded, bool quotable) {
     const bool guards = NeedsFormulaGuard(text);
-    return guarded == guards && quoted == (guards || NeedsQuotes(text));
+    return guarded == guards && quoted == (guards || quotable);
 }
 
 void AppendField(std::string& out, std::u16string_view text) {

@@ -94,16 +94,18 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
                 return false;
             }
         }
-        // Unquoted as the writer has it: nothing it quotes, no guard on or wanted.
         const bool guarded = guardOff();
         asWritten =
-            !guarded && !quotable && !NeedsFormulaGuard(std::u16string_view(text_).substr(start));
+            IsFieldAsWritten(std::u16string_view(text_).substr(start), false, guarded, quotable);
         return true;
     }
     const std::size_t openedOn = line_;
     std::size_t first = ++at_;
     unquoted_.clear();
     bool doubled = false;
+    // As for a field without quotes: ASCII straight to the text, the rest decoded after.
+    bool ascii = true;
+    bool quotable = false;
     for (;; ++at_) {
         if (at_ == bytes_.size()) {
             error_ = BillFileError{BillFileError::Kind::Quoting, openedOn, column};
@@ -117,12 +119,20 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
                 doubled = true;
                 first = at_ + 2;
                 ++at_;
+                if (ascii) {
+                    text_.push_back(u'"');
+                }
                 continue;
             }
             break;
         }
         if (c == '\n') {
             ++line_;
+        }
+        quotable |= (c == ';') | (c == ',') | (c == '\t') | (c == '\r') | (c == '\n');
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (ascii) {
+            text_.push_back(static_cast<char16_t>(c));
         }
     }
     const std::string_view rest = bytes_.substr(first, at_ - first);
@@ -131,14 +141,18 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
         error_ = BillFileError{BillFileError::Kind::Quoting, line_, column};
         return false;
     }
-    if (doubled) {
-        unquoted_.append(rest);
-    }
-    if (!decoded(doubled ? std::string_view(unquoted_) : rest)) {
-        return false;
+    if (!ascii) {
+        text_.resize(start);
+        if (doubled) {
+            unquoted_.append(rest);
+        }
+        if (!decoded(doubled ? std::string_view(unquoted_) : rest)) {
+            return false;
+        }
     }
     const bool guarded = guardOff();
-    asWritten = IsFieldAsWritten(std::u16string_view(text_).substr(start), true, guarded);
+    asWritten = IsFieldAsWritten(std::u16string_view(text_).substr(start), true, guarded,
+                                 quotable || doubled);
     return true;
 }
 

@@ -14,8 +14,10 @@ namespace tarven {
 void AppendField(std::string& out, std::u16string_view text);
 
 // Whether AppendField writes the text as the field read as it: quoted or
-// not, and with the FormulaGuard that came off or without.
-bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded);
+// not, and with the FormulaGuard that came off or without. `quotable`: the
+// text holds one of the characters AppendField quotes (';', ',', '"', a tab,
+// CR or LF), which the reader tells as it scans the field.
+bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded, bool quotable);
 
 // BillItem::Make, the item keeping `fileFields` as its fields after the
 // number of its line in the file: the caller's word that they are those the

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Rewrite{"AFormulaUnguarded", Line("\"=A1\""), Line("\"'=A1\"")},
         Rewrite{"AFormulaGuardedButUnquoted", Line("'=A1"), Line("\"'=A1\"")},
         Rewrite{"AnApostropheThatGuardsNothing", Line("\"'Колонны\""), Line("'Колонны")},
+        Rewrite{"AQuoteInAFieldWithoutQuotes", Line("Колонны \"А\""),
+                Line("\"Колонны \"\"А\"\"\"")},
         Rewrite{"AQuoteDoubled", Line("\"Колонны \"\"А\"\"\""), Line("\"Колонны \"\"А\"\"\"")},
         Rewrite{"APriceAsTyped",
                 Line(Element,
