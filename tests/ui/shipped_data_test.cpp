@@ -215,6 +215,7 @@ TEST_F(FrmMainShippedData, TypingADesignationPicksItInTheLongestLists) {
 // beside the list until the next key.
 TEST_F(FrmMainShippedData, TypingPicksOnlyTheSizeTyped) {
     list("cmbfason")->setCurrentRow(0);
+    ASSERT_NE(list("cmbfason")->currentItem(), nullptr) << "no shipped data tree";
     ASSERT_EQ(list("cmbfason")->currentItem()->text(), "Уголок равнополочный ГОСТ 8509-93");
     QListWidget* sizes = list("cmbFprofile");
     const auto type = [sizes](const QString& typed) {
