@@ -1,4 +1,5 @@
 // Benchmarks of a bill of 10,000 items: adding one, the totals, saving and loading.
+#include "bench/bare_split.h"
 #include "bench/min_max.h"
 #include "tarven/bill/bill.h"
 #include "tarven/bill/bill_file.h"
@@ -141,23 +142,9 @@ BENCHMARK(BM_LoadWithRecalculation)
 void BM_BareReadAndSplit(benchmark::State& state) {
     const std::string& bytes = FileOfMany(state.range(0));
     for (auto _ : state) {
-        std::vector<std::string_view> fields;
-        std::vector<std::size_t> lines;
-        const std::string_view all(bytes);
-        for (std::size_t begin = 0; begin < all.size();) {
-            std::size_t end = all.find('\n', begin);
-            if (end == std::string_view::npos)
-                end = all.size();
-            lines.push_back(fields.size());
-            for (std::size_t field = begin; field <= end;) {
-                const std::size_t stop = std::min(all.find(';', field), end);
-                fields.push_back(all.substr(field, stop - field));
-                field = stop + 1;
-            }
-            begin = end + 1;
-        }
-        benchmark::DoNotOptimize(fields.data());
-        benchmark::DoNotOptimize(lines.data());
+        const tarven::bench::BareFields split = tarven::bench::SplitIntoFields(bytes);
+        benchmark::DoNotOptimize(split.fields.data());
+        benchmark::DoNotOptimize(split.lines.data());
     }
 }
 BENCHMARK(BM_BareReadAndSplit)

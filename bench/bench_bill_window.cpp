@@ -1,5 +1,6 @@
 // The list window: opening it with 10,000 and with 100,000 items beside a bare table of
 // the same file, scrolling and adding to it with 10,000; the Excel export and the PDF of those.
+#include "bench/bare_list.h"
 #include "bench/min_max.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/bill_window/bill_print.h"
@@ -93,54 +94,12 @@ BENCHMARK(BM_ListWindowOpens)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond);
 
-// The working list's bytes read from its file, split into lines and fields as
-// views of them, in a plain model that makes a cell's text when it is painted.
-class BareList : public QAbstractTableModel {
-public:
-    explicit BareList(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const std::string_view bytes(bytes_);
-        for (std::size_t begin = 0; begin < bytes.size();) {
-            std::size_t end = bytes.find('\n', begin);
-            if (end == std::string_view::npos)
-                end = bytes.size();
-            rows_.push_back(fields_.size());
-            for (std::size_t field = begin; field <= end;) {
-                const std::size_t stop = std::min(bytes.find(';', field), end);
-                fields_.push_back(bytes.substr(field, stop - field));
-                field = stop + 1;
-            }
-            begin = end + 1;
-        }
-        rows_.push_back(fields_.size());
-    }
-    int rowCount(const QModelIndex& = {}) const override {
-        return static_cast<int>(rows_.size()) - 1;
-    }
-    int columnCount(const QModelIndex& = {}) const override {
-        return static_cast<int>(tarven::BillColumnCount);
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        const std::size_t row = static_cast<std::size_t>(index.row());
-        const std::size_t at = rows_[row] + static_cast<std::size_t>(index.column());
-        if (role != Qt::DisplayRole || at >= rows_[row + 1])
-            return {};
-        return QString::fromUtf8(fields_[at].data(), static_cast<qsizetype>(fields_[at].size()));
-    }
-
-private:
-    std::string bytes_;
-    std::vector<std::string_view> fields_;
-    std::vector<std::size_t> rows_; // where each row's fields begin, and the end
-};
-
 // The floor for opening the list: its file read and split, shown in a plain
 // QTableView of the list window's size, painted.
 void BM_BareListTableOpens(benchmark::State& state) {
     WithItems setting(state.range(0));
     for (auto _ : state) {
-        auto model = std::make_unique<BareList>(setting.file());
+        auto model = std::make_unique<tarven::bench::BareList>(setting.file());
         auto table = std::make_unique<QTableView>();
         table->setModel(model.get());
         table->resize(1320, 720);

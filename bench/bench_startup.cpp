@@ -2,6 +2,7 @@
 // painted, the process gone; its wall time and peak memory, against a bare Qt
 // form of the window's size started the same way, with and without a working
 // list of many items.
+#include "bench/bare_list.h"
 #include "bench/min_max.h"
 #include "tarven/bill/bill_file.h"
 #include "tarven/ui/common/qt_desktop_services.h"
@@ -102,47 +103,6 @@ std::unique_ptr<QMainWindow> BareForm() {
     return window;
 }
 
-// The working list's bytes split into lines and fields, shown in a plain
-// table that makes the text of a cell when it is painted: the least any
-// window showing the list does.
-class BareList : public QAbstractTableModel {
-public:
-    explicit BareList(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        const std::string_view bytes(bytes_);
-        for (std::size_t begin = 0; begin < bytes.size();) {
-            std::size_t end = bytes.find('\n', begin);
-            if (end == std::string_view::npos)
-                end = bytes.size();
-            rows_.push_back(fields_.size());
-            for (std::size_t field = begin; field <= end;) {
-                std::size_t stop = std::min(bytes.find(';', field), end);
-                fields_.push_back(bytes.substr(field, stop - field));
-                field = stop + 1;
-            }
-            begin = end + 1;
-        }
-        rows_.push_back(fields_.size());
-    }
-    int rowCount(const QModelIndex& = {}) const override {
-        return static_cast<int>(rows_.size()) - 1;
-    }
-    int columnCount(const QModelIndex& = {}) const override { return 16; }
-    QVariant data(const QModelIndex& index, int role) const override {
-        const std::size_t at =
-            rows_[static_cast<std::size_t>(index.row())] + static_cast<std::size_t>(index.column());
-        if (role != Qt::DisplayRole || at >= rows_[static_cast<std::size_t>(index.row()) + 1])
-            return {};
-        return QString::fromUtf8(fields_[at].data(), static_cast<qsizetype>(fields_[at].size()));
-    }
-
-private:
-    std::string bytes_;
-    std::vector<std::string_view> fields_;
-    std::vector<std::size_t> rows_; // where each row's fields begin, and the end
-};
-
 // The child: one start-up of the program or of the bare form, ending at the first frame.
 int RunChild(std::string_view what, int argc, char** argv) {
     QApplication app(argc, argv);
@@ -172,13 +132,13 @@ int RunChild(std::string_view what, int argc, char** argv) {
     const auto form = BareForm();
     form->show();
     FirstFrame frame(form.get());
-    std::unique_ptr<BareList> model;
+    std::unique_ptr<tarven::bench::BareList> model;
     QTableView list;
     const fs::path file =
         fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
         "bill.csv";
     if (fs::exists(file)) {
-        model = std::make_unique<BareList>(file);
+        model = std::make_unique<tarven::bench::BareList>(file);
         list.setModel(model.get());
         list.show();
     }
