@@ -1,6 +1,7 @@
 // Lines that read as items but are not as the program writes them are saved
 // as it writes them: what is read is never kept in place of what is written.
 #include "tarven/bill/bill_file.h"
+#include "tests/bill/file_header.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -10,13 +11,6 @@
 
 namespace tarven {
 namespace {
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::string_view Header =
-    "№;Элемент;Вид проката;\"Наименование профиля, ГОСТ\";Размер;Марка стали;\"Длина, м\";"
-    "\"Ширина, мм\";\"Длина листа, мм\";\"Площадь, м²\";\"Масса 1 м (1 м²), кг\";"
-    "\"Количество, шт\";\"Масса элемента, кг\";\"Общая масса, кг\";"
-    "\"Площадь поверхности, м²\";\"Цена, руб.\";Цена за;\"Стоимость, руб.\"";
 
 // The angle's line as the program writes it, from its element on.
 constexpr std::string_view Element = "Колонны";

@@ -1,6 +1,7 @@
 // Tests of the bill's file: its exact bytes, the round trip, recalculation on reading, bad files.
 #include "tarven/bill/bill_file.h"
 #include "tarven/calc/number_text.h"
+#include "tests/bill/file_header.h"
 #include "tests/bill/items.h"
 #include "tests/support/row_name.h"
 
@@ -10,15 +11,6 @@
 
 namespace tarven {
 namespace {
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-// As the users' spreadsheets expect it, byte for byte: every field with a
-// comma quoted, so that a spreadsheet splitting at commas keeps it whole.
-constexpr std::string_view Header =
-    "№;Элемент;Вид проката;\"Наименование профиля, ГОСТ\";Размер;Марка стали;\"Длина, м\";"
-    "\"Ширина, мм\";\"Длина листа, мм\";\"Площадь, м²\";\"Масса 1 м (1 м²), кг\";"
-    "\"Количество, шт\";\"Масса элемента, кг\";\"Общая масса, кг\";"
-    "\"Площадь поверхности, м²\";\"Цена, руб.\";Цена за;\"Стоимость, руб.\"";
 
 // One line of each family, each as the program writes it, prices in each unit.
 // Surfaces: the angle 0,196 m²/m × 6 m × 2; the flat sheet's faces and edges,
