@@ -3,6 +3,7 @@
 #include "tarven/ui/bill_window/bill_offering_delegate.h"
 #include "tarven/ui/common/control_text.h"
 #include "tarven/ui/main_window/frm_main.h"
+#include "tarven/ui/main_window/typed_size_tip.h"
 #include "tests/support/fake_desktop_services.h"
 #include "tests/support/program_dir.h"
 
@@ -14,7 +15,11 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace tarven::test {
 namespace {
@@ -42,6 +47,15 @@ public:
         return result;
     }
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // The tip beside a size list while the text typed designates no size.
+    TypedSizeTip* tip() { return window_.findChild<TypedSizeTip*>("TypedSizeTip"); }
+    void typeAnew(QListWidget* sizes, const QString& typed) {
+        sizes->setFocus();
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
+        for (const QChar c : typed)
+            QTest::sendKeyEvent(QTest::Click, sizes, Qt::Key(c.toUpper().unicode()), QString(c),
+                                Qt::NoModifier);
+    }
 
     // Picks every head entry and every size of it by keyboard; each size's
     // unit mass must reach its box as a number.
@@ -218,12 +232,8 @@ TEST_F(FrmMainShippedData, TypingPicksOnlyTheSizeTyped) {
     ASSERT_NE(list("cmbfason")->currentItem(), nullptr) << "no shipped data tree";
     ASSERT_EQ(list("cmbfason")->currentItem()->text(), "Уголок равнополочный ГОСТ 8509-93");
     QListWidget* sizes = list("cmbFprofile");
-    const auto type = [sizes](const QString& typed) {
-        sizes->setFocus();
-        QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
-        for (const QChar c : typed)
-            QTest::sendKeyEvent(QTest::Click, sizes, Qt::Key(c.toUpper().unicode()), QString(c),
-                                Qt::NoModifier);
+    const auto type = [this, sizes](const QString& typed) {
+        typeAnew(sizes, typed);
     };
     for (const QString& typed : {QStringLiteral("63x5"), QStringLiteral("63х5"),
                                  QStringLiteral("63x63x5"), QStringLiteral("63 Х 5")}) {
@@ -239,15 +249,60 @@ TEST_F(FrmMainShippedData, TypingPicksOnlyTheSizeTyped) {
     EXPECT_EQ(sizes->selectedItems().front()->text(), "63x63x5");
     EXPECT_EQ(edit("TxtMassaPM")->text(), "4,81");
     EXPECT_EQ(edit("TxtMassaEl")->text(), "1") << "nothing was picked";
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), "63x — нет такого размера");
+    ASSERT_TRUE(tip());
+    EXPECT_TRUE(tip()->isVisible());
+    EXPECT_EQ(tip()->text(), "63x — нет такого размера");
     QTest::sendKeyEvent(QTest::Click, sizes, Qt::Key_7, QStringLiteral("7"), Qt::NoModifier);
-    EXPECT_EQ(QToolTip::text(), "63x7 — нет такого размера");
+    EXPECT_TRUE(tip()->isVisible());
+    EXPECT_EQ(tip()->text(), "63x7 — нет такого размера");
     EXPECT_EQ(sizes->selectedItems().front()->text(), "63x63x5");
     type(QStringLiteral("70x5"));
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    EXPECT_FALSE(tip()->isVisible());
     EXPECT_EQ(sizes->selectedItems().front()->text(), "70x70x5");
     EXPECT_TRUE(services_.messages.empty());
+}
+
+// The tip is kept from key to key, yet looks, sits and goes as the desktop's
+// tool tip of that text there would: whatever else the user does, it goes.
+TEST_F(FrmMainShippedData, TheTypedSizeTipIsTheToolTipsLookAndGoesAsItDoes) {
+    list("cmbfason")->setCurrentRow(0);
+    QListWidget* sizes = list("cmbFprofile");
+    typeAnew(sizes, QStringLiteral("63x7"));
+    ASSERT_TRUE(tip() && tip()->isVisible());
+    const QRect shown = tip()->geometry();
+    QToolTip::showText(sizes->mapToGlobal(QPoint(0, sizes->height())), tip()->text(), sizes);
+    ASSERT_TRUE(QToolTip::isVisible());
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto toolTip = std::ranges::find_if(windows, [](const QWidget* w) {
+        return w->objectName() == "qtooltip_label" && w->isVisible();
+    });
+    ASSERT_NE(toolTip, windows.end());
+    EXPECT_EQ(shown, (*toolTip)->geometry());
+    EXPECT_EQ(tip()->font(), (*toolTip)->font());
+    EXPECT_EQ(tip()->palette(), (*toolTip)->palette());
+    QToolTip::hideText();
+
+    const std::vector<std::pair<const char*, std::function<void()>>> elsewhere = {
+        {"a click in another list",
+         [&] {
+             QTest::mouseClick(list("cmbfason")->viewport(), Qt::LeftButton);
+         }},
+        {"the focus moved",
+         [&] {
+             edit("TxtMassaEl")->setFocus();
+         }},
+        {"Down in the list",
+         [&] {
+             QTest::keyClick(sizes, Qt::Key_Down);
+         }},
+    };
+    for (const auto& [what, action] : elsewhere) {
+        list("cmbfason")->setCurrentRow(0);
+        typeAnew(sizes, QStringLiteral("63x"));
+        ASSERT_TRUE(tip()->isVisible()) << what;
+        action();
+        EXPECT_FALSE(tip()->isVisible()) << what;
+    }
 }
 
 TEST_F(FrmMainShippedData, TheDocumentsAreThere) {

@@ -24,12 +24,18 @@ bool IsEnter(const QKeyEvent* key) {
 
 // Returns true when the key has been dealt with here.
 bool FrmMain::keyInField(QWidget* field, const QKeyEvent* key) {
+    auto* list = qobject_cast<QListWidget*>(field);
+    // A designation typed on keeps its tip, only its text changed.
+    const bool sizeList = list && std::ranges::any_of(panels_, [list](const FamilyPanel& panel) {
+                              return panel.findsTypedSize(list);
+                          });
+    if (sizeList && typeAhead_.type(list, key))
+        return true;
     typeAhead_.keyPressed();
     if (IsEnter(key)) {
         calculateFrom(field);
         return true;
     }
-    auto* list = qobject_cast<QListWidget*>(field);
     if (!list)
         return false;
     // Qt gives a list entered by Tab a current row without picking it; the
@@ -39,9 +45,7 @@ bool FrmMain::keyInField(QWidget* field, const QKeyEvent* key) {
         list->setCurrentRow(0);
         return true;
     }
-    const bool sizeList = std::ranges::any_of(
-        panels_, [list](const FamilyPanel& panel) { return panel.findsTypedSize(list); });
-    return sizeList && typeAhead_.type(list, key);
+    return false;
 }
 
 // Enter runs Вычислить after the check that leaving the field would run; a

@@ -2,12 +2,11 @@
 #include "tarven/ui/main_window/size_type_ahead.h"
 
 #include "tarven/ui/common/control_text.h"
+#include "tarven/ui/main_window/typed_size_tip.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QToolTip>
-#include <limits>
 
 namespace tarven {
 
@@ -21,9 +20,8 @@ void SizeTypeAhead::filled(const QListWidget* list, SizeShape shape, const LineL
 }
 
 void SizeTypeAhead::keyPressed() {
-    if (tipShown_)
-        QToolTip::hideText();
-    tipShown_ = false;
+    if (tip_)
+        tip_->hide();
 }
 
 // Keys that follow each other within the desktop's interval for typing add to
@@ -49,12 +47,12 @@ bool SizeTypeAhead::type(QListWidget* list, const QKeyEvent* key) {
         row = DesignatedEntry(ToText(typed_), designations->shape, designations->keys);
     if (!row) {
         // Shown until the next key, however long the user takes to look.
-        const QPoint below = list->mapToGlobal(QPoint(0, list->height()));
-        QToolTip::showText(below, NoSuchSizeText(typed_), list, {},
-                           std::numeric_limits<int>::max());
-        tipShown_ = true;
+        if (!tip_)
+            tip_ = new TypedSizeTip(list->window());
+        tip_->showBelow(list, typed_);
         return true;
     }
+    keyPressed();
     QListWidgetItem* found = list->item(static_cast<int>(*row));
     if (!found->isSelected())
         list->setCurrentItem(found);

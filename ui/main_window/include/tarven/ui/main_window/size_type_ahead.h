@@ -13,6 +13,8 @@ class QListWidget;
 
 namespace tarven {
 
+class TypedSizeTip;
+
 class SizeTypeAhead {
 public:
     // The list's entries, normalised once as it is filled.
@@ -21,11 +23,11 @@ public:
     // A key typed in a size list; true when it belongs to a designation. The
     // entry the text typed so far designates is picked; while it designates
     // none, or still several («63x»), the pick stays and a tip beside the list
-    // says so until the next key.
+    // says so until the next key. Asked before any other handling of the key.
     bool type(QListWidget* list, const QKeyEvent* key);
 
-    // Any key in a list, before it is dealt with: the tip of a text that
-    // designated no size goes.
+    // Any other key in a list or field: the tip of a text that designated no
+    // size goes.
     void keyPressed();
 
 private:
@@ -38,7 +40,8 @@ private:
     QString typed_;
     const QListWidget* typedIn_ = nullptr;
     QElapsedTimer typedAt_;
-    bool tipShown_ = false;
+    // Made on the first text that designates nothing, a child of the list's window.
+    TypedSizeTip* tip_ = nullptr;
 };
 
 } // namespace tarven
