@@ -57,12 +57,13 @@ void TypedSizeTip::showBelow(QListWidget* list, const QString& typed) {
 }
 
 // Where the tool tip would sit for that point: below and right of it as of a
-// pointer there, kept on its screen.
+// pointer there (taken as 16 pixels of the device high), kept on its screen.
 QPoint TypedSizeTip::placed(QPoint below) const {
     const QScreen* screen = QGuiApplication::screenAt(below);
     if (!screen)
         screen = this->screen();
-    QPoint at = below + QPoint(2, 16);
+    const QSize pointer = QSize(16, 16) / screen->devicePixelRatio();
+    QPoint at = below + QPoint(2, pointer.height());
     const QRect area = screen->geometry();
     if (at.x() + width() > area.right() + 1)
         at.rx() -= 4 + width();
