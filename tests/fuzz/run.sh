@@ -80,7 +80,7 @@ done
 
 # Bills: the good lines of the bill's file tests, one file of them all with
 # and without its byte order mark and CRs, and one file per item.
-literals() { # the C++ string literals after the line holding $1, up to "};" or a ";
+literals() { # the C++ string literals of file $2 after the line holding $1, up to "};" or a ";
     awk -v from="$1" '
         index($0, from) { on = 1 }
         on && /^ *"/ {
@@ -91,12 +91,12 @@ literals() { # the C++ string literals after the line holding $1, up to "};" or 
                 if (last == ";") exit
             } else { sub(/"$/, "", s); record = record s }
         }
-        on && /^};/ { exit }' tests/bill/bill_file_test.cpp
+        on && /^};/ { exit }' "$2"
 }
-header=$(literals 'std::string_view Header =')
-mapfile -t items < <(literals 'GoodLines{')
+header=$(literals 'std::string_view Header =' tests/bill/file_header.h)
+mapfile -t items < <(literals 'GoodLines{' tests/bill/bill_file_test.cpp)
 [ -n "$header" ] && [ ${#items[@]} -gt 0 ] || {
-    echo "no bill lines found in tests/bill/bill_file_test.cpp for the seeds" >&2
+    echo "no bill header in tests/bill/file_header.h or lines in tests/bill/bill_file_test.cpp for the seeds" >&2
     exit 1
 }
 {
