@@ -15,19 +15,7 @@
 namespace tarven {
 namespace {
 
-BillItem Section(std::u16string_view product, std::u16string_view size,
-                 std::u16string_view unitMass, std::u16string_view length,
-                 std::u16string_view count, std::u16string_view grade,
-                 std::u16string_view element) {
-    InputTexts inputs;
-    inputs[Input::SizePicked] = size;
-    inputs[Input::UnitMass] = unitMass;
-    inputs[Input::Length] = length;
-    inputs[Input::Count] = count;
-    return Made(BillItem::Make(Family::Section, std::u16string(product), std::u16string(grade),
-                               std::move(inputs), u"85000", PriceUnit::Tonne,
-                               std::u16string(element)));
-}
+using test::PricedSection;
 
 BillItem Sheet(std::u16string_view thickness, std::u16string_view width, std::u16string_view length,
                std::u16string_view count, std::u16string_view grade, std::u16string_view element) {
@@ -115,13 +103,13 @@ TEST(MetalSchedule, OfTheExampleIsTheFormWorkedByHand) {
 TEST(MetalSchedule, MergesOneProfileGradeAndSizeSummingExactly) {
     Bill bill;
     // 5 kg and 5 kg: 0,010 t is 0,01, where rounding each 0,005 first would give 0,02.
-    bill.Append(Section(Angle, u"50x50x5", u"5", u"1", u"1", u"С255", u"К1"));
-    bill.Append(Section(Angle, u"50x50x5", u"2,5", u"2", u"1", u"С255", u"К1"));
+    bill.Append(PricedSection(Angle, u"50x50x5", u"5", u"1", u"1", u"С255", u"К1"));
+    bill.Append(PricedSection(Angle, u"50x50x5", u"2,5", u"2", u"1", u"С255", u"К1"));
     // The same size of another element: the same row, its own column.
-    bill.Append(Section(Angle, u"50x50x5", u"3,77", u"1", u"1", u"С255", u"К2"));
+    bill.Append(PricedSection(Angle, u"50x50x5", u"3,77", u"1", u"1", u"С255", u"К2"));
     // Another grade, then another size of the first: their own rows, the grade's order kept.
-    bill.Append(Section(Angle, u"50x50x5", u"3,77", u"1", u"1", u"С345", u"К1"));
-    bill.Append(Section(Angle, u"63x63x5", u"4,81", u"10", u"1", u"С255", u"К1"));
+    bill.Append(PricedSection(Angle, u"50x50x5", u"3,77", u"1", u"1", u"С345", u"К1"));
+    bill.Append(PricedSection(Angle, u"63x63x5", u"4,81", u"10", u"1", u"С255", u"К1"));
     const MetalSchedule schedule = MakeMetalSchedule(bill, {});
     const std::vector<std::u16string> expected{
         u"Уголок равнополочный ГОСТ 8509-93|С255|L50x5|1|0,01|0,00|0,01",
@@ -142,7 +130,7 @@ TEST(MetalSchedule, MergesOneProfileGradeAndSizeSummingExactly) {
 
 TEST(MetalSchedule, WithoutElementsHasOneColumnAndThreeDecimalsOnRequest) {
     Bill bill;
-    bill.Append(Section(Angle, u"50x50x5", u"3,77", u"1", u"1", u"", u""));
+    bill.Append(PricedSection(Angle, u"50x50x5", u"3,77", u"1", u"1", u"", u""));
     MetalScheduleOptions options;
     options.tonneDecimals = 3;
     const MetalSchedule schedule = MakeMetalSchedule(bill, options);
@@ -190,10 +178,10 @@ TEST(MetalSchedule, EveryTotalIsTheSumOfWhatIsPrintedAboveIt) {
         const std::string mass =
             std::to_string(random() % 50000) + "," + std::to_string(100 + random() % 900);
         const std::string size = std::to_string(1 + random() % 6) + "x5";
-        bill.Append(
-            Section(products[random() % products.size()], std::u16string(size.begin(), size.end()),
-                    std::u16string(mass.begin(), mass.end()), u"1", u"1",
-                    grades[random() % grades.size()], elements[random() % elements.size()]));
+        bill.Append(PricedSection(
+            products[random() % products.size()], std::u16string(size.begin(), size.end()),
+            std::u16string(mass.begin(), mass.end()), u"1", u"1", grades[random() % grades.size()],
+            elements[random() % elements.size()]));
     }
     for (const int decimals : {2, 3}) {
         MetalScheduleOptions options;
