@@ -1,5 +1,5 @@
-// Reading a line-list file: one read into memory, then the split into entries,
-// or the one entry a lookup asks for.
+// Reading a line-list file: one read into memory, on the system's own calls,
+// then the split into entries, or the one entry a lookup asks for.
 #include "tarven/catalogue/line_list.h"
 
 #include "tarven/catalogue/line_list_file.h"
@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <optional>
-#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -20,27 +22,6 @@ namespace tarven {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The content of the file, or nothing when it cannot be read. Reading stops
-// after MaxFileBytes + 1 bytes, enough to tell that the file is too large.
-std::optional<std::string> ReadBytes(std::ifstream& file, std::uintmax_t expectedSize) {
-    constexpr auto Limit = static_cast<std::size_t>(MaxFileBytes) + 1;
-    // One spare byte, so that a file read whole ends in a short read.
-    std::string bytes(static_cast<std::size_t>(expectedSize) + 1, '\0');
-    std::size_t used = 0;
-    for (;;) {
-        file.read(bytes.data() + used, static_cast<std::streamsize>(bytes.size() - used));
-        used += static_cast<std::size_t>(file.gcount());
-        if (!file || used == Limit)
-            break;
-        bytes.resize(std::min(bytes.size() * 2, Limit)); // the file grew since its size was taken
-    }
-    // A short read at the end sets eof; a failed read sets bad.
-    if (file.bad())
-        return std::nullopt;
-    bytes.resize(used);
-    return bytes;
-}
 
 // A line ends at CR, with an LF right after it belonging to the same line
 // end; a lone LF is part of the entry. No entry follows a final line end.
@@ -135,12 +116,45 @@ LineList SplitLines(const std::string& bytes, std::size_t lineCount) {
     return LineList(std::move(text), std::move(entries));
 }
 
-// A file may have gone, or changed its permissions, since its type was taken.
-CatalogueError::Kind OpenFailure(const fs::path& path) {
-    std::error_code ec;
-    const auto status = fs::status(path, ec);
-    return status.type() == fs::file_type::not_found ? CatalogueError::Kind::Missing
-                                                     : CatalogueError::Kind::Unreadable;
+// A descriptor closed on every way out.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Every byte of the open file, up to MaxFileBytes + 1, enough to tell that it
+// is too large; nothing when a read fails. Read until the end is reported, so
+// that a read cut short is never taken for the file's end.
+std::optional<std::string> ReadBytes(int fd, std::uintmax_t expectedSize) {
+    constexpr auto Limit = static_cast<std::size_t>(MaxFileBytes) + 1;
+    // One spare byte, so that a file of its size ends in the second read.
+    std::string bytes(static_cast<std::size_t>(expectedSize) + 1, '\0');
+    std::size_t used = 0;
+    while (used < Limit) {
+        if (used == bytes.size())
+            bytes.resize(
+                std::min(bytes.size() * 2, Limit)); // the file grew since its size was taken
+        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        used += static_cast<std::size_t>(got);
+    }
+    bytes.resize(used);
+    return bytes;
 }
 
 // The bytes of a file and its count of lines, within the limits of a data file.
@@ -151,27 +165,24 @@ struct CheckedFile {
 
 std::variant<CheckedFile, CatalogueError> ReadChecked(const fs::path& path) {
     using Kind = CatalogueError::Kind;
-    // Only a regular file is opened, the target's type where the path is
-    // a link: a FIFO would block the open until something wrote to it,
-    // and a device such as /dev/zero never ends.
-    std::error_code ec;
-    const auto type = fs::status(path, ec).type();
-    if (type == fs::file_type::not_found)
-        return CatalogueError{Kind::Missing, path};
-    if (type != fs::file_type::regular)
+    // One open, and the type and size taken from the open file: a look at the
+    // path before it would cost as much again as the read of a mass file.
+    // Non-blocking, so that a FIFO without a writer is opened and refused, not
+    // waited on; links are followed, so the type is the target's.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        const bool missing = errno == ENOENT || errno == ENOTDIR;
+        return CatalogueError{missing ? Kind::Missing : Kind::Unreadable, path};
+    }
+    // Only a regular file is read: a device such as /dev/zero never ends.
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return CatalogueError{Kind::Unreadable, path};
-    const auto size = fs::file_size(path, ec);
-    if (ec)
-        return CatalogueError{Kind::Unreadable, path};
+    const auto size = static_cast<std::uintmax_t>(status.st_size);
     if (size > MaxFileBytes)
         return CatalogueError{Kind::TooLarge, path};
-
-    // An ifstream takes the path in the host's own form (wide on Windows)
-    // and closes the file on every way out.
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        return CatalogueError{OpenFailure(path), path};
-    auto bytes = ReadBytes(file, size);
+    auto bytes = ReadBytes(file.get(), size);
     if (!bytes)
         return CatalogueError{Kind::Unreadable, path};
     if (bytes->size() > MaxFileBytes)

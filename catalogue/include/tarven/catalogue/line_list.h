@@ -168,7 +168,7 @@ std::filesystem::path SpelledDataPath(const std::filesystem::path& programDir,
                                       std::string_view relativePath);
 
 // Reads the whole Windows-1251 file that DataPath locates. Only a regular file
-// is opened (a link's target, links followed); anything else is Unreadable,
+// is read (a link's target, links followed); anything else is Unreadable,
 // and a file beyond MaxFileBytes is TooLarge, unread. The file is closed
 // again before the call returns; nothing is cached.
 ListResult ReadLineList(const std::filesystem::path& programDir, std::string_view relativePath);
