@@ -95,49 +95,70 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
 
 namespace {
 
-// Line s + 1 of the row's mass file, that file checked against the count of
-// names shown, or where none is given against the names file counted anew.
-std::optional<MassResult> LineOfMassFile(const std::filesystem::path& programDir, Family family,
-                                         std::optional<std::size_t> p, std::size_t s,
-                                         std::optional<std::size_t> shownNames) {
-    const SizeFiles* row =
-        family == Family::ProfiledSheet ? &ProfiledSheetFiles : SelectedRow(family, p);
-    if (row == nullptr)
-        return std::nullopt;
+// The row whose mass file gives a size's unit mass: the profiled sheets have
+// one whatever p is.
+const SizeFiles* MassRow(Family family, std::optional<std::size_t> p) {
+    return family == Family::ProfiledSheet ? &ProfiledSheetFiles : SelectedRow(family, p);
+}
+
+// Line s + 1 of the row's mass file at path, that file checked against the
+// count of names shown, or where none is given against the names file counted anew.
+MassResult LineOfMassFile(const std::filesystem::path& programDir, const SizeFiles& row,
+                          const std::filesystem::path& path, std::size_t s,
+                          std::optional<std::size_t> shownNames) {
     // The size at list position s is line s + 1.
-    const auto path = DataPath(programDir, row->MassPath);
     auto masses = ReadFileLine(path, s + 1);
     if (auto* error = std::get_if<CatalogueError>(&masses))
-        return MassResult{std::move(*error)};
+        return std::move(*error);
     auto& massFile = std::get<FileLine>(masses);
     if (!shownNames) {
-        const auto names = ReadFileLine(DataPath(programDir, row->NamesPath), 0);
+        const auto names = ReadFileLine(DataPath(programDir, row.NamesPath), 0);
         if (const auto* error = std::get_if<CatalogueError>(&names))
-            return MassResult{*error};
+            return *error;
         shownNames = std::get<FileLine>(names).lineCount;
     }
     if (*shownNames != massFile.lineCount) {
-        return MassResult{*OutOfStep(DataPath(programDir, row->NamesPath), *shownNames, path,
-                                     massFile.lineCount)};
+        return *OutOfStep(DataPath(programDir, row.NamesPath), *shownNames, path,
+                          massFile.lineCount);
     }
     if (!massFile.text)
-        return MassResult{
-            CatalogueError{CatalogueError::Kind::NoSuchLine, path, static_cast<int>(s + 1)}};
-    return MassResult{std::move(*massFile.text)};
+        return CatalogueError{CatalogueError::Kind::NoSuchLine, path, static_cast<int>(s + 1)};
+    return std::move(*massFile.text);
+}
+
+bool IsMissing(const MassResult& mass) {
+    const auto* error = std::get_if<CatalogueError>(&mass);
+    return error != nullptr && error->kind == CatalogueError::Kind::Missing;
 }
 
 } // namespace
 
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::optional<std::size_t> p, std::size_t s) {
+    const SizeFiles* row = MassRow(family, p);
+    if (row == nullptr)
+        return std::nullopt;
     // Either file may have been edited since the size list was filled.
-    return LineOfMassFile(programDir, family, p, s, std::nullopt);
+    return LineOfMassFile(programDir, *row, DataPath(programDir, row->MassPath), s, std::nullopt);
 }
 
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::optional<std::size_t> p, std::size_t s,
-                                   std::size_t shownNames) {
-    return LineOfMassFile(programDir, family, p, s, shownNames);
+                                   std::size_t shownNames, FoundMassFile& found) {
+    const SizeFiles* row = MassRow(family, p);
+    if (row == nullptr)
+        return std::nullopt;
+    const bool foundBefore = found.row == row;
+    if (!foundBefore)
+        found = {row, DataPath(programDir, row->MassPath)};
+    MassResult mass = LineOfMassFile(programDir, *row, found.path, s, shownNames);
+    if (foundBefore && IsMissing(mass)) {
+        if (auto path = DataPath(programDir, row->MassPath); path != found.path) {
+            found.path = std::move(path);
+            mass = LineOfMassFile(programDir, *row, found.path, s, shownNames);
+        }
+    }
+    return mass;
 }
 
 std::variant<MaterialLists, CatalogueError> Materials(const std::filesystem::path& programDir) {

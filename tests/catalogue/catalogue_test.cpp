@@ -3,9 +3,11 @@
 #include "tests/support/row_name.h"
 #include "tests/support/temp_tree.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace tarven {
@@ -318,6 +320,71 @@ TEST(UnitMass, SeesAnEditBetweenTwoCalls) {
     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,999\r\n");
     EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0)), u"0,999");
 }
+
+// What may happen to the files between two picks in a list whose picks keep
+// where they found the mass file: each pick still reads the file as it is now.
+struct BetweenPicks {
+    const char* name;
+    void (*change)(const test::TempTree& tree);
+    std::size_t secondRow; // head position of the second pick; the first is in row 1
+    std::variant<Text, CatalogueError::Kind> second;
+};
+
+class KeptMassFile : public testing::TestWithParam<BetweenPicks> {};
+
+TEST_P(KeptMassFile, EachPickReadsTheFileAsItIsNow) {
+    test::TempTree tree;
+    WriteNames(tree, "\\DATA\\06ARM\\AII.txt", 2);
+    WriteNames(tree, "\\DATA\\06ARM\\AIII.txt", 2);
+    tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,888\r\n0,999\r\n");
+    tree.write("\\DATA\\06ARM\\AIII_mass.txt", "1,21\r\n1,58\r\n");
+    FoundMassFile found;
+    EXPECT_EQ(Value(*UnitMass(tree.root(), Family::Bar, 1, 0, 2, found)), u"0,888");
+    EXPECT_EQ(found.path, tree.root() / "DATA" / "06ARM" / "AII_mass.txt");
+    GetParam().change(tree);
+    const auto mass = UnitMass(tree.root(), Family::Bar, GetParam().secondRow, 1, 2, found);
+    ASSERT_TRUE(mass.has_value());
+    if (const auto* text = std::get_if<Text>(&GetParam().second)) {
+        EXPECT_EQ(Value(*mass), *text);
+    } else {
+        ASSERT_TRUE(std::holds_alternative<CatalogueError>(*mass));
+        EXPECT_EQ(std::get<CatalogueError>(*mass).kind,
+                  std::get<CatalogueError::Kind>(GetParam().second));
+    }
+}
+
+std::filesystem::path MassOfRowOne(const test::TempTree& tree) {
+    return tree.root() / "DATA" / "06ARM" / "AII_mass.txt";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnitMass, KeptMassFile,
+    testing::Values(BetweenPicks{"Unchanged", [](const test::TempTree&) {}, 1, u"0,999"},
+                    BetweenPicks{"EditedToTheSameSize",
+                                 [](const test::TempTree& tree) {
+                                     tree.write("\\DATA\\06ARM\\AII_mass.txt",
+                                                "0,111\r\n0,222\r\n");
+                                 },
+                                 1, u"0,222"},
+                    BetweenPicks{"ALineGone",
+                                 [](const test::TempTree& tree) {
+                                     tree.write("\\DATA\\06ARM\\AII_mass.txt", "0,888\r\n");
+                                 },
+                                 1, CatalogueError::Kind::OutOfStep},
+                    BetweenPicks{"Removed",
+                                 [](const test::TempTree& tree) {
+                                     std::filesystem::remove(MassOfRowOne(tree));
+                                 },
+                                 1, CatalogueError::Kind::Missing},
+                    BetweenPicks{"PutBackWithOtherLetterCases",
+                                 [](const test::TempTree& tree) {
+                                     std::filesystem::rename(MassOfRowOne(tree),
+                                                             MassOfRowOne(tree).parent_path() /
+                                                                 "aii_MASS.TXT");
+                                 },
+                                 1, u"0,999"},
+                    BetweenPicks{"AnotherRowPicked", [](const test::TempTree&) {}, 2, u"1,58"}),
+    RowName{});
 
 struct MissingLine {
     const char* name;

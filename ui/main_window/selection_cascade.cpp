@@ -105,7 +105,8 @@ void FrmMain::pickSize(FamilyPanel& panel) {
     const std::optional<std::size_t> p = panel.head ? SelectedPosition(panel.head) : std::nullopt;
     // The list shows the names it was filled with: the mass file is checked against those.
     std::optional<MassResult> mass =
-        UnitMass(programDir_, panel.family, p, *s, static_cast<std::size_t>(panel.sizes->count()));
+        UnitMass(programDir_, panel.family, p, *s, static_cast<std::size_t>(panel.sizes->count()),
+                 massFiles_[FamilyIndex(panel.family)]);
     if (!mass)
         return;
     if (const auto* error = std::get_if<CatalogueError>(&*mass)) {

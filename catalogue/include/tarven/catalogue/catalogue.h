@@ -120,11 +120,23 @@ std::optional<ListResult> SizeList(const std::filesystem::path& programDir, Fami
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::optional<std::size_t> p, std::size_t s);
 
+// Where the picks in a size list found its row's mass file: the row of the
+// index table, and the file's full path. The data tree does not move under a
+// running program, so a pick reads the file by that path without looking for it.
+struct FoundMassFile {
+    const SizeFiles* row = nullptr;
+    std::filesystem::path path;
+};
+
 // UnitMass where the window shows the row's names: the mass file is checked
 // against the count of names shown, and the names file is not read again.
+// `found` is kept from pick to pick of one program directory: the mass file is
+// looked for on the first pick in a row, and again only where it is missing
+// from where it was found (as when the user has put it back with other letter
+// cases); a pick in another row finds that row's.
 std::optional<MassResult> UnitMass(const std::filesystem::path& programDir, Family family,
                                    std::optional<std::size_t> p, std::size_t s,
-                                   std::size_t shownNames);
+                                   std::size_t shownNames, FoundMassFile& found);
 
 // The materials and their densities, line for line: a pair read like a size
 // list, so that a line gone from either file is an OutOfStep error, not a

@@ -200,6 +200,8 @@ private:
     // The surfaces, dimensions and properties of each panel's size list, by
     // FamilyIndex: read with the list, so that a size pick reads nothing more.
     std::array<SizeData, Families.size()> sizeData_{};
+    // Where each panel's size picks found their mass file, by FamilyIndex.
+    std::array<FoundMassFile, Families.size()> massFiles_{};
     // The numeric fields checked when the focus leaves them: the calculation
     // frame's and every panel's.
     std::vector<QWidget*> checkedFields_;
