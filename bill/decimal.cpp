@@ -75,13 +75,13 @@ Decimal Decimal::FromDigits(std::u16string_view integerDigits, std::u16string_vi
     result.lowestGroup_ = FloorDiv(power, GroupDigits);
     const long long offset = power - result.lowestGroup_ * GroupDigits;
     const auto significant = static_cast<long long>(last - first);
-    result.groups_.assign(static_cast<std::size_t>((offset + significant - 1) / GroupDigits + 1),
-                          0);
+    result.Resize(static_cast<std::size_t>((offset + significant - 1) / GroupDigits + 1));
+    const std::span<std::uint32_t> groups = result.Groups();
     for (long long j = 0; j < significant; ++j) {
         const long long position = offset + j;
         const auto digit =
             static_cast<std::uint32_t>(digitAt(last - 1 - static_cast<std::size_t>(j)) - u'0');
-        result.groups_[static_cast<std::size_t>(position / GroupDigits)] +=
+        groups[static_cast<std::size_t>(position / GroupDigits)] +=
             digit * PowersOfTen[static_cast<std::size_t>(position % GroupDigits)];
     }
     return result;
@@ -102,29 +102,31 @@ Decimal& Decimal::operator+=(const Decimal& other) {
     if (IsZero()) {
         return *this = other;
     }
+    if (&other == this) {
+        const Decimal same = other;
+        return *this += same;
+    }
     const long long low = std::min(lowestGroup_, other.lowestGroup_);
-    const long long high =
-        std::max(lowestGroup_ + static_cast<long long>(groups_.size()),
-                 other.lowestGroup_ + static_cast<long long>(other.groups_.size()));
+    const long long high = std::max(lowestGroup_ + static_cast<long long>(size_),
+                                    other.lowestGroup_ + static_cast<long long>(other.size_));
     if (low < lowestGroup_) {
-        groups_.insert(groups_.begin(), static_cast<std::size_t>(lowestGroup_ - low), 0);
+        InsertLowGroups(static_cast<std::size_t>(lowestGroup_ - low));
         lowestGroup_ = low;
     }
-    groups_.resize(static_cast<std::size_t>(high - low), 0);
+    // One group more for the carry; Trim takes it off when it stays zero.
+    Resize(static_cast<std::size_t>(high - low) + 1);
+    const std::span<std::uint32_t> groups = Groups();
     std::uint32_t carry = 0;
     std::size_t at = static_cast<std::size_t>(other.lowestGroup_ - low);
-    for (const std::uint32_t group : other.groups_) {
-        const std::uint32_t sum = groups_[at] + group + carry; // below 2 × 10^9 + 1
+    for (const std::uint32_t group : other.Groups()) {
+        const std::uint32_t sum = groups[at] + group + carry; // below 2 × 10^9 + 1
         carry = sum >= GroupBase ? 1 : 0;
-        groups_[at++] = sum - carry * GroupBase;
+        groups[at++] = sum - carry * GroupBase;
     }
-    for (; carry != 0 && at < groups_.size(); ++at) {
-        const std::uint32_t sum = groups_[at] + carry;
+    for (; carry != 0; ++at) {
+        const std::uint32_t sum = groups[at] + carry;
         carry = sum >= GroupBase ? 1 : 0;
-        groups_[at] = sum - carry * GroupBase;
-    }
-    if (carry != 0) {
-        groups_.push_back(carry);
+        groups[at] = sum - carry * GroupBase;
     }
     Trim();
     return *this;
@@ -136,17 +138,19 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
         return product;
     }
     product.lowestGroup_ = a.lowestGroup_ + b.lowestGroup_;
-    product.groups_.assign(a.groups_.size() + b.groups_.size(), 0);
-    for (std::size_t i = 0; i < a.groups_.size(); ++i) {
+    product.Resize(a.size_ + b.size_);
+    const std::span<std::uint32_t> cells = product.Groups();
+    const std::span<const std::uint32_t> x = a.Groups();
+    const std::span<const std::uint32_t> y = b.Groups();
+    for (std::size_t i = 0; i < x.size(); ++i) {
         std::uint64_t carry = 0;
-        for (std::size_t j = 0; j < b.groups_.size(); ++j) {
+        for (std::size_t j = 0; j < y.size(); ++j) {
             // At most (10^9 - 1) + (10^9 - 1)² + 10^9: within 64 bits.
-            const std::uint64_t cell =
-                product.groups_[i + j] + std::uint64_t{a.groups_[i]} * b.groups_[j] + carry;
-            product.groups_[i + j] = static_cast<std::uint32_t>(cell % Decimal::GroupBase);
+            const std::uint64_t cell = cells[i + j] + std::uint64_t{x[i]} * y[j] + carry;
+            cells[i + j] = static_cast<std::uint32_t>(cell % Decimal::GroupBase);
             carry = cell / Decimal::GroupBase;
         }
-        product.groups_[i + b.groups_.size()] = static_cast<std::uint32_t>(carry);
+        cells[i + y.size()] = static_cast<std::uint32_t>(carry);
     }
     product.Trim();
     return product;
@@ -161,14 +165,15 @@ Decimal Decimal::Scaled(int powerOfTen) const {
     const std::uint64_t factor =
         PowersOfTen[static_cast<std::size_t>(powerOfTen - whole * GroupDigits)];
     scaled.lowestGroup_ += whole;
+    if (factor == 1) {
+        return scaled;
+    }
+    scaled.Resize(scaled.size_ + 1); // for the carry out of the highest group
     std::uint64_t carry = 0;
-    for (std::uint32_t& group : scaled.groups_) {
+    for (std::uint32_t& group : scaled.Groups()) {
         const std::uint64_t cell = group * factor + carry;
         group = static_cast<std::uint32_t>(cell % GroupBase);
         carry = cell / GroupBase;
-    }
-    if (carry != 0) {
-        scaled.groups_.push_back(static_cast<std::uint32_t>(carry));
     }
     scaled.Trim();
     return scaled;
@@ -185,19 +190,20 @@ Decimal Decimal::Rounded(int decimals) const {
     Decimal rounded = *this;
     const long long keepGroup = FloorDiv(keep, GroupDigits);
     const auto dropped = static_cast<std::size_t>(
-        std::min<long long>(keepGroup - lowestGroup_, static_cast<long long>(groups_.size())));
-    std::fill_n(rounded.groups_.begin(), dropped, 0u);
-    if (dropped < rounded.groups_.size()) {
-        const std::uint32_t unit =
-            PowersOfTen[static_cast<std::size_t>(keep - keepGroup * GroupDigits)];
-        rounded.groups_[dropped] -= rounded.groups_[dropped] % unit;
+        std::min<long long>(keepGroup - lowestGroup_, static_cast<long long>(size_)));
+    const std::span<std::uint32_t> groups = rounded.Groups();
+    std::fill_n(groups.begin(), dropped, 0u);
+    const std::uint32_t unit =
+        PowersOfTen[static_cast<std::size_t>(keep - keepGroup * GroupDigits)];
+    if (dropped < groups.size()) {
+        groups[dropped] -= groups[dropped] % unit;
     }
     rounded.Trim();
     if (up) {
         Decimal step;
         step.lowestGroup_ = keepGroup;
-        step.groups_.push_back(
-            PowersOfTen[static_cast<std::size_t>(keep - keepGroup * GroupDigits)]);
+        step.Resize(1);
+        step.Groups()[0] = unit;
         rounded += step;
     }
     return rounded;
@@ -208,20 +214,18 @@ Decimal Decimal::DividedBy(std::uint32_t divisor, int decimals) const {
     // the scaled value divided gives it exactly: floor(floor(x) / d) = floor(x / d).
     Decimal whole = Scaled(decimals + 1);
     if (whole.lowestGroup_ < 0) {
-        const auto fraction = static_cast<std::size_t>(
-            std::min<long long>(-whole.lowestGroup_, static_cast<long long>(whole.groups_.size())));
-        whole.groups_.erase(whole.groups_.begin(), whole.groups_.begin() + fraction);
-        whole.lowestGroup_ = 0;
+        whole.EraseLowGroups(static_cast<std::size_t>(
+            std::min<long long>(-whole.lowestGroup_, static_cast<long long>(whole.size_))));
     } else {
-        whole.groups_.insert(whole.groups_.begin(), static_cast<std::size_t>(whole.lowestGroup_),
-                             0);
-        whole.lowestGroup_ = 0;
+        whole.InsertLowGroups(static_cast<std::size_t>(whole.lowestGroup_));
     }
+    whole.lowestGroup_ = 0;
     std::uint64_t remainder = 0;
-    for (std::size_t g = whole.groups_.size(); g-- > 0;) {
+    const std::span<std::uint32_t> groups = whole.Groups();
+    for (std::size_t g = groups.size(); g-- > 0;) {
         // Below divisor × 10^9, within 64 bits.
-        const std::uint64_t cell = remainder * GroupBase + whole.groups_[g];
-        whole.groups_[g] = static_cast<std::uint32_t>(cell / divisor);
+        const std::uint64_t cell = remainder * GroupBase + groups[g];
+        groups[g] = static_cast<std::uint32_t>(cell / divisor);
         remainder = cell % divisor;
     }
     whole.Trim();
@@ -268,12 +272,13 @@ std::u16string Decimal::FixedText(int decimals, char16_t decimalSeparator) const
 }
 
 std::u16string Decimal::AllDigits() const {
+    const std::span<const std::uint32_t> groups = Groups();
     std::u16string digits;
-    digits.reserve(groups_.size() * GroupDigits);
-    for (std::size_t g = groups_.size(); g-- > 0;) {
-        const std::uint32_t group = groups_[g];
+    digits.reserve(groups.size() * GroupDigits);
+    for (std::size_t g = groups.size(); g-- > 0;) {
+        const std::uint32_t group = groups[g];
         int width = GroupDigits;
-        if (g + 1 == groups_.size()) {
+        if (g + 1 == groups.size()) {
             width = 1;
             while (width < GroupDigits && group >= PowersOfTen[static_cast<std::size_t>(width)]) {
                 ++width;
@@ -289,25 +294,63 @@ std::u16string Decimal::AllDigits() const {
 
 int Decimal::Digit(long long power) const {
     const long long group = FloorDiv(power, GroupDigits) - lowestGroup_;
-    if (group < 0 || group >= static_cast<long long>(groups_.size())) {
+    if (group < 0 || group >= static_cast<long long>(size_)) {
         return 0;
     }
     const long long within = power - FloorDiv(power, GroupDigits) * GroupDigits;
-    return static_cast<int>(groups_[static_cast<std::size_t>(group)] /
+    return static_cast<int>(Groups()[static_cast<std::size_t>(group)] /
                             PowersOfTen[static_cast<std::size_t>(within)] % 10);
 }
 
 void Decimal::Trim() {
-    while (!groups_.empty() && groups_.back() == 0) {
-        groups_.pop_back();
+    const std::span<const std::uint32_t> groups = Groups();
+    std::size_t high = groups.size();
+    while (high > 0 && groups[high - 1] == 0) {
+        --high;
     }
-    const auto firstNonZero =
-        std::find_if(groups_.begin(), groups_.end(), [](std::uint32_t g) { return g != 0; });
-    lowestGroup_ += firstNonZero - groups_.begin();
-    groups_.erase(groups_.begin(), firstNonZero);
-    if (groups_.empty()) {
-        lowestGroup_ = 0;
+    std::size_t low = 0;
+    while (low < high && groups[low] == 0) {
+        ++low;
     }
+    Resize(high);
+    EraseLowGroups(low);
+    lowestGroup_ = size_ == 0 ? 0 : lowestGroup_ + static_cast<long long>(low);
+}
+
+void Decimal::Resize(std::size_t size) {
+    if (size <= NearGroups) {
+        if (size_ > NearGroups) {
+            std::copy_n(far_.begin(), size, near_.begin());
+            far_.clear();
+        }
+        std::fill(near_.begin() + static_cast<std::ptrdiff_t>(size), near_.end(), 0u);
+    } else {
+        if (size_ <= NearGroups) {
+            far_.assign(near_.begin(), near_.begin() + size_);
+            near_.fill(0);
+        }
+        far_.resize(size, 0);
+    }
+    size_ = static_cast<std::uint32_t>(size);
+}
+
+void Decimal::InsertLowGroups(std::size_t count) {
+    const std::size_t old = size_;
+    Resize(old + count);
+    const std::span<std::uint32_t> groups = Groups();
+    std::copy_backward(groups.begin(), groups.begin() + static_cast<std::ptrdiff_t>(old),
+                       groups.end());
+    std::fill_n(groups.begin(), count, 0u);
+}
+
+void Decimal::EraseLowGroups(std::size_t count) {
+    const std::span<std::uint32_t> groups = Groups();
+    std::copy(groups.begin() + static_cast<std::ptrdiff_t>(count), groups.end(), groups.begin());
+    Resize(size_ - count);
+}
+
+bool operator==(const Decimal& a, const Decimal& b) {
+    return a.lowestGroup_ == b.lowestGroup_ && std::ranges::equal(a.Groups(), b.Groups());
 }
 
 } // namespace tarven

@@ -191,5 +191,31 @@ TEST(DecimalFixedText, WritesExactlyTheDecimals) {
     EXPECT_EQ(D(u"0,125").FixedText(2, DecimalComma), u"0,13");
 }
 
+// A bill's numbers are a few groups of digits; sums and products of far
+// apart or long numbers grow beyond them and come back, as exact.
+TEST(DecimalLongSpans, AreAsExactAsShortOnes) {
+    const std::u16string hundredZeros(100, u'0');
+    const Decimal large = D(u"1E+100");
+    const Decimal wide = large + D(u"0,001");
+    EXPECT_EQ(T(wide), u"1" + hundredZeros + u",001");
+    EXPECT_EQ(wide.Rounded(2), large);
+    EXPECT_NE(wide, large);
+
+    Decimal doubled = wide;
+    doubled += doubled;
+    EXPECT_EQ(T(doubled), u"2" + hundredZeros + u",002");
+    EXPECT_EQ(T(wide), u"1" + hundredZeros + u",001"); // the copy is its own
+
+    // 27 digits each, four groups: the product has eight before its zeros go.
+    const Decimal nines = D(u"999999999999999999999999999");
+    EXPECT_EQ(T(nines * nines), u"999999999999999999999999998000000000000000000000000001");
+    EXPECT_EQ(T((nines * nines).Scaled(-54)),
+              u"0,999999999999999999999999998000000000000000000000000001");
+    EXPECT_EQ(T((nines * nines).Scaled(-54).Rounded(3)), u"1");
+    EXPECT_EQ(T(D(u"0,5") + wide.Scaled(-200)),
+              u"0,5" + std::u16string(98, u'0') + u"1" + std::u16string(102, u'0') + u"1");
+    EXPECT_EQ(T(wide.DividedBy(4, 2)), u"25" + std::u16string(98, u'0'));
+}
+
 } // namespace
 } // namespace tarven

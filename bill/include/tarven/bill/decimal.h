@@ -1,8 +1,11 @@
 // Exact non-negative decimal numbers, for the sums and costs of a bill.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +17,8 @@ namespace tarven {
 // The digits are kept in groups of nine, each group at a power of 10^9, so
 // adding never shifts digits; a sum spans from its smallest to its largest
 // digit, which the bill keeps within the range of the calculation's texts.
+// The groups of a number of a bill (a mass, a cost, a surface, their sums and
+// products) lie in the number itself; only longer spans take the heap.
 class Decimal {
 public:
     Decimal() = default; // zero
@@ -32,7 +37,7 @@ public:
     Decimal& operator+=(const Decimal& other);
     friend Decimal operator+(Decimal a, const Decimal& b) { return a += b; }
     friend Decimal operator*(const Decimal& a, const Decimal& b);
-    friend bool operator==(const Decimal&, const Decimal&) = default;
+    friend bool operator==(const Decimal& a, const Decimal& b);
 
     // The value times 10^powerOfTen.
     Decimal Scaled(int powerOfTen) const;
@@ -42,7 +47,7 @@ public:
     // half away from zero, however many digits the exact quotient has.
     Decimal DividedBy(std::uint32_t divisor, int decimals) const;
 
-    bool IsZero() const { return groups_.empty(); }
+    bool IsZero() const { return size_ == 0; }
 
     // Without exponent, group separators or trailing zeros: "1234,5", "0,003", "0".
     std::u16string Text(char16_t decimalSeparator) const;
@@ -63,8 +68,27 @@ private:
     // Drops the zero groups at both ends; zero has no groups.
     void Trim();
 
-    std::vector<std::uint32_t> groups_; // least significant first, each below GroupBase
-    long long lowestGroup_ = 0;         // groups_[i] stands at 10^(9 × (lowestGroup_ + i))
+    // The groups, least significant first, each below GroupBase; the i-th
+    // stands at 10^(9 × (lowestGroup_ + i)).
+    std::span<std::uint32_t> Groups() {
+        return {size_ > NearGroups ? far_.data() : near_.data(), size_};
+    }
+    std::span<const std::uint32_t> Groups() const {
+        return {size_ > NearGroups ? far_.data() : near_.data(), size_};
+    }
+    // Makes `size` groups: those there are up to it kept, new ones zero.
+    void Resize(std::size_t size);
+    // `count` zero groups put below the lowest, or the lowest `count` taken
+    // away; lowestGroup_ is the caller's to set.
+    void InsertLowGroups(std::size_t count);
+    void EraseLowGroups(std::size_t count);
+
+    static constexpr std::size_t NearGroups = 7;
+
+    long long lowestGroup_ = 0;
+    std::vector<std::uint32_t> far_; // the groups when more than NearGroups, else empty
+    std::uint32_t size_ = 0;
+    std::array<std::uint32_t, NearGroups> near_{}; // the groups up to NearGroups, the rest zero
 };
 
 } // namespace tarven
