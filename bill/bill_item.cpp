@@ -249,14 +249,14 @@ BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults
         texts[InputSlot(input)] = inputs[input];
     }
     item.unitSurface_ = std::move(unitSurface);
-    const std::u16string surfaceText = item.SetSurface(texts);
-    // Exactly the total's text: the calculation writes it as NumberToText does.
-    item.totalKilograms_ = Decimal::FromNumber(results.total);
+    const std::u16string surfaceText = item.SurfaceText(texts);
+    texts[ItemTexts::ElementMass] = results.elementText;
+    texts[ItemTexts::TotalMass] = results.totalText;
     const std::u16string& plain = std::get<std::u16string>(plainPrice);
     std::u16string costText;
     if (!plain.empty()) {
-        item.cost_ = (Exact(plain) * item.PricedQuantity(texts)).Rounded(KopeckDecimals);
-        costText = item.cost_.FixedText(KopeckDecimals, DecimalComma);
+        costText =
+            (Exact(plain) * item.PricedQuantity(texts)).FixedText(KopeckDecimals, DecimalComma);
         if (costText.find(DecimalComma) > CostRoubleDigits) {
             return ItemError{ItemError::Kind::TooLarge, BillColumn::Price};
         }
@@ -264,8 +264,6 @@ BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults
     texts[ItemTexts::Product] = product;
     texts[ItemTexts::SteelGrade] = steelGrade;
     texts[ItemTexts::Element] = element;
-    texts[ItemTexts::ElementMass] = results.elementText;
-    texts[ItemTexts::TotalMass] = results.totalText;
     texts[ItemTexts::Price] = plain;
     texts[ItemTexts::Cost] = costText;
     texts[ItemTexts::Surface] = surfaceText;
@@ -278,7 +276,11 @@ BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults
     return item;
 }
 
-std::u16string BillItem::SetSurface(const SlotTexts& texts) {
+Decimal BillItem::Number(std::size_t slot) const {
+    return Decimal::FromWrittenText(texts_[slot], DecimalComma);
+}
+
+std::u16string BillItem::SurfaceText(const SlotTexts& texts) {
     const auto inputs = [&texts](Input input) {
         return texts[InputSlot(input)];
     };
@@ -300,23 +302,21 @@ std::u16string BillItem::SetSurface(const SlotTexts& texts) {
     }
     const Decimal count = Exact(inputs(Input::Count));
     if (WeighedByMetre(family_)) {
-        surface_ = unitSurface_ * Exact(inputs(Input::Length)) * count;
-    } else {
-        // A checkered sheet's size is its thickness.
-        const auto thickness = Decimal::FromText(
-            inputs(family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked),
-            DecimalComma);
-        if (!thickness) {
-            unitSurface_ = {};
-            return {};
-        }
-        const Decimal width = Exact(inputs(Input::SheetWidth));
-        const Decimal length = Exact(inputs(Input::SheetLength));
-        const Decimal faces = unitSurface_ * width * length;
-        const Decimal edges = SheetFaces() * *thickness * (width + length);
-        surface_ = (faces + edges).Scaled(MillimetresSquaredToMetres) * count;
+        return (unitSurface_ * Exact(inputs(Input::Length)) * count).Text(DecimalComma);
     }
-    return surface_.Text(DecimalComma);
+    // A checkered sheet's size is its thickness.
+    const auto thickness = Decimal::FromText(
+        inputs(family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked),
+        DecimalComma);
+    if (!thickness) {
+        unitSurface_ = {};
+        return {};
+    }
+    const Decimal width = Exact(inputs(Input::SheetWidth));
+    const Decimal length = Exact(inputs(Input::SheetLength));
+    const Decimal faces = unitSurface_ * width * length;
+    const Decimal edges = SheetFaces() * *thickness * (width + length);
+    return ((faces + edges).Scaled(MillimetresSquaredToMetres) * count).Text(DecimalComma);
 }
 
 Decimal BillItem::PricedQuantity(const SlotTexts& texts) const {
@@ -326,7 +326,9 @@ Decimal BillItem::PricedQuantity(const SlotTexts& texts) const {
     const Decimal count = Exact(inputs(Input::Count));
     switch (priceUnit_) {
     case PriceUnit::Tonne:
-        return totalKilograms_.Scaled(KilogramsToTonnes);
+        // Exactly the total's text: the calculation writes it as NumberToText does.
+        return Decimal::FromWrittenText(texts[ItemTexts::TotalMass], DecimalComma)
+            .Scaled(KilogramsToTonnes);
     case PriceUnit::Metre:
         return Exact(inputs(Input::Length)) * count;
     case PriceUnit::SquareMetre:
@@ -352,7 +354,7 @@ InputTexts BillItem::inputs() const {
 }
 
 std::optional<Input> BillItem::ZeroMassInput() const {
-    if (!totalKilograms_.IsZero()) {
+    if (!totalKilograms().IsZero()) {
         return std::nullopt;
     }
     std::optional<Input> first;

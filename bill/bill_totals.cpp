@@ -24,7 +24,8 @@ TotalGroup& GroupOf(std::vector<TotalGroup>& groups, TotalsBuilder::Places& plac
 
 void MassSum::Add(const BillItem& item) {
     ++itemCount;
-    kilograms += item.totalKilograms();
+    const Decimal itemKilograms = item.totalKilograms();
+    kilograms += itemKilograms;
     if (item.hasPrice()) {
         ++pricedCount;
         cost += item.cost();
@@ -32,8 +33,19 @@ void MassSum::Add(const BillItem& item) {
     if (item.hasSurface()) {
         ++surfacedCount;
         surface += item.surface();
-        surfacedKilograms += item.totalKilograms();
+        surfacedKilograms += itemKilograms;
     }
+}
+
+MassSum& MassSum::operator+=(const MassSum& other) {
+    itemCount += other.itemCount;
+    pricedCount += other.pricedCount;
+    kilograms += other.kilograms;
+    cost += other.cost;
+    surfacedCount += other.surfacedCount;
+    surface += other.surface;
+    surfacedKilograms += other.surfacedKilograms;
+    return *this;
 }
 
 Decimal MassSum::Tonnes() const {
@@ -73,14 +85,17 @@ std::u16string MassSum::SurfacePerTonneText() const {
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {
+    // The item's numbers read from its texts once, for its three sums.
+    MassSum one;
+    one.Add(item);
     for (TotalGroup* group :
          {&GroupOf(totals_.byProduct, productGroups_, item.product()),
           &GroupOf(totals_.bySteelGrade, gradeGroups_,
                    item.steelGrade().empty() ? NoSteelGrade : item.steelGrade())}) {
         group->rows.push_back(row);
-        group->sum.Add(item);
+        group->sum += one;
     }
-    totals_.all.Add(item);
+    totals_.all += one;
 }
 
 } // namespace tarven

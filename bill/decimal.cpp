@@ -50,6 +50,14 @@ Decimal Decimal::FromNumber(double value) {
                       {}, written.exponent - (written.count - 1));
 }
 
+Decimal Decimal::FromWrittenText(std::u16string_view text, char16_t decimalSeparator) {
+    const std::optional<NumberParts> parts = ParseNumberText(text, decimalSeparator);
+    if (!parts) {
+        return Decimal{};
+    }
+    return FromDigits(parts->integerDigits, parts->fractionDigits, parts->exponent);
+}
+
 Decimal Decimal::FromDigits(std::u16string_view integerDigits, std::u16string_view fractionDigits,
                             long long exponent) {
     const std::size_t count = integerDigits.size() + fractionDigits.size();

@@ -101,7 +101,8 @@ public:
     }
     std::u16string_view elementMass() const { return texts_[ItemTexts::ElementMass]; }
     std::u16string_view totalMass() const { return texts_[ItemTexts::TotalMass]; }
-    const Decimal& totalKilograms() const { return totalKilograms_; }
+    // The numbers of the texts are read from them, exactly: an item holds each once.
+    Decimal totalKilograms() const { return Number(ItemTexts::TotalMass); }
     // The surface per metre or square metre that the item's surface is made
     // of, as Make has it; zero: the item has no surface.
     const Decimal& unitSurface() const { return unitSurface_; }
@@ -109,7 +110,7 @@ public:
     // count, or for a sheet its faces and its four edges (2 × thickness ×
     // (width + length)) times the count.
     bool hasSurface() const { return !texts_[ItemTexts::Surface].empty(); }
-    const Decimal& surface() const { return surface_; }
+    Decimal surface() const { return Number(ItemTexts::Surface); }
     std::u16string_view price() const { return texts_[ItemTexts::Price]; }
     bool hasPrice() const { return !price().empty(); }
     // Tonne while no other is given.
@@ -118,7 +119,7 @@ public:
     // tonnes (kg / 1000), the length times the count, the area (the sheet's
     // width × length in m², or the profiled sheet's area) times the count, or
     // the count; to kopecks half away from zero; zero without a price.
-    const Decimal& cost() const { return cost_; }
+    Decimal cost() const { return Number(ItemTexts::Cost); }
 
     // What the column shows for this item, as long as the item lives; empty
     // for the columns the family does not use and for Number, which is the
@@ -155,19 +156,18 @@ private:
     // The texts as they are with one replaced, the file's fields made anew.
     void ReplaceText(std::size_t slot, std::u16string_view text);
     using SlotTexts = std::array<std::u16string_view, ItemTexts::SlotCount>;
-    // Sets the surface from unitSurface_ and the inputs among the texts; its
-    // text where it has one.
-    std::u16string SetSurface(const SlotTexts& texts);
+    // The value of the slot's text, zero for an empty one.
+    Decimal Number(std::size_t slot) const;
+    // Sets unitSurface_ as the family has it and gives the text of the
+    // surface it makes with the inputs among the texts, where it has one.
+    std::u16string SurfaceText(const SlotTexts& texts);
     // What one unit of the price stands for in this item of these texts, exactly.
     Decimal PricedQuantity(const SlotTexts& texts) const;
 
     Family family_ = Family::Section;
     PriceUnit priceUnit_ = PriceUnit::Tonne;
     ItemTexts texts_;
-    Decimal totalKilograms_;
-    Decimal cost_;
     Decimal unitSurface_;
-    Decimal surface_;
 };
 
 } // namespace tarven

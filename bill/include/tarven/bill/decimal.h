@@ -30,6 +30,10 @@ public:
     static std::optional<Decimal> FromText(std::u16string_view text, char16_t decimalSeparator);
     // The value NumberToText writes of a finite value, not below zero, exactly.
     static Decimal FromNumber(double value);
+    // The value of a text that Text, FixedText or NumberToText wrote of a
+    // value not below zero, exactly and whatever its size, without making a
+    // double of it; zero for an empty text.
+    static Decimal FromWrittenText(std::u16string_view text, char16_t decimalSeparator);
 
     // The nearest double, ties to even; nothing beyond the range of a double.
     std::optional<double> ToDouble() const;
