@@ -153,6 +153,15 @@ std::string FileFields(Family family, PriceUnit priceUnit,
 } // namespace
 
 bool IsItemText(std::u16string_view text, bool lineFeeds) {
+    // Printable ASCII and the letters up to the surrogates, nearly every
+    // text, are told without looking at characters one by one.
+    bool printable = text.size() <= ItemTextLimit;
+    for (const char16_t c : text) {
+        printable &= (c >= 0x20 && c < 0x7F) | (c >= 0xA0 && c < 0xD800);
+    }
+    if (printable) {
+        return true;
+    }
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i, ++characters) {
         char32_t c = text[i];

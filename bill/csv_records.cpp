@@ -4,7 +4,50 @@
 #include "item_file_fields.h"
 #include "tarven/text/utf8.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 namespace tarven {
+
+namespace {
+
+// What a byte is to the scan of a field without quotes.
+enum ByteClass : std::uint8_t {
+    Plain = 0,
+    FieldEnd = 1,       // ';' or LF
+    CarriageReturn = 2, // a field's end before an LF, else text the writer quotes
+    Quotable = 4,       // ',', '"' or a tab: text the writer quotes
+    NotAscii = 8,
+    GuardMatters = 16, // a text that begins with it may have come with a FormulaGuard
+};
+
+constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (std::size_t b = 0x80; b < classes.size(); ++b) {
+        classes[b] = NotAscii;
+    }
+    classes[';'] = classes['\n'] = FieldEnd;
+    classes['\r'] = CarriageReturn;
+    classes[','] = classes['"'] = classes['\t'] = Quotable;
+    for (const char c : {'=', '+', '-', '@', static_cast<char>(FormulaGuard)}) {
+        classes[static_cast<unsigned char>(c)] |= GuardMatters;
+    }
+    return classes;
+}();
+
+std::uint8_t ClassOf(char c) {
+    return ByteClasses[static_cast<unsigned char>(c)];
+}
+
+// ASCII bytes as the units they are.
+void AppendAscii(std::string_view bytes, std::u16string& text) {
+    const std::size_t start = text.size();
+    text.resize(start + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), text.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
+} // namespace
 
 bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
     fields.clear();
@@ -72,27 +115,25 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
     };
     if (at_ == bytes_.size() || bytes_[at_] != '"') {
         const std::size_t first = at_;
-        // ASCII, as every number is, goes to the text as it is scanned; a
-        // field with other bytes is decoded whole once its end is found.
-        bool ascii = true;
-        bool quotable = false; // what the writer would have quoted, of what ends no field
+        std::uint8_t seen = Plain;
         for (; at_ < bytes_.size(); ++at_) {
-            const char c = bytes_[at_];
-            // A CR alone is text of the field; only a CR before an LF ends it.
-            if ((c == ';') | (c == '\n') | (c == '\r') && (c != '\r' || atLineEnd())) {
+            const std::uint8_t byteClass = ClassOf(bytes_[at_]);
+            if (byteClass == FieldEnd || (byteClass == CarriageReturn && atLineEnd())) {
                 break;
             }
-            quotable |= (c == ',') | (c == '"') | (c == '\t') | (c == '\r');
-            ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-            if (ascii) {
-                text_.push_back(static_cast<char16_t>(c));
-            }
+            // A CR alone is text of the field, which the writer quotes.
+            seen |= byteClass == CarriageReturn ? std::uint8_t{Quotable} : byteClass;
         }
-        if (!ascii) {
-            text_.resize(start);
-            if (!decoded(bytes_.substr(first, at_ - first))) {
-                return false;
-            }
+        const std::string_view raw = bytes_.substr(first, at_ - first);
+        if ((seen & NotAscii) == 0) {
+            AppendAscii(raw, text_);
+        } else if (!decoded(raw)) {
+            return false;
+        }
+        const bool quotable = (seen & Quotable) != 0;
+        if (raw.empty() || (ClassOf(raw.front()) & GuardMatters) == 0) {
+            asWritten = !quotable; // no guard, none needed: quoted only for what it holds
+            return true;
         }
         const bool guarded = guardOff();
         asWritten =
@@ -103,9 +144,7 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
     std::size_t first = ++at_;
     unquoted_.clear();
     bool doubled = false;
-    // As for a field without quotes: ASCII straight to the text, the rest decoded after.
-    bool ascii = true;
-    bool quotable = false;
+    std::uint8_t seen = Plain;
     for (;; ++at_) {
         if (at_ == bytes_.size()) {
             error_ = BillFileError{BillFileError::Kind::Quoting, openedOn, column};
@@ -119,21 +158,12 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
                 doubled = true;
                 first = at_ + 2;
                 ++at_;
-                if (ascii) {
-                    text_.push_back(u'"');
-                }
                 continue;
             }
             break;
         }
-        if (c == '\n') {
-            ++line_;
-        }
-        quotable |= (c == ';') | (c == ',') | (c == '\t') | (c == '\r') | (c == '\n');
-        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        if (ascii) {
-            text_.push_back(static_cast<char16_t>(c));
-        }
+        line_ += c == '\n' ? 1 : 0;
+        seen |= ClassOf(c);
     }
     const std::string_view rest = bytes_.substr(first, at_ - first);
     ++at_;
@@ -141,18 +171,23 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
         error_ = BillFileError{BillFileError::Kind::Quoting, line_, column};
         return false;
     }
-    if (!ascii) {
-        text_.resize(start);
-        if (doubled) {
-            unquoted_.append(rest);
-        }
-        if (!decoded(doubled ? std::string_view(unquoted_) : rest)) {
-            return false;
-        }
+    if (doubled) {
+        unquoted_.append(rest);
+    }
+    const std::string_view raw = doubled ? std::string_view(unquoted_) : rest;
+    if ((seen & NotAscii) == 0) {
+        AppendAscii(raw, text_);
+    } else if (!decoded(raw)) {
+        return false;
+    }
+    // Within quotes ';' and line breaks are text too.
+    const bool quotable = doubled || (seen & (FieldEnd | CarriageReturn | Quotable)) != 0;
+    if (raw.empty() || (ClassOf(raw.front()) & GuardMatters) == 0) {
+        asWritten = quotable;
+        return true;
     }
     const bool guarded = guardOff();
-    asWritten = IsFieldAsWritten(std::u16string_view(text_).substr(start), true, guarded,
-                                 quotable || doubled);
+    asWritten = IsFieldAsWritten(std::u16string_view(text_).substr(start), true, guarded, quotable);
     return true;
 }
 

@@ -27,6 +27,17 @@ std::optional<Decimal> Decimal::FromText(std::u16string_view text, char16_t deci
     if (!parts) {
         return std::nullopt;
     }
+    // Every number a bill holds: no exponent and too few digits to leave the
+    // range of a double, which then needs no making.
+    constexpr std::size_t DigitsWithinRange = 300;
+    if (parts->exponent == 0 && parts->integerDigits.size() <= DigitsWithinRange &&
+        parts->fractionDigits.size() <= DigitsWithinRange) {
+        Decimal value = FromDigits(parts->integerDigits, parts->fractionDigits, 0);
+        if (parts->negative && !value.IsZero()) {
+            return std::nullopt;
+        }
+        return value;
+    }
     // The range is the calculation's: beyond a double no number, below its
     // least subnormal zero.
     const std::optional<double> value = NumberOfParts(*parts);
@@ -312,6 +323,13 @@ int Decimal::Digit(long long power) const {
 
 void Decimal::Trim() {
     const std::span<const std::uint32_t> groups = Groups();
+    if (groups.empty()) {
+        lowestGroup_ = 0;
+        return;
+    }
+    if (groups.front() != 0 && groups.back() != 0) {
+        return;
+    }
     std::size_t high = groups.size();
     while (high > 0 && groups[high - 1] == 0) {
         --high;
@@ -326,12 +344,14 @@ void Decimal::Trim() {
 }
 
 void Decimal::Resize(std::size_t size) {
-    if (size <= NearGroups) {
-        if (size_ > NearGroups) {
-            std::copy_n(far_.begin(), size, near_.begin());
-            far_.clear();
+    if (size <= NearGroups && size_ <= NearGroups) {
+        // Those beyond size_ are zero already.
+        for (std::size_t g = size; g < size_; ++g) {
+            near_[g] = 0;
         }
-        std::fill(near_.begin() + static_cast<std::ptrdiff_t>(size), near_.end(), 0u);
+    } else if (size <= NearGroups) {
+        std::copy_n(far_.begin(), size, near_.begin());
+        far_.clear();
     } else {
         if (size_ <= NearGroups) {
             far_.assign(near_.begin(), near_.begin() + size_);

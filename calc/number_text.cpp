@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -191,6 +192,23 @@ std::size_t AsciiLength(const NumberParts& parts) {
 }
 
 std::optional<double> NumberOfParts(const NumberParts& parts) {
+    // Up to 15 digits without an exponent, nearly every number typed or
+    // written: their integer and the power of ten are exact doubles, so one
+    // division, correctly rounded, gives the nearest double of the text.
+    constexpr std::array<double, 16> ExactPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (parts.exponent == 0 &&
+        parts.integerDigits.size() + parts.fractionDigits.size() <= ExactPowersOfTen.size() - 1) {
+        std::uint64_t digits = 0;
+        for (const std::u16string_view part : {parts.integerDigits, parts.fractionDigits}) {
+            for (const char16_t digit : part) {
+                digits = digits * 10 + static_cast<std::uint64_t>(digit - u'0');
+            }
+        }
+        const double value =
+            static_cast<double>(digits) / ExactPowersOfTen[parts.fractionDigits.size()];
+        return parts.negative ? -value : value;
+    }
     // The numbers people type and the catalogue holds fit on the stack.
     std::array<char, 64> small;
     std::string large;

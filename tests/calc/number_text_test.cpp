@@ -3,10 +3,13 @@
 #include "tests/support/row_name.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace tarven {
@@ -195,6 +198,31 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRow{"NegativeInfinity", -std::numeric_limits<double>::infinity(), u',', u"-Inf"},
         WriteRow{"NaN", std::numeric_limits<double>::quiet_NaN(), u',', u"NaN"}),
     RowName{});
+
+// Texts of up to 15 digits are read without the library's conversion: each
+// is the double std::from_chars reads, at every place of the separator and
+// across the 15-digit bound.
+TEST(TextToNumber, ShortTextsAreTheNearestDouble) {
+    std::mt19937_64 random(23);
+    for (int trial = 0; trial < 20'000; ++trial) {
+        const std::size_t length = 1 + random() % 17;
+        std::string digits;
+        for (std::size_t d = 0; d < length; ++d) {
+            digits.push_back(static_cast<char>('0' + random() % 10));
+        }
+        const std::size_t point = random() % (length + 1);
+        const bool negative = random() % 4 == 0;
+        std::string ascii =
+            (negative ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+        double expected = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+        std::u16string text(ascii.begin(), ascii.end());
+        text[text.find(u'.')] = u',';
+        const auto value = TextToNumber(text, u',');
+        ASSERT_TRUE(value.has_value()) << ascii;
+        ExpectSameDouble(*value, expected);
+    }
+}
 
 // Every finite double's text reads back, and the value it reads is written
 // with the same text again.
