@@ -132,8 +132,7 @@ Decimal& Decimal::operator+=(const Decimal& other) {
         InsertLowGroups(static_cast<std::size_t>(lowestGroup_ - low));
         lowestGroup_ = low;
     }
-    // One group more for the carry; Trim takes it off when it stays zero.
-    Resize(static_cast<std::size_t>(high - low) + 1);
+    Resize(static_cast<std::size_t>(high - low));
     const std::span<std::uint32_t> groups = Groups();
     std::uint32_t carry = 0;
     std::size_t at = static_cast<std::size_t>(other.lowestGroup_ - low);
@@ -142,12 +141,16 @@ Decimal& Decimal::operator+=(const Decimal& other) {
         carry = sum >= GroupBase ? 1 : 0;
         groups[at++] = sum - carry * GroupBase;
     }
-    for (; carry != 0; ++at) {
+    for (; carry != 0 && at < groups.size(); ++at) {
         const std::uint32_t sum = groups[at] + carry;
         carry = sum >= GroupBase ? 1 : 0;
         groups[at] = sum - carry * GroupBase;
     }
-    Trim();
+    if (carry != 0) {
+        Resize(size_ + std::size_t{1});
+        Groups().back() = carry;
+    }
+    Trim(); // a sum's lowest group may come to zero: 0,5 + 0,5
     return *this;
 }
 
@@ -344,6 +347,9 @@ void Decimal::Trim() {
 }
 
 void Decimal::Resize(std::size_t size) {
+    if (size == size_) {
+        return;
+    }
     if (size <= NearGroups && size_ <= NearGroups) {
         // Those beyond size_ are zero already.
         for (std::size_t g = size; g < size_; ++g) {
@@ -372,6 +378,9 @@ void Decimal::InsertLowGroups(std::size_t count) {
 }
 
 void Decimal::EraseLowGroups(std::size_t count) {
+    if (count == 0) {
+        return;
+    }
     const std::span<std::uint32_t> groups = Groups();
     std::copy(groups.begin() + static_cast<std::ptrdiff_t>(count), groups.end(), groups.begin());
     Resize(size_ - count);
