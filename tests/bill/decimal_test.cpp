@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -191,20 +192,33 @@ TEST(DecimalFixedText, WritesExactlyTheDecimals) {
     EXPECT_EQ(D(u"0,125").FixedText(2, DecimalComma), u"0,13");
 }
 
+// The text of pieces of digits, each a text or a run of zeros.
+std::u16string
+Digits(std::initializer_list<std::variant<std::u16string_view, std::size_t>> pieces) {
+    std::u16string text;
+    for (const auto& piece : pieces) {
+        if (const auto* zeros = std::get_if<std::size_t>(&piece)) {
+            text.append(*zeros, u'0');
+        } else {
+            text += std::get<std::u16string_view>(piece);
+        }
+    }
+    return text;
+}
+
 // A bill's numbers are a few groups of digits; sums and products of far
 // apart or long numbers grow beyond them and come back, as exact.
 TEST(DecimalLongSpans, AreAsExactAsShortOnes) {
-    const std::u16string hundredZeros(100, u'0');
     const Decimal large = D(u"1E+100");
     const Decimal wide = large + D(u"0,001");
-    EXPECT_EQ(T(wide), u"1" + hundredZeros + u",001");
+    EXPECT_EQ(T(wide), Digits({u"1", Zeros{100}, u",001"}));
     EXPECT_EQ(wide.Rounded(2), large);
     EXPECT_NE(wide, large);
 
     Decimal doubled = wide;
     doubled += doubled;
-    EXPECT_EQ(T(doubled), u"2" + hundredZeros + u",002");
-    EXPECT_EQ(T(wide), u"1" + hundredZeros + u",001"); // the copy is its own
+    EXPECT_EQ(T(doubled), Digits({u"2", Zeros{100}, u",002"}));
+    EXPECT_EQ(T(wide), Digits({u"1", Zeros{100}, u",001"})); // the copy is its own
 
     // 27 digits each, four groups: the product has eight before its zeros go.
     const Decimal nines = D(u"999999999999999999999999999");
@@ -213,8 +227,8 @@ TEST(DecimalLongSpans, AreAsExactAsShortOnes) {
               u"0,999999999999999999999999998000000000000000000000000001");
     EXPECT_EQ(T((nines * nines).Scaled(-54).Rounded(3)), u"1");
     EXPECT_EQ(T(D(u"0,5") + wide.Scaled(-200)),
-              u"0,5" + std::u16string(98, u'0') + u"1" + std::u16string(102, u'0') + u"1");
-    EXPECT_EQ(T(wide.DividedBy(4, 2)), u"25" + std::u16string(98, u'0'));
+              Digits({u"0,5", Zeros{98}, u"1", Zeros{102}, u"1"}));
+    EXPECT_EQ(T(wide.DividedBy(4, 2)), Digits({u"25", Zeros{98}}));
 }
 
 } // namespace
