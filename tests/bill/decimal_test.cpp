@@ -192,13 +192,16 @@ TEST(DecimalFixedText, WritesExactlyTheDecimals) {
     EXPECT_EQ(D(u"0,125").FixedText(2, DecimalComma), u"0,13");
 }
 
+struct Zeros {
+    std::size_t count;
+};
+
 // The text of pieces of digits, each a text or a run of zeros.
-std::u16string
-Digits(std::initializer_list<std::variant<std::u16string_view, std::size_t>> pieces) {
+std::u16string Digits(std::initializer_list<std::variant<std::u16string_view, Zeros>> pieces) {
     std::u16string text;
     for (const auto& piece : pieces) {
-        if (const auto* zeros = std::get_if<std::size_t>(&piece)) {
-            text.append(*zeros, u'0');
+        if (const auto* zeros = std::get_if<Zeros>(&piece)) {
+            text.append(zeros->count, u'0');
         } else {
             text += std::get<std::u16string_view>(piece);
         }
