@@ -212,8 +212,10 @@ TEST(TextToNumber, ShortTextsAreTheNearestDouble) {
         }
         const std::size_t point = random() % (length + 1);
         const bool negative = random() % 4 == 0;
-        std::string ascii =
-            (negative ? "-" : "") + digits.substr(0, point) + "." + digits.substr(point);
+        std::string ascii = negative ? "-" : "";
+        ascii += digits.substr(0, point);
+        ascii += '.';
+        ascii += digits.substr(point);
         double expected = 0;
         std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
         std::u16string text(ascii.begin(), ascii.end());
