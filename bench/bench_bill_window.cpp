@@ -7,6 +7,7 @@
 #include "tarven/ui/bill_window/bill_window.h"
 #include "tarven/ui/bill_window/bill_workbook.h"
 #include "tarven/ui/bill_window/bill_working_file.h"
+#include "tarven/ui/bill_window/working_list_load.h"
 #include "tarven/ui/common/control_text.h"
 #include "tests/support/bill_of_many.h"
 #include "tests/support/fake_desktop_services.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -88,6 +90,57 @@ void BM_ListWindowOpens(benchmark::State& state) {
         state.SkipWithError("the window gave messages");
 }
 BENCHMARK(BM_ListWindowOpens)
+    ->Apply(tarven::bench::ApplyMinMax)
+    ->ArgName("items")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The working list read as the window reads it, nothing of the window made:
+// what the opening above spends beyond this is the window's own.
+void BM_WorkingListRead(benchmark::State& state) {
+    WithItems setting(state.range(0));
+    for (auto _ : state) {
+        auto read =
+            tarven::WorkingListLoad(setting.services.userDataDirectory(), nullptr, nullptr).take();
+        benchmark::DoNotOptimize(&read);
+        state.PauseTiming();
+        read = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WorkingListRead)
+    ->Apply(tarven::bench::ApplyMinMax)
+    ->ArgName("items")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+
+// The window's own part of the opening: the list read before the clock
+// starts, then the window made on it, shown and painted.
+void BM_ListWindowOpensOnAListRead(benchmark::State& state) {
+    WithItems setting(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto load = std::make_unique<tarven::WorkingListLoad>(setting.services.userDataDirectory(),
+                                                              nullptr, nullptr);
+        load->start();
+        while (!load->finished())
+            std::this_thread::yield();
+        state.ResumeTiming();
+        auto window = std::make_unique<BillWindow>(setting.services, std::move(load));
+        window->showList(false);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(window.get());
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    if (!setting.services.messages.empty())
+        state.SkipWithError("the window gave messages");
+}
+BENCHMARK(BM_ListWindowOpensOnAListRead)
     ->Apply(tarven::bench::ApplyMinMax)
     ->ArgName("items")
     ->Arg(10'000)

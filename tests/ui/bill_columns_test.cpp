@@ -142,6 +142,35 @@ TEST_F(BillColumnsTest, AWiderValueWidensItsColumnAtOnce) {
         EXPECT_GE(header().sectionSize(column), wanted(column));
 }
 
+// The cells of a list repeat their texts and each text is measured once a
+// fit; a fit after the font grew measures them anew, in the font they show in.
+TEST_F(BillColumnsTest, AFitAfterTheFontGrewMeasuresInTheNewFont) {
+    std::vector<BillItem> items;
+    for (int copy = 0; copy < 4; ++copy) {
+        for (BillItem& item : PricedItems())
+            items.push_back(std::move(item));
+    }
+    openWith(items);
+    list().resize(1920, 600);
+    Settle();
+    QFont larger = table()->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    table()->setFont(larger);
+    list().addItem(items.front());
+    Settle();
+    const QFontMetrics metrics(larger);
+    for (int column = 0; column < header().count(); ++column) {
+        if (header().isSectionHidden(column) || IsText(column))
+            continue;
+        int widest = 0;
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            widest = std::max(widest, metrics.horizontalAdvance(
+                                          table()->model()->index(row, column).data().toString()));
+        EXPECT_GT(header().sectionSize(column), widest)
+            << table()->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+}
+
 // However many groups the totals hold and however low their pane.
 TEST_F(BillColumnsTest, TheSumOfAllIsInViewUnderManyGroups) {
     std::vector<BillItem> items;

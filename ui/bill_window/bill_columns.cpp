@@ -3,6 +3,7 @@
 
 #include "tarven/bill/bill_column.h"
 #include "tarven/ui/bill_window/bill_model.h"
+#include "tarven/ui/bill_window/measure_once_delegate.h"
 
 #include <QEvent>
 #include <QScreen>
@@ -71,6 +72,7 @@ BillColumns::BillColumns(QTableView& table)
 void BillColumns::fit() {
     // The table's own measure, public where every view has it.
     const QAbstractItemView& view = table_;
+    const MeasureOnceDelegate::Fitting fitting(view);
     cells_.assign(static_cast<std::size_t>(header_.count()), 0);
     for (int column = 0; column < header_.count(); ++column) {
         if (!header_.isSectionHidden(column))

@@ -110,7 +110,16 @@ QString BillHeader::caption(int logicalIndex, CaptionFold fold) const {
     constexpr int Three = 3;
     constexpr int Four = 4;
     const bool tight = fold == CaptionFold::Tight;
-    return FoldCaption(title, tight ? Four : Three, tight, fontMetrics());
+    if (font() != foldedIn_) {
+        foldedIn_ = font();
+        for (auto& folds : folded_)
+            folds.clear();
+    }
+    QHash<QString, QString>& folds = folded_[tight ? 1 : 0];
+    auto kept = folds.constFind(title);
+    if (kept == folds.cend())
+        kept = folds.insert(title, FoldCaption(title, tight ? Four : Three, tight, fontMetrics()));
+    return *kept;
 }
 
 void BillHeader::initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const {

@@ -36,7 +36,7 @@ constexpr int OfferRole = Qt::UserRole;
 
 OfferingDelegate::OfferingDelegate(std::function<std::vector<Offer>()> offers,
                                    QString completerName, QObject* parent)
-    : QStyledItemDelegate(parent), offers_(std::move(offers)),
+    : MeasureOnceDelegate(parent), offers_(std::move(offers)),
       completerName_(std::move(completerName)) {}
 
 QWidget* OfferingDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -90,6 +90,7 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
+    table_->setItemDelegate(new MeasureOnceDelegate(table_));
     table_->setItemDelegateForColumn(
         static_cast<int>(ColumnIndex(BillColumn::SteelGrade)),
         new OfferingDelegate([this] { return grades_; }, QStringLiteral("GradeCompleter"), table_));

@@ -1,8 +1,11 @@
 // The list's column captions, on two lines as a rule and on more where the window is narrow.
 #pragma once
 
+#include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QString>
+#include <array>
 
 class QFontMetrics;
 
@@ -39,6 +42,11 @@ private:
     QSize sizeAt(int logicalIndex, CaptionFold fold) const;
 
     CaptionFold fold_ = CaptionFold::TwoLines;
+    // The folded captions by their titles, for the three- and four-line
+    // folds in the font they were folded in: the columns are shared out
+    // anew at every resize, each time trying the folds.
+    mutable QFont foldedIn_;
+    mutable std::array<QHash<QString, QString>, 2> folded_;
 };
 
 } // namespace tarven

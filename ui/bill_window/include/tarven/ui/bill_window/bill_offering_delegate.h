@@ -3,8 +3,9 @@
 // price's unit, picked from those the row's family is sold by.
 #pragma once
 
+#include "tarven/ui/bill_window/measure_once_delegate.h"
+
 #include <QString>
-#include <QStyledItemDelegate>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -25,7 +26,7 @@ std::vector<Offer> ReadSteelGrades(const std::filesystem::path& programDir);
 // Any text, with a completer over the offers of the moment, each shown with
 // its note («09Г2С   ГОСТ 19281-2014»), the text alone taken. Its popup is as
 // wide as the longest offer, and Enter on an offer takes it and ends the edit.
-class OfferingDelegate final : public QStyledItemDelegate {
+class OfferingDelegate final : public MeasureOnceDelegate {
 public:
     OfferingDelegate(std::function<std::vector<Offer>()> offers, QString completerName,
                      QObject* parent);
@@ -39,9 +40,9 @@ private:
 };
 
 // A list of the units that make sense for the row (their names come from the model).
-class PriceUnitDelegate final : public QStyledItemDelegate {
+class PriceUnitDelegate final : public MeasureOnceDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using MeasureOnceDelegate::MeasureOnceDelegate;
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
