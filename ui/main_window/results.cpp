@@ -30,13 +30,22 @@ void FrmMain::ShowUnitMass() {
         return;
     }
     const std::optional<double> mass = UnitMassInUse(family_, ReadInputs(), DecimalComma);
-    const QString unit =
-        WeighedByMetre(family_) ? QStringLiteral(" кг/м") : QStringLiteral(" кг/м²");
+    // Written into one text, allocated once: the label is written at every pick.
     QString text;
     if (mass) {
-        text = ToQString(NumberToText(*mass, DecimalComma)) + unit;
-        if (const QString surface = PickedSurfaceText(); !surface.isEmpty())
-            text += QStringLiteral(" · ") + surface;
+        const std::u16string number = NumberToText(*mass, DecimalComma);
+        const auto surface = PickedSurfaceEntry();
+        const QStringView unit = WeighedByMetre(family_) ? QStringView(u" кг/м") : u" кг/м²";
+        const QStringView surfaceUnit =
+            surface && surface->perSquareMetre ? QStringView(u" м²/м²") : u" м²/м";
+        const QStringView between = u" · ";
+        text.reserve(static_cast<qsizetype>(number.size()) + unit.size() +
+                     (surface ? between.size() + static_cast<qsizetype>(surface->text.size()) +
+                                    surfaceUnit.size()
+                              : 0));
+        text.append(QStringView(number)).append(unit);
+        if (surface)
+            text.append(between).append(QStringView(surface->text)).append(surfaceUnit);
     }
     Shown().unitMassLabel->setText(text);
 }
@@ -54,14 +63,6 @@ std::optional<FrmMain::PickedSurface> FrmMain::PickedSurfaceEntry() const {
     if (!s || *s >= surfaces.size())
         return std::nullopt;
     return PickedSurface{surfaces[*s], false};
-}
-
-QString FrmMain::PickedSurfaceText() const {
-    const auto surface = PickedSurfaceEntry();
-    if (!surface)
-        return {};
-    return ToQString(surface->text) +
-           (surface->perSquareMetre ? QStringLiteral(" м²/м²") : QStringLiteral(" м²/м"));
 }
 
 Decimal FrmMain::PickedUnitSurface() const {

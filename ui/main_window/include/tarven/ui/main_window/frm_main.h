@@ -122,12 +122,12 @@ private:
     void inputChanged();
     void ClearResults();
     void ShowUnitMass();
+    // A view of the size data read with the size list, or of a constant.
     struct PickedSurface {
-        std::u16string text;
+        std::u16string_view text;
         bool perSquareMetre;
     };
     std::optional<PickedSurface> PickedSurfaceEntry() const;
-    QString PickedSurfaceText() const;
     Decimal PickedUnitSurface() const;
 
     // commands.cpp
