@@ -77,6 +77,11 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
       grades_(ReadSteelGrades(services.programDirectory())) {
     if (!load_)
         load_ = std::make_unique<WorkingListLoad>(services.userDataDirectory(), nullptr, nullptr);
+    // A load not started is the window's to wait for: its list is read beside
+    // the making of the window and taken once the window is made.
+    const bool readHere = !load_->started();
+    if (readHere && load_->holdsList())
+        load_->readAlongside();
     setObjectName(QStringLiteral("BillWindow"));
     setWindowIcon(ProgramIcon());
     // The main window is the program: closing it ends the program, this
@@ -133,8 +138,7 @@ BillWindow::BillWindow(DesktopServices& services, std::unique_ptr<WorkingListLoa
 
     buildActions();
     buildMenusAndToolBar();
-    // A load not started is read here and now.
-    if (!load_->started() || load_->finished()) {
+    if (readHere || load_->finished()) {
         finishLoading();
     } else {
         pages_->setCurrentIndex(1);

@@ -70,13 +70,22 @@ void WorkingListLoad::read() {
 }
 
 void WorkingListLoad::start() {
+    launch(true);
+}
+
+void WorkingListLoad::readAlongside() {
+    launch(false);
+}
+
+void WorkingListLoad::launch(bool announced) {
     if (started_)
         return;
     started_ = true;
-    thread_ = std::thread([this] {
-        WaitWhileHeld();
+    thread_ = std::thread([this, announced] {
+        if (announced)
+            WaitWhileHeld();
         read();
-        if (context_ && finishedCall_)
+        if (announced && context_ && finishedCall_)
             QMetaObject::invokeMethod(context_, finishedCall_, Qt::QueuedConnection);
     });
 }

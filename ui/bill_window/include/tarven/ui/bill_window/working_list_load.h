@@ -39,6 +39,10 @@ public:
     bool holdsList() const { return holdsList_; }
     // Starts the reading off the calling thread; again, nothing.
     void start();
+    // Starts the reading off the calling thread for a caller that takes it
+    // as soon as it has done its own work meanwhile: as a reading done by
+    // take, it is not held for tests and `finished` is not called.
+    void readAlongside();
     bool started() const { return started_; }
     // Thousandths of the list's file read so far.
     int permille() const { return permille_.load(std::memory_order_relaxed); }
@@ -61,6 +65,7 @@ public:
 
 private:
     void read();
+    void launch(bool announced);
 
     std::unique_ptr<WorkingFile> file_;
     bool holdsList_ = false;
