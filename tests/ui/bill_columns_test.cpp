@@ -1,6 +1,8 @@
 // The list window shows every number whole, its dimensions in one column, «Всего» in view.
+#include "tarven/bill/bill_file.h"
 #include "tarven/ui/bill_window/bill_header.h"
 #include "tarven/ui/bill_window/bill_model.h"
+#include "tests/support/bill_of_many.h"
 #include "tests/support/row_name.h"
 #include "tests/support/steelwork_example.h"
 #include "tests/ui/bill_window_test.h"
@@ -11,6 +13,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 
 namespace tarven::test {
 namespace {
@@ -168,6 +172,29 @@ TEST_F(BillColumnsTest, AFitAfterTheFontGrewMeasuresInTheNewFont) {
                                           table()->model()->index(row, column).data().toString()));
         EXPECT_GT(header().sectionSize(column), widest)
             << table()->model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+}
+
+// A list longer than the rows measured around those in view comes into view
+// at its newest rows, whose numbers are the longest: they show whole.
+TEST_F(BillColumnsTest, ALongListShowsItsNewestRowsWhole) {
+    std::filesystem::create_directories(workingPath().parent_path());
+    std::ofstream(workingPath(), std::ios::binary) << WriteBillFile(BillOfMany(1500));
+    open();
+    trigger("mnuVedomShow");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window().billLoading(); }, 60'000));
+    Settle();
+    const QFontMetrics metrics(table()->font());
+    const int top = table()->rowAt(0);
+    ASSERT_GE(top, 1000) << "in view at its newest rows";
+    for (int column = 0; column < header().count(); ++column) {
+        if (header().isSectionHidden(column) || IsText(column))
+            continue;
+        for (int row = top; row < table()->model()->rowCount(); ++row) {
+            const QString text = table()->model()->index(row, column).data().toString();
+            EXPECT_GT(header().sectionSize(column), metrics.horizontalAdvance(text))
+                << "row " << row << ": " << text.toStdString();
+        }
     }
 }
 

@@ -73,10 +73,21 @@ void BillColumns::fit() {
     // The table's own measure, public where every view has it.
     const QAbstractItemView& view = table_;
     const MeasureOnceDelegate::Fitting fitting(view);
+    // The table measures the rows in view and around them, or, out of view,
+    // the first ones; the list comes into view at its newest rows, whose
+    // numbers are the longest, and those are measured too, as the table
+    // measures a cell, its grid line included.
+    const QAbstractItemModel& model = *view.model();
+    const int rows = model.rowCount();
+    const int grid = table_.showGrid() ? 1 : 0;
     cells_.assign(static_cast<std::size_t>(header_.count()), 0);
     for (int column = 0; column < header_.count(); ++column) {
-        if (!header_.isSectionHidden(column))
-            cells_[static_cast<std::size_t>(column)] = view.sizeHintForColumn(column);
+        if (header_.isSectionHidden(column))
+            continue;
+        int width = view.sizeHintForColumn(column);
+        for (int row = std::max(0, rows - FittedRows); row < rows; ++row)
+            width = std::max(width, view.sizeHintForIndex(model.index(row, column)).width() + grid);
+        cells_[static_cast<std::size_t>(column)] = width;
     }
     share();
 }
