@@ -25,6 +25,21 @@ constexpr std::array<BillColumn, 3> CalculatedColumns{BillColumn::ElementMass,
 
 using Kind = BillFileError::Kind;
 
+// Whether the texts are the same. The library's comparison orders them, and
+// memcmp reads the item's texts, just written, in wider pieces than they
+// were written in, which the processor cannot pass on from its stores.
+bool SameText(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 using Fault = BillFileError::Fault;
 
 // The columns of a file, in its order, and their titles.
@@ -241,7 +256,8 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     bool asWritten = *family != Family::ByDimensions;
     for (std::size_t c = 0; c < BillColumnCount && asWritten; ++c) {
         if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
-            asWritten = !byColumn[c]->text.empty() && read.item->input(*input) == byColumn[c]->text;
+            asWritten =
+                !byColumn[c]->text.empty() && SameText(read.item->input(*input), byColumn[c]->text);
         }
     }
     if (!asWritten) {
@@ -251,7 +267,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     }
     // The surface written as the item has it is the usual case, told without parsing.
     if (const std::u16string_view surface = field(BillColumn::Surface).text;
-        !surface.empty() && surface != read.item->Text(BillColumn::Surface) &&
+        !surface.empty() && !SameText(surface, read.item->Text(BillColumn::Surface)) &&
         !TextToNumber(surface, DecimalComma)) {
         return errorAt(CalculationFailure::NotANumber, BillColumn::Surface);
     }
@@ -266,7 +282,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         // A mass written as the calculation writes it is the usual case, told without parsing.
         const std::u16string_view written = field(column).text;
         const std::u16string_view calculated = read.item->Text(column);
-        if (written == calculated) {
+        if (SameText(written, calculated)) {
             continue;
         }
         if (!written.empty() && !TextToNumber(written, DecimalComma)) {
@@ -280,8 +296,8 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     // written as the writer writes it, of the text the item shows.
     bool asRead = !fileFields.empty();
     for (std::size_t c = 1; c < BillColumnCount && asRead; ++c) {
-        asRead =
-            fields[c].asWritten && read.item->Text(static_cast<BillColumn>(c)) == fields[c].text;
+        asRead = fields[c].asWritten &&
+                 SameText(read.item->Text(static_cast<BillColumn>(c)), fields[c].text);
     }
     if (!asRead && !fileFields.empty()) {
         RemakeFileFields(*read.item);

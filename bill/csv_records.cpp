@@ -116,14 +116,21 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
     if (at_ == bytes_.size() || bytes_[at_] != '"') {
         const std::size_t first = at_;
         std::uint8_t seen = Plain;
-        for (; at_ < bytes_.size(); ++at_) {
-            const std::uint8_t byteClass = ClassOf(bytes_[at_]);
-            if (byteClass == FieldEnd || (byteClass == CarriageReturn && atLineEnd())) {
-                break;
+        const char* const end = bytes_.data() + bytes_.size();
+        const char* at = bytes_.data() + at_;
+        for (; at != end; ++at) {
+            const std::uint8_t byteClass = ClassOf(*at);
+            if ((byteClass & (FieldEnd | CarriageReturn)) != 0) {
+                if (byteClass == FieldEnd || (at + 1 != end && at[1] == '\n')) {
+                    break;
+                }
+                // A CR alone is text of the field, which the writer quotes.
+                seen |= Quotable;
+                continue;
             }
-            // A CR alone is text of the field, which the writer quotes.
-            seen |= byteClass == CarriageReturn ? std::uint8_t{Quotable} : byteClass;
+            seen |= byteClass;
         }
+        at_ = static_cast<std::size_t>(at - bytes_.data());
         const std::string_view raw = bytes_.substr(first, at_ - first);
         if ((seen & NotAscii) == 0) {
             AppendAscii(raw, text_);
@@ -145,26 +152,31 @@ bool CsvRecordReader::ReadField(std::size_t line, std::size_t column, bool& asWr
     unquoted_.clear();
     bool doubled = false;
     std::uint8_t seen = Plain;
-    for (;; ++at_) {
-        if (at_ == bytes_.size()) {
+    std::size_t lineFeeds = 0;
+    const char* const end = bytes_.data() + bytes_.size();
+    const char* at = bytes_.data() + at_;
+    for (;; ++at) {
+        if (at == end) {
             error_ = BillFileError{BillFileError::Kind::Quoting, openedOn, column};
             return false;
         }
-        const char c = bytes_[at_];
-        if (c == '"') {
-            if (at_ + 1 < bytes_.size() && bytes_[at_ + 1] == '"') {
-                // The bytes so far and one quote of the two.
-                unquoted_.append(bytes_.substr(first, at_ + 1 - first));
-                doubled = true;
-                first = at_ + 2;
-                ++at_;
-                continue;
+        if (*at == '"') {
+            if (at + 1 == end || at[1] != '"') {
+                break;
             }
-            break;
+            // The bytes so far and one quote of the two.
+            const auto quote = static_cast<std::size_t>(at - bytes_.data());
+            unquoted_.append(bytes_.substr(first, quote + 1 - first));
+            doubled = true;
+            first = quote + 2;
+            ++at;
+            continue;
         }
-        line_ += c == '\n' ? 1 : 0;
-        seen |= ClassOf(c);
+        lineFeeds += *at == '\n' ? 1 : 0;
+        seen |= ClassOf(*at);
     }
+    at_ = static_cast<std::size_t>(at - bytes_.data());
+    line_ += lineFeeds;
     const std::string_view rest = bytes_.substr(first, at_ - first);
     ++at_;
     if (at_ < bytes_.size() && bytes_[at_] != ';' && !atLineEnd()) {

@@ -72,23 +72,29 @@ bool AppendUtf8(std::string_view bytes, std::u16string& text) {
     text.resize(start + bytes.size());
     char16_t* out = text.data() + start;
     for (std::size_t i = 0; i < bytes.size();) {
-        // Runs of ASCII, most of a list's file, eight bytes at a time.
-        for (std::uint64_t eight; i + 8 <= bytes.size(); i += 8, out += 8) {
-            std::memcpy(&eight, bytes.data() + i, 8);
-            if ((eight & 0x8080808080808080U) != 0) {
-                break;
-            }
-            for (std::size_t k = 0; k < 8; ++k) {
-                out[k] = static_cast<unsigned char>(bytes[i + k]);
-            }
-        }
-        if (i == bytes.size()) {
-            break;
-        }
         const auto lead = static_cast<std::uint8_t>(bytes[i]);
         if (lead < 0x80) {
-            *out++ = lead;
-            ++i;
+            // Runs of ASCII, most of a list's file, eight bytes at a time.
+            for (std::uint64_t eight; i + 8 <= bytes.size(); i += 8, out += 8) {
+                std::memcpy(&eight, bytes.data() + i, 8);
+                if ((eight & 0x8080808080808080U) != 0) {
+                    break;
+                }
+                for (std::size_t k = 0; k < 8; ++k) {
+                    out[k] = static_cast<unsigned char>(bytes[i + k]);
+                }
+            }
+            for (; i < bytes.size() && static_cast<std::uint8_t>(bytes[i]) < 0x80; ++i) {
+                *out++ = static_cast<unsigned char>(bytes[i]);
+            }
+            continue;
+        }
+        // Two bytes, as Cyrillic letters are: most of the rest.
+        if (lead >= 0xC2 && lead <= 0xDF && i + 1 < bytes.size() &&
+            (static_cast<std::uint8_t>(bytes[i + 1]) & 0xC0) == 0x80) {
+            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) |
+                                           (static_cast<std::uint8_t>(bytes[i + 1]) & 0x3F));
+            i += 2;
             continue;
         }
         std::size_t extra = 0;
