@@ -293,11 +293,15 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
                                                     Decimal::FromText(calculated, DecimalComma));
     }
     // The fields kept as read must be exactly those the item writes: each
-    // written as the writer writes it, of the text the item shows.
+    // written as the writer writes it, of the text the item shows. The item
+    // holds the line's family, element, product and grade as they were read.
     bool asRead = !fileFields.empty();
     for (std::size_t c = 1; c < BillColumnCount && asRead; ++c) {
-        asRead = fields[c].asWritten &&
-                 SameText(read.item->Text(static_cast<BillColumn>(c)), fields[c].text);
+        const auto column = static_cast<BillColumn>(c);
+        const bool asTheLine = column == BillColumn::Family || column == BillColumn::Element ||
+                               column == BillColumn::Product || column == BillColumn::SteelGrade;
+        asRead =
+            fields[c].asWritten && (asTheLine || SameText(read.item->Text(column), fields[c].text));
     }
     if (!asRead && !fileFields.empty()) {
         RemakeFileFields(*read.item);
