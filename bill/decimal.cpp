@@ -96,12 +96,15 @@ Decimal Decimal::FromDigits(std::u16string_view integerDigits, std::u16string_vi
     const auto significant = static_cast<long long>(last - first);
     result.Resize(static_cast<std::size_t>((offset + significant - 1) / GroupDigits + 1));
     const std::span<std::uint32_t> groups = result.Groups();
-    for (long long j = 0; j < significant; ++j) {
-        const long long position = offset + j;
-        const auto digit =
-            static_cast<std::uint32_t>(digitAt(last - 1 - static_cast<std::size_t>(j)) - u'0');
-        groups[static_cast<std::size_t>(position / GroupDigits)] +=
-            digit * PowersOfTen[static_cast<std::size_t>(position % GroupDigits)];
+    // From the last digit up, each worth ten times the one before within its group.
+    std::size_t group = 0;
+    auto within = static_cast<std::size_t>(offset);
+    for (std::size_t k = last; k-- > first;) {
+        groups[group] += static_cast<std::uint32_t>(digitAt(k) - u'0') * PowersOfTen[within];
+        if (++within == GroupDigits) {
+            within = 0;
+            ++group;
+        }
     }
     return result;
 }
