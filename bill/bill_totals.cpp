@@ -20,32 +20,37 @@ TotalGroup& GroupOf(std::vector<TotalGroup>& groups, TotalsBuilder::Places& plac
     return groups.emplace_back(TotalGroup{std::u16string(name), {}, {}});
 }
 
-} // namespace
+// What an item adds to a sum, its numbers read from its texts once.
+struct ItemShare {
+    explicit ItemShare(const BillItem& item)
+        : priced(item.hasPrice()), surfaced(item.hasSurface()), kilograms(item.totalKilograms()),
+          cost(priced ? item.cost() : Decimal{}), surface(surfaced ? item.surface() : Decimal{}) {}
 
-void MassSum::Add(const BillItem& item) {
-    ++itemCount;
-    const Decimal itemKilograms = item.totalKilograms();
-    kilograms += itemKilograms;
-    if (item.hasPrice()) {
-        ++pricedCount;
-        cost += item.cost();
+    bool priced;
+    bool surfaced;
+    Decimal kilograms;
+    Decimal cost;
+    Decimal surface;
+};
+
+void AddShare(MassSum& sum, const ItemShare& share) {
+    ++sum.itemCount;
+    sum.kilograms += share.kilograms;
+    if (share.priced) {
+        ++sum.pricedCount;
+        sum.cost += share.cost;
     }
-    if (item.hasSurface()) {
-        ++surfacedCount;
-        surface += item.surface();
-        surfacedKilograms += itemKilograms;
+    if (share.surfaced) {
+        ++sum.surfacedCount;
+        sum.surface += share.surface;
+        sum.surfacedKilograms += share.kilograms;
     }
 }
 
-MassSum& MassSum::operator+=(const MassSum& other) {
-    itemCount += other.itemCount;
-    pricedCount += other.pricedCount;
-    kilograms += other.kilograms;
-    cost += other.cost;
-    surfacedCount += other.surfacedCount;
-    surface += other.surface;
-    surfacedKilograms += other.surfacedKilograms;
-    return *this;
+} // namespace
+
+void MassSum::Add(const BillItem& item) {
+    AddShare(*this, ItemShare(item));
 }
 
 Decimal MassSum::Tonnes() const {
@@ -85,17 +90,15 @@ std::u16string MassSum::SurfacePerTonneText() const {
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {
-    // The item's numbers read from its texts once, for its three sums.
-    MassSum one;
-    one.Add(item);
+    const ItemShare share(item); // once for the item's three sums
     for (TotalGroup* group :
          {&GroupOf(totals_.byProduct, productGroups_, item.product()),
           &GroupOf(totals_.bySteelGrade, gradeGroups_,
                    item.steelGrade().empty() ? NoSteelGrade : item.steelGrade())}) {
         group->rows.push_back(row);
-        group->sum += one;
+        AddShare(group->sum, share);
     }
-    totals_.all += one;
+    AddShare(totals_.all, share);
 }
 
 } // namespace tarven

@@ -27,7 +27,6 @@ struct MassSum {
     Decimal surfacedKilograms;     // the mass of those items, which the surface covers
 
     void Add(const BillItem& item);
-    MassSum& operator+=(const MassSum& other);
     // kilograms / 1000 to three decimals, half away from zero.
     Decimal Tonnes() const;
 
