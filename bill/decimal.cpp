@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace tarven {
 
@@ -21,6 +22,21 @@ long long FloorDiv(long long a, long long b) {
 }
 
 } // namespace
+
+Decimal::Decimal(Decimal&& other) noexcept
+    : lowestGroup_(std::exchange(other.lowestGroup_, 0)), far_(std::move(other.far_)),
+      size_(std::exchange(other.size_, 0)), near_(std::exchange(other.near_, {})) {
+    other.far_.clear();
+}
+
+Decimal& Decimal::operator=(Decimal&& other) noexcept {
+    lowestGroup_ = std::exchange(other.lowestGroup_, 0);
+    far_ = std::move(other.far_);
+    other.far_.clear();
+    size_ = std::exchange(other.size_, 0);
+    near_ = std::exchange(other.near_, {});
+    return *this;
+}
 
 std::optional<Decimal> Decimal::FromText(std::u16string_view text, char16_t decimalSeparator) {
     const std::optional<NumberParts> parts = ParseNumberText(text, decimalSeparator);

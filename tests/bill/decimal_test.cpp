@@ -232,6 +232,14 @@ TEST(DecimalLongSpans, AreAsExactAsShortOnes) {
     EXPECT_EQ(T(D(u"0,5") + wide.Scaled(-200)),
               Digits({u"0,5", Zeros{98}, u"1", Zeros{102}, u"1"}));
     EXPECT_EQ(T(wide.DividedBy(4, 2)), Digits({u"25", Zeros{98}}));
+
+    // What is moved from is zero, long or short, and takes a sum as zero does.
+    for (Decimal from : {wide, D(u"12,5")}) {
+        const Decimal to = std::move(from);
+        EXPECT_TRUE(from.IsZero());
+        EXPECT_EQ(T(from += D(u"0,25")), u"0,25");
+        EXPECT_NE(to, from);
+    }
 }
 
 } // namespace

@@ -22,6 +22,11 @@ namespace tarven {
 class Decimal {
 public:
     Decimal() = default; // zero
+    Decimal(const Decimal&) = default;
+    Decimal& operator=(const Decimal&) = default;
+    // What is moved from is zero.
+    Decimal(Decimal&& other) noexcept;
+    Decimal& operator=(Decimal&& other) noexcept;
 
     // The value of a number text as the calculation reads it (spaces around,
     // an optional sign, digits with at most one separator, an optional
