@@ -191,9 +191,14 @@ void BillWindow::buildActions() {
             action->setShortcuts(*standard);
         else
             action->setShortcut(std::get<QKeySequence>(keys));
-        if (theme)
-            action->setIcon(
-                QIcon::fromTheme(QLatin1StringView(theme), style()->standardIcon(fallback)));
+        if (theme) {
+            // As QIcon::fromTheme with a fallback, but the style's own
+            // pictures are read only where the desktop has none.
+            QIcon icon = QIcon::fromTheme(QLatin1StringView(theme));
+            if (icon.isNull() || icon.availableSizes().isEmpty())
+                icon = style()->standardIcon(fallback);
+            action->setIcon(icon);
+        }
         return action;
     };
     const auto make = [this, dress](const char* name, const QString& text, const Keys& keys,
