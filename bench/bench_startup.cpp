@@ -23,16 +23,20 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <spawn.h>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -149,13 +153,32 @@ fs::path SelfPath() {
     return fs::read_symlink("/proc/self/exe");
 }
 
+// This run's own folder for the data homes and the peak file, so that runs
+// side by side do not share them; removed when the run ends.
+const fs::path& RunFolder() {
+    struct Folder {
+        fs::path path;
+        Folder() {
+            std::string name = (fs::temp_directory_path() / "tarven_bench_start_XXXXXX").string();
+            if (mkdtemp(name.data()) == nullptr)
+                throw std::runtime_error("no folder for the start-up runs");
+            path = name;
+        }
+        ~Folder() {
+            std::error_code ignored;
+            fs::remove_all(path, ignored);
+        }
+    };
+    static const Folder folder;
+    return folder.path;
+}
+
 // A data home whose working list holds `items` items (none: no list at all).
 const fs::path& DataHome(std::int64_t items) {
     static std::map<std::int64_t, fs::path> homes;
     auto [it, made] = homes.try_emplace(items);
     if (made) {
-        it->second = fs::temp_directory_path() / ("tarven_bench_start_" + std::to_string(items));
-        fs::remove_all(it->second);
+        it->second = RunFolder() / ("items_" + std::to_string(items));
         const fs::path dir = it->second / "tarven" / "tarven";
         fs::create_directories(dir);
         if (items > 0)
@@ -165,13 +188,29 @@ const fs::path& DataHome(std::int64_t items) {
     return it->second;
 }
 
+// The child's exit status; nothing, the child killed, when it has not ended
+// within a minute: a start that waits on a message box never ends by itself.
+std::optional<int> WaitForChild(pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    return status;
+}
+
 // One start-up of the child: wall time in seconds and peak resident memory in
 // KiB, which the child reports itself (a count taken at its end would hold the
 // memory of this process, which it starts as a copy of).
 void StartChild(benchmark::State& state, const char* what) {
     const std::string self = SelfPath().string();
     const std::string childArgument = std::string("--child=") + what;
-    const fs::path peakFile = fs::temp_directory_path() / "tarven_bench_start_peak";
+    const fs::path peakFile = RunFolder() / "peak";
     std::vector<std::string> env{"XDG_DATA_HOME=" + DataHome(state.range(0)).string(),
                                  std::string(PeakFileVariable) + "=" + peakFile.string(),
                                  "QT_QPA_PLATFORM=" +
@@ -197,11 +236,14 @@ void StartChild(benchmark::State& state, const char* what) {
             state.SkipWithError("the child did not start");
             return;
         }
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const std::optional<int> status = WaitForChild(pid);
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(wall.count());
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (!status) {
+            state.SkipWithError("the child did not end within a minute (a message box shown?)");
+            return;
+        }
+        if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
             state.SkipWithError("the child failed");
             return;
         }
