@@ -72,29 +72,40 @@ public:
     WithTenThousand() : WithItems(static_cast<std::int64_t>(ItemCount)) {}
 };
 
+// The opening benchmarks' shape: a working list of 10,000 and of 100,000 items.
+void AtBothListSizes(benchmark::internal::Benchmark* b) {
+    tarven::bench::ApplyMinMax(b);
+    b->ArgName("items")->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+}
+
+// The window on the screen and painted, as the user first sees it.
+void ShowPainted(BillWindow& window) {
+    window.showList(false);
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(&window);
+}
+
+// The window closed and deleted off the clock.
+void CloseUntimed(benchmark::State& state, std::unique_ptr<BillWindow>& window) {
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+}
+
 // From nothing to the window on the screen, painted: the working list read
 // and every item calculated anew, the table, its column widths, the totals.
 void BM_ListWindowOpens(benchmark::State& state) {
     WithItems setting(state.range(0));
     for (auto _ : state) {
         auto window = std::make_unique<BillWindow>(setting.services);
-        window->showList(false);
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        ShowPainted(*window);
+        CloseUntimed(state, window);
     }
     if (!setting.services.messages.empty())
         state.SkipWithError("the window gave messages");
 }
-BENCHMARK(BM_ListWindowOpens)
-    ->Apply(tarven::bench::ApplyMinMax)
-    ->ArgName("items")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWindowOpens)->Apply(AtBothListSizes);
 
 // The working list read as the window reads it, nothing of the window made:
 // what the opening above spends beyond this is the window's own.
@@ -109,12 +120,7 @@ void BM_WorkingListRead(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WorkingListRead)
-    ->Apply(tarven::bench::ApplyMinMax)
-    ->ArgName("items")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkingListRead)->Apply(AtBothListSizes);
 
 // The window's own part of the opening: the list read before the clock
 // starts, then the window made on it, shown and painted.
@@ -129,23 +135,13 @@ void BM_ListWindowOpensOnAListRead(benchmark::State& state) {
             std::this_thread::yield();
         state.ResumeTiming();
         auto window = std::make_unique<BillWindow>(setting.services, std::move(load));
-        window->showList(false);
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window.get());
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        ShowPainted(*window);
+        CloseUntimed(state, window);
     }
     if (!setting.services.messages.empty())
         state.SkipWithError("the window gave messages");
 }
-BENCHMARK(BM_ListWindowOpensOnAListRead)
-    ->Apply(tarven::bench::ApplyMinMax)
-    ->ArgName("items")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWindowOpensOnAListRead)->Apply(AtBothListSizes);
 
 // The floor for opening the list: its file read and split, shown in a plain
 // QTableView of the list window's size, painted.
@@ -166,12 +162,7 @@ void BM_BareListTableOpens(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BareListTableOpens)
-    ->Apply(tarven::bench::ApplyMinMax)
-    ->ArgName("items")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareListTableOpens)->Apply(AtBothListSizes);
 
 // One page down and its rows painted: the cells are the items' texts, so
 // nothing is calculated or summed.

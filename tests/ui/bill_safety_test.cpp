@@ -433,6 +433,9 @@ TEST_F(BillSafety, ABadLineOfTheWorkingListLeavesOnlyThatLineOut) {
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].startsWith("Не загружены строки файла:\nстрока 5, столбец 7"))
         << messageTexts()[0].toStdString();
+    // The list without that line is written in the background: its temporary
+    // is no file kept.
+    list().finishSaving();
     const auto kept = OthersIn(workingPath().parent_path());
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(messageTexts()[0].contains(PathText(kept[0])));
