@@ -23,6 +23,19 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::array<BillColumn, 3> CalculatedColumns{BillColumn::ElementMass,
                                                       BillColumn::TotalMass, BillColumn::Cost};
 
+// Asked of every column of every line: one table by column.
+constexpr std::array<bool, BillColumnCount> CalculatedByColumn = [] {
+    std::array<bool, BillColumnCount> table{};
+    for (const BillColumn column : CalculatedColumns) {
+        table[ColumnIndex(column)] = true;
+    }
+    return table;
+}();
+
+constexpr bool IsCalculated(BillColumn column) {
+    return CalculatedByColumn[ColumnIndex(column)];
+}
+
 using Kind = BillFileError::Kind;
 
 // Whether the texts are the same. The library's comparison orders them, and
@@ -182,8 +195,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     const auto firstFault = [&]() -> std::optional<BillFileError> {
         for (const BillColumn column : layout.columns) {
             const auto input = ColumnInput(*family, column);
-            const bool calculated =
-                std::ranges::find(CalculatedColumns, column) != CalculatedColumns.end();
+            const bool calculated = IsCalculated(column);
             // The surface is written as the masses are, from the data's surface.
             const bool written = calculated || column == BillColumn::Surface;
             const bool optional = written || column == BillColumn::Price;
@@ -232,7 +244,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     }
     const Decimal unitSurface =
         WrittenUnitSurface(*family, inputs, field(BillColumn::Surface).text);
-    const auto make = [&](std::u16string_view price, InputTexts texts) {
+    const auto make = [&](std::u16string_view price, InputTexts&& texts) {
         return MakeWithFileFields(*family, field(BillColumn::Product).text,
                                   field(BillColumn::SteelGrade).text, std::move(texts), price,
                                   *unit, field(BillColumn::Element).text, unitSurface, fileFields);
@@ -276,7 +288,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
             read.ignoredField || (!ColumnInput(*family, column) && !field(column).text.empty());
     }
     for (const BillColumn column : layout.columns) {
-        if (std::ranges::find(CalculatedColumns, column) == CalculatedColumns.end()) {
+        if (!IsCalculated(column)) {
             continue;
         }
         // A mass written as the calculation writes it is the usual case, told without parsing.
@@ -332,6 +344,17 @@ std::variant<const FileLayout*, BillFileError> LayoutOf(const std::vector<CsvFie
         return BillFileError{Kind::ExtraField, fields[nearestMatch].line, nearestMatch + 1};
     }
     return BillFileError{Kind::Header, 1, nearestMatch + 1, nearest->titles[nearestMatch]};
+}
+
+// Counted by the library's search for a byte, which reads many at a time:
+// a count byte by byte took a twentieth of the load.
+std::size_t LineFeeds(std::string_view bytes) {
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find('\n'); at != std::string_view::npos;
+         at = bytes.find('\n', at + 1)) {
+        ++count;
+    }
+    return count;
 }
 
 bool IsBlank(const std::vector<CsvField>& fields) {
@@ -505,7 +528,7 @@ ReadBillFile(std::string_view bytes, const std::function<bool(std::size_t read)>
     }
     LoadedBill loaded;
     // A line for each item, as the program writes them: the list never grows item by item.
-    loaded.bill.Reserve(static_cast<std::size_t>(std::ranges::count(bytes, '\n')));
+    loaded.bill.Reserve(LineFeeds(bytes));
     while (reader.Next(fields)) {
         if (progress && !progress(markBytes + reader.position())) {
             loaded.stopped = true;

@@ -199,7 +199,7 @@ std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string p
 
 std::variant<BillItem, ItemError>
 MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
-                   InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                   InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
                    std::u16string_view element, Decimal unitSurface, std::string_view fileFields) {
     return BillItem::MakeItem(family, product, steelGrade, std::move(inputs), price, priceUnit,
                               element, std::move(unitSurface), fileFields);
@@ -212,7 +212,7 @@ void RemakeFileFields(BillItem& item) {
 
 std::variant<BillItem, ItemError>
 BillItem::MakeItem(Family family, std::u16string_view product, std::u16string_view steelGrade,
-                   InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                   InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
                    std::u16string_view element, Decimal unitSurface, std::string_view fileFields) {
     const Calculation calculation = CalculateMass(family, std::move(inputs), DecimalComma);
     if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {

@@ -10,10 +10,20 @@ namespace {
 constexpr int TonneDecimals = 3;
 constexpr int SurfaceDecimals = 2;
 
+// Up to this many groups, a look along the list is cheaper than hashing the
+// name: a bill seldom has more products or grades, and most names differ in length.
+constexpr std::size_t FewGroups = 16;
+
 // The group of that name, added at the end of the list when new.
 TotalGroup& GroupOf(std::vector<TotalGroup>& groups, TotalsBuilder::Places& places,
                     std::u16string_view name) {
-    if (const auto place = places.find(name); place != places.end()) {
+    if (groups.size() <= FewGroups) {
+        for (TotalGroup& group : groups) {
+            if (group.name == name) {
+                return group;
+            }
+        }
+    } else if (const auto place = places.find(name); place != places.end()) {
         return groups[place->second];
     }
     places.emplace(name, groups.size());

@@ -24,7 +24,7 @@ bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded, bool 
 // item would write. Empty fields are made from the item.
 std::variant<BillItem, ItemError>
 MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
-                   InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                   InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
                    std::u16string_view element, Decimal unitSurface, std::string_view fileFields);
 
 // The item's fields of the file made anew from its texts.

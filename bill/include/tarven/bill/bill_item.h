@@ -138,7 +138,7 @@ private:
     // what the item writes.
     friend std::variant<BillItem, ItemError>
     MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
-                       InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+                       InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
                        std::u16string_view element, Decimal unitSurface,
                        std::string_view fileFields);
     friend void RemakeFileFields(BillItem& item);
@@ -146,7 +146,7 @@ private:
     BillItem() = default;
     static std::variant<BillItem, ItemError>
     MakeItem(Family family, std::u16string_view product, std::u16string_view steelGrade,
-             InputTexts inputs, std::u16string_view price, PriceUnit priceUnit,
+             InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
              std::u16string_view element, Decimal unitSurface, std::string_view fileFields);
     static std::variant<BillItem, ItemError>
     FromResults(Family family, const InputTexts& inputs, const MassResults& results,
