@@ -347,7 +347,7 @@ std::variant<const FileLayout*, BillFileError> LayoutOf(const std::vector<CsvFie
 }
 
 // Counted by the library's search for a byte, which reads many at a time:
-// a count byte by byte took a twentieth of the load.
+// a count byte by byte took a fiftieth of the load.
 std::size_t LineFeeds(std::string_view bytes) {
     std::size_t count = 0;
     for (std::size_t at = bytes.find('\n'); at != std::string_view::npos;
