@@ -3,16 +3,14 @@
 #include "tarven/catalogue/line_list.h"
 
 #include "tarven/catalogue/line_list_file.h"
+#include "tarven/system/read_regular_file.h"
 #include "tarven/text/windows1251.h"
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <variant>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -116,47 +114,6 @@ LineList SplitLines(const std::string& bytes, std::size_t lineCount) {
     return LineList(std::move(text), std::move(entries));
 }
 
-// A descriptor closed on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// Every byte of the open file, up to MaxFileBytes + 1, enough to tell that it
-// is too large; nothing when a read fails. Read until the end is reported, so
-// that a read cut short is never taken for the file's end.
-std::optional<std::string> ReadBytes(int fd, std::uintmax_t expectedSize) {
-    constexpr auto Limit = static_cast<std::size_t>(MaxFileBytes) + 1;
-    // One spare byte, so that a file of its size ends in the second read.
-    std::string bytes(static_cast<std::size_t>(expectedSize) + 1, '\0');
-    std::size_t used = 0;
-    while (used < Limit) {
-        if (used == bytes.size())
-            bytes.resize(
-                std::min(bytes.size() * 2, Limit)); // the file grew since its size was taken
-        const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return std::nullopt;
-        if (got == 0)
-            break;
-        used += static_cast<std::size_t>(got);
-    }
-    bytes.resize(used);
-    return bytes;
-}
-
 // The bytes of a file and its count of lines, within the limits of a data file.
 struct CheckedFile {
     std::string bytes;
@@ -167,31 +124,24 @@ std::variant<CheckedFile, CatalogueError> ReadChecked(const fs::path& path) {
     using Kind = CatalogueError::Kind;
     // One open, and the type and size taken from the open file: a look at the
     // path before it would cost as much again as the read of a mass file.
-    // Non-blocking, so that a FIFO without a writer is opened and refused, not
-    // waited on; links are followed, so the type is the target's.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
-        // ENOTDIR: a folder on the way is a file, so there is no such file either.
-        const bool missing = errno == ENOENT || errno == ENOTDIR;
-        return CatalogueError{missing ? Kind::Missing : Kind::Unreadable, path};
-    }
     // Only a regular file is read: a device such as /dev/zero never ends.
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return CatalogueError{Kind::Unreadable, path};
-    const auto size = static_cast<std::uintmax_t>(status.st_size);
-    if (size > MaxFileBytes)
-        return CatalogueError{Kind::TooLarge, path};
-    auto bytes = ReadBytes(file.get(), size);
-    if (!bytes)
-        return CatalogueError{Kind::Unreadable, path};
-    if (bytes->size() > MaxFileBytes)
-        return CatalogueError{Kind::TooLarge, path};
+    auto read = ReadRegularFileBytes<std::string>(path.c_str(), MaxFileBytes);
+    if (const auto* failure = std::get_if<FileReadFailure>(&read)) {
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        const bool missing = failure->kind == FileReadFailure::Kind::Open &&
+                             (failure->error == ENOENT || failure->error == ENOTDIR);
+        const bool tooLarge = failure->kind == FileReadFailure::Kind::TooLarge;
+        return CatalogueError{missing    ? Kind::Missing
+                              : tooLarge ? Kind::TooLarge
+                                         : Kind::Unreadable,
+                              path};
+    }
+    std::string& bytes = std::get<std::string>(read);
 
-    const auto lineCount = CountLines(*bytes);
+    const auto lineCount = CountLines(bytes);
     if (lineCount > static_cast<std::size_t>(MaxLines))
         return CatalogueError{Kind::TooManyLines, path};
-    return CheckedFile{std::move(*bytes), lineCount};
+    return CheckedFile{std::move(bytes), lineCount};
 }
 
 } // namespace
