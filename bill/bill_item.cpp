@@ -94,49 +94,83 @@ constexpr std::size_t InputSlot(Input input) {
     return ItemTexts::FirstInput + static_cast<std::size_t>(input);
 }
 
-// The slot of the column's text in an item of the family; nothing for the
-// columns whose text is not held (Number, Family, PriceUnit) or not used.
-std::optional<std::size_t> ColumnSlot(Family family, BillColumn column) {
-    switch (column) {
-    case BillColumn::Element:
-        return ItemTexts::Element;
-    case BillColumn::Product:
-        return ItemTexts::Product;
-    case BillColumn::SteelGrade:
-        return ItemTexts::SteelGrade;
-    case BillColumn::ElementMass:
-        return ItemTexts::ElementMass;
-    case BillColumn::TotalMass:
-        return ItemTexts::TotalMass;
-    case BillColumn::Surface:
-        return ItemTexts::Surface;
-    case BillColumn::Price:
-        return ItemTexts::Price;
-    case BillColumn::Cost:
-        return ItemTexts::Cost;
-    default:
-        break;
+// Where an item of a family has a column's text: one of its slots, or one
+// of the texts it does not hold.
+enum ColumnSource : std::uint8_t {
+    NoText = ItemTexts::SlotCount, // Number, and the inputs the family does not read
+    FamilyText,
+    PriceUnitText,
+};
+
+// Asked for every text shown, written or compared: one table by family and column.
+constexpr auto ColumnSources = [] {
+    std::array<std::array<std::uint8_t, BillColumnCount>, Families.size()> table{};
+    for (const Family family : Families) {
+        for (std::size_t c = 0; c < BillColumnCount; ++c) {
+            const auto column = static_cast<BillColumn>(c);
+            std::uint8_t source = NoText;
+            switch (column) {
+            case BillColumn::Family:
+                source = FamilyText;
+                break;
+            case BillColumn::PriceUnit:
+                source = PriceUnitText;
+                break;
+            case BillColumn::Element:
+                source = ItemTexts::Element;
+                break;
+            case BillColumn::Product:
+                source = ItemTexts::Product;
+                break;
+            case BillColumn::SteelGrade:
+                source = ItemTexts::SteelGrade;
+                break;
+            case BillColumn::ElementMass:
+                source = ItemTexts::ElementMass;
+                break;
+            case BillColumn::TotalMass:
+                source = ItemTexts::TotalMass;
+                break;
+            case BillColumn::Surface:
+                source = ItemTexts::Surface;
+                break;
+            case BillColumn::Price:
+                source = ItemTexts::Price;
+                break;
+            case BillColumn::Cost:
+                source = ItemTexts::Cost;
+                break;
+            default:
+                // As ColumnInput has it: GCC 12 will not read that table while making this one.
+                if (const auto input = detail::AnyFamilyInput(family, column);
+                    input &&
+                    std::ranges::find(FamilyInputs(family), *input) != FamilyInputs(family).end()) {
+                    source = static_cast<std::uint8_t>(InputSlot(*input));
+                }
+                break;
+            }
+            table[FamilyIndex(family)][c] = source;
+        }
     }
-    const auto input = ColumnInput(family, column);
-    return input ? std::optional(InputSlot(*input)) : std::nullopt;
-}
+    return table;
+}();
 
 // The column's text in an item of the family whose texts, by slot, are `texts`.
 template <class Texts>
 std::u16string_view TextOf(Family family, PriceUnit priceUnit, const Texts& texts,
                            BillColumn column) {
-    switch (column) {
-    case BillColumn::Number:
-        return {};
-    case BillColumn::Family:
+    const std::uint8_t source = ColumnSources[FamilyIndex(family)][ColumnIndex(column)];
+    if (source < ItemTexts::SlotCount) {
+        return texts[source];
+    }
+    switch (source) {
+    case FamilyText:
         return FamilyName(family);
-    case BillColumn::PriceUnit:
+    case PriceUnitText:
         return texts[ItemTexts::Price].empty() ? std::u16string_view() : PriceUnitName(priceUnit);
     default:
-        break;
+        return {};
     }
-    const auto slot = ColumnSlot(family, column);
-    return slot ? std::u16string_view(texts[*slot]) : std::u16string_view();
 }
 
 // The fields after the number of the file's line of an item of these texts.
@@ -186,7 +220,7 @@ std::variant<BillItem, ItemError> BillItem::FromCalculation(const Calculation& c
     }
     const MassResults& results = std::get<MassResults>(calculation.outcome);
     return FromResults(calculation.family, calculation.inputs, results, product, {}, {},
-                       PriceUnit::Tonne, {}, std::move(unitSurface), {});
+                       PriceUnit::Tonne, {}, unitSurface, {});
 }
 
 std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string product,
@@ -194,15 +228,16 @@ std::variant<BillItem, ItemError> BillItem::Make(Family family, std::u16string p
                                                  std::u16string price, PriceUnit priceUnit,
                                                  std::u16string element, Decimal unitSurface) {
     return MakeItem(family, product, steelGrade, std::move(inputs), price, priceUnit, element,
-                    std::move(unitSurface), {});
+                    unitSurface, {});
 }
 
 std::variant<BillItem, ItemError>
 MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
                    InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
-                   std::u16string_view element, Decimal unitSurface, std::string_view fileFields) {
+                   std::u16string_view element, const Decimal& unitSurface,
+                   std::string_view fileFields) {
     return BillItem::MakeItem(family, product, steelGrade, std::move(inputs), price, priceUnit,
-                              element, std::move(unitSurface), fileFields);
+                              element, unitSurface, fileFields);
 }
 
 void RemakeFileFields(BillItem& item) {
@@ -213,21 +248,21 @@ void RemakeFileFields(BillItem& item) {
 std::variant<BillItem, ItemError>
 BillItem::MakeItem(Family family, std::u16string_view product, std::u16string_view steelGrade,
                    InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
-                   std::u16string_view element, Decimal unitSurface, std::string_view fileFields) {
-    const Calculation calculation = CalculateMass(family, std::move(inputs), DecimalComma);
-    if (const std::optional<FailedInput> failed = FailureOf(calculation.outcome)) {
+                   std::u16string_view element, const Decimal& unitSurface,
+                   std::string_view fileFields) {
+    const MassOutcome outcome = CalculateMassOf(family, inputs, DecimalComma);
+    if (const std::optional<FailedInput> failed = FailureOf(outcome)) {
         return CalculationError(*failed);
     }
-    const MassResults& results = std::get<MassResults>(calculation.outcome);
-    return FromResults(family, calculation.inputs, results, product, steelGrade, price, priceUnit,
-                       element, std::move(unitSurface), fileFields);
+    return FromResults(family, inputs, std::get<MassResults>(outcome), product, steelGrade, price,
+                       priceUnit, element, unitSurface, fileFields);
 }
 
 std::variant<BillItem, ItemError>
 BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults& results,
                       std::u16string_view product, std::u16string_view steelGrade,
                       std::u16string_view price, PriceUnit priceUnit, std::u16string_view element,
-                      Decimal unitSurface, std::string_view fileFields) {
+                      const Decimal& unitSurface, std::string_view fileFields) {
     const auto familyInputs = FamilyInputs(family);
     if (!IsItemText(product, true)) {
         return ItemError{ItemError::Kind::BadText, BillColumn::Product};
@@ -257,7 +292,7 @@ BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults
     for (const Input input : familyInputs) {
         texts[InputSlot(input)] = inputs[input];
     }
-    item.unitSurface_ = std::move(unitSurface);
+    item.unitSurface_ = unitSurface;
     const std::u16string surfaceText = item.SurfaceText(texts);
     texts[ItemTexts::ElementMass] = results.elementText;
     texts[ItemTexts::TotalMass] = results.totalText;

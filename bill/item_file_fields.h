@@ -25,7 +25,8 @@ bool IsFieldAsWritten(std::u16string_view text, bool quoted, bool guarded, bool 
 std::variant<BillItem, ItemError>
 MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
                    InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
-                   std::u16string_view element, Decimal unitSurface, std::string_view fileFields);
+                   std::u16string_view element, const Decimal& unitSurface,
+                   std::string_view fileFields);
 
 // The item's fields of the file made anew from its texts.
 void RemakeFileFields(BillItem& item);

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace tarven {
 
@@ -326,20 +328,21 @@ std::optional<FailedInput> FailureOf(const MassOutcome& outcome) {
         outcome);
 }
 
-Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator) {
-    if (family == Family::ByDimensions)
-        return CalculateDesignatedMass(std::move(inputs), decimalSeparator);
+MassOutcome CalculateMassOf(Family family, InputTexts& inputs, char16_t decimalSeparator) {
+    if (family == Family::ByDimensions) {
+        Calculation designated = CalculateDesignatedMass(std::move(inputs), decimalSeparator);
+        inputs = std::move(designated.inputs);
+        return std::move(designated.outcome);
+    }
     const FamilyRule& rule = Rules[FamilyIndex(family)];
-    const auto done = [&](MassOutcome outcome) {
-        return Calculation{family, std::move(inputs), std::move(outcome)};
-    };
     for (std::size_t i = 0; i < rule.requiredCount; ++i) {
         const Input input = rule.required[i];
         if (inputs[input].empty())
-            return done(MissingInput{input, MissingInputText(rule, input)});
+            return MissingInput{input, MissingInputText(rule, input)};
     }
 
-    MassResults results;
+    MassOutcome outcome{std::in_place_type<MassResults>};
+    MassResults& results = std::get<MassResults>(outcome);
     for (std::size_t i = 0; i < rule.operandCount; ++i) {
         const Input input = rule.operands[i];
         std::optional<double> value = TextToNumber(inputs[input], decimalSeparator);
@@ -351,11 +354,11 @@ Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSepa
         }
         if (input == UnitMass || input == SheetThickness) {
             if (!value || !(*value > 0.0))
-                return done(InvalidCatalogueValue{input});
+                return InvalidCatalogueValue{input};
         } else if (!value) {
-            return done(NotANumber{input});
+            return NotANumber{input};
         } else if (*value < 0.0) {
-            return done(NegativeInput{input});
+            return NegativeInput{input};
         }
         results.values[input] = *value;
     }
@@ -364,19 +367,24 @@ Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSepa
 
     const std::optional<double> element = ElementMass(family, results.values);
     if (!element)
-        return done(OutOfRange{});
+        return OutOfRange{};
     if (!count)
-        return done(NotANumber{Count});
+        return NotANumber{Count};
     if (*count < 0.0)
-        return done(NegativeInput{Count});
+        return NegativeInput{Count};
     results.values[Count] = *count;
     results.element = *element;
     results.total = *count * *element;
     if (!std::isfinite(results.total))
-        return done(OutOfRange{});
+        return OutOfRange{};
     results.elementText = ElementText(results.element, decimalSeparator);
     results.totalText = TotalText(*count, results.element, results.total, decimalSeparator);
-    return done(std::move(results));
+    return outcome;
+}
+
+Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator) {
+    MassOutcome outcome = CalculateMassOf(family, inputs, decimalSeparator);
+    return Calculation{family, std::move(inputs), std::move(outcome)};
 }
 
 } // namespace tarven

@@ -139,7 +139,7 @@ private:
     friend std::variant<BillItem, ItemError>
     MakeWithFileFields(Family family, std::u16string_view product, std::u16string_view steelGrade,
                        InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
-                       std::u16string_view element, Decimal unitSurface,
+                       std::u16string_view element, const Decimal& unitSurface,
                        std::string_view fileFields);
     friend void RemakeFileFields(BillItem& item);
 
@@ -147,12 +147,12 @@ private:
     static std::variant<BillItem, ItemError>
     MakeItem(Family family, std::u16string_view product, std::u16string_view steelGrade,
              InputTexts&& inputs, std::u16string_view price, PriceUnit priceUnit,
-             std::u16string_view element, Decimal unitSurface, std::string_view fileFields);
+             std::u16string_view element, const Decimal& unitSurface, std::string_view fileFields);
     static std::variant<BillItem, ItemError>
     FromResults(Family family, const InputTexts& inputs, const MassResults& results,
                 std::u16string_view product, std::u16string_view steelGrade,
                 std::u16string_view price, PriceUnit priceUnit, std::u16string_view element,
-                Decimal unitSurface, std::string_view fileFields);
+                const Decimal& unitSurface, std::string_view fileFields);
     // The texts as they are with one replaced, the file's fields made anew.
     void ReplaceText(std::size_t slot, std::u16string_view text);
     using SlotTexts = std::array<std::u16string_view, ItemTexts::SlotCount>;

@@ -142,4 +142,8 @@ inline constexpr std::u16string_view TooManyDigitsText = u"Слишком бол
 // mass, not rounded again.
 Calculation CalculateMass(Family family, InputTexts inputs, char16_t decimalSeparator);
 
+// CalculateMass on inputs the caller keeps, prepared in place: what a
+// caller that holds its own texts calculates without copying them.
+MassOutcome CalculateMassOf(Family family, InputTexts& inputs, char16_t decimalSeparator);
+
 } // namespace tarven
