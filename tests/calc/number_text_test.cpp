@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -223,6 +224,31 @@ TEST(TextToNumber, ShortTextsAreTheNearestDouble) {
         const auto value = TextToNumber(text, u',');
         ASSERT_TRUE(value.has_value()) << ascii;
         ExpectSameDouble(*value, expected);
+    }
+}
+
+// Plain digits with a separator are read in one pass: whatever the text, the
+// value is that of its parts read the general way, bit for bit, and a text
+// is refused exactly when its parts are.
+TEST(TextToNumber, OnePassReadingIsThatOfTheParts) {
+    constexpr std::u16string_view Characters = u"0123456789,,,0..  -+Ee";
+    std::mt19937_64 random(2312);
+    for (int trial = 0; trial < 50'000; ++trial) {
+        const std::size_t length = random() % 19;
+        // Mostly digits, so that most texts are numbers near the 15-digit bound.
+        std::u16string text;
+        for (std::size_t c = 0; c < length; ++c) {
+            text.push_back(random() % 4 != 0 ? Characters[random() % 10]
+                                             : Characters[random() % Characters.size()]);
+        }
+        const auto parts = ParseNumberText(text, u',');
+        const auto general = parts ? NumberOfParts(*parts) : std::nullopt;
+        const auto value = TextToNumber(text, u',');
+        const std::string shown(text.begin(), text.end());
+        ASSERT_EQ(value.has_value(), general.has_value()) << shown;
+        if (value) {
+            ExpectSameDouble(*value, *general);
+        }
     }
 }
 
