@@ -35,15 +35,23 @@ public:
     std::string_view afterFirstField() const { return afterFirst_; }
 
 private:
-    // Decodes one field onto text_; false on a quoting or an encoding fault.
-    bool ReadField(std::size_t line, std::size_t column, bool& asWritten);
+    // Decodes one field onto the record's text at `out`, past its end, and
+    // adds it to `fields`; false on a quoting or an encoding fault.
+    bool ReadField(std::vector<CsvField>& fields, char16_t*& out);
+    // Makes text_ hold, past `out`, a unit for each byte from `from` to the
+    // next line end: no byte gives more than one. The fields move with it.
+    void MakeRoom(std::vector<CsvField>& fields, char16_t*& out, std::size_t from);
+    // Decodes the bytes beyond ASCII from `at` on, up to the next ASCII byte;
+    // false for bytes that are not UTF-8, with `at` and `out` anywhere in them.
+    bool DecodeLetters(const unsigned char*& at, const unsigned char* end, char16_t*& out);
 
     std::string_view bytes_;
     std::size_t at_ = 0;
     std::size_t line_ = 1;
-    std::u16string text_;           // the record's fields, one after another
-    std::vector<std::size_t> ends_; // where each field ends in text_
-    std::string unquoted_;          // a quoted field's bytes with its quotes undoubled
+    // The record's fields, one after another; written through pointers and
+    // never shrunk, so that its size is the room it has.
+    std::u16string text_;
+    std::u16string letters_; // bytes beyond two a letter, as the full decoder takes them
     std::string_view afterFirst_;
     std::optional<BillFileError> error_;
 };
