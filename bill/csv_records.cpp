@@ -24,7 +24,6 @@ enum ByteClass : std::uint8_t {
     CarriageReturn = 2, // a field's end before an LF, else text the writer quotes
     Quotable = 4,       // ',', '"' or a tab: text the writer quotes
     NotAscii = 8,
-    GuardMatters = 16, // a text that begins with it may have come with a FormulaGuard
 };
 
 constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
@@ -35,30 +34,81 @@ constexpr std::array<std::uint8_t, 256> ByteClasses = [] {
     classes[';'] = classes['\n'] = FieldEnd;
     classes['\r'] = CarriageReturn;
     classes[','] = classes['"'] = classes['\t'] = Quotable;
-    for (const char c : {'=', '+', '-', '@', static_cast<char>(FormulaGuard)}) {
-        classes[static_cast<unsigned char>(c)] |= GuardMatters;
-    }
     return classes;
 }();
+
+// A text that begins with it may have come with a FormulaGuard.
+bool GuardMatters(char16_t first) {
+    return first == u'=' || first == u'+' || first == u'-' || first == u'@' ||
+           first == FormulaGuard;
+}
 
 static_assert(std::endian::native == std::endian::little,
               "four letters are read as one word, its first byte lowest");
 
-// Four letters of two bytes each at `at`, as a run of Cyrillic is, written at
-// `out`; false, writing nothing, unless all eight bytes are such letters.
-bool PutFourPairs(const unsigned char* at, char16_t* out) {
-    std::uint64_t eight = 0;
-    std::memcpy(&eight, at, sizeof eight);
+// Letters of two bytes each at `at`, as a run of Cyrillic is, written at
+// `out`: four of them from eight bytes, or two from four. False, writing
+// nothing, unless all the bytes are such letters.
+template <class Word> bool PutPairs(const unsigned char* at, char16_t* out) {
+    constexpr Word Ones = static_cast<Word>(0x0001000100010001U);
+    Word bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
     // Each letter 110xxxxx 10xxxxxx; a lead of C0 or C1 would be an overlong form.
-    constexpr std::uint64_t Leads = 0x001F001F001F001FU;
-    const std::uint64_t overlongBits = eight & 0x001E001E001E001EU;
-    if ((eight & 0xC0E0C0E0C0E0C0E0U) != 0x80C080C080C080C0U ||
-        ((overlongBits + 0x7FFF7FFF7FFF7FFFU) & 0x8000800080008000U) != 0x8000800080008000U) {
+    const Word overlongBits = bytes & (0x001E * Ones);
+    if ((bytes & (0xC0E0 * Ones)) != 0x80C0 * Ones ||
+        ((overlongBits + 0x7FFF * Ones) & (0x8000 * Ones)) != 0x8000 * Ones) {
         return false;
     }
-    const std::uint64_t units = ((eight & Leads) << 6) | ((eight >> 8) & 0x003F003F003F003FU);
+    const Word units = ((bytes & (0x001F * Ones)) << 6) | ((bytes >> 8) & (0x003F * Ones));
     std::memcpy(out, &units, sizeof units);
     return true;
+}
+
+// Where the decoding of letters left off.
+struct Decoded {
+    const unsigned char* at;
+    char16_t* out;
+    bool wellFormed;
+};
+
+// The run of bytes beyond ASCII from `at` through the full decoder: letters
+// of three and four bytes, and faults. ASCII ends every letter, so the run
+// decodes as it would within the field. On a fault, `at` is past the run and
+// nothing is written.
+Decoded DecodeRun(const unsigned char* at, const unsigned char* end, char16_t* out,
+                  std::u16string& letters) {
+    const unsigned char* const first = at;
+    while (at != end && *at >= 0x80) {
+        ++at;
+    }
+    if (!DecodeUtf8(std::string_view(reinterpret_cast<const char*>(first),
+                                     static_cast<std::size_t>(at - first)),
+                    letters)) {
+        return {at, out, false};
+    }
+    return {at, std::copy(letters.begin(), letters.end(), out), true};
+}
+
+// Decodes the bytes beyond ASCII from `at`, up to the next ASCII byte, at `out`.
+inline Decoded DecodeLetters(const unsigned char* at, const unsigned char* end, char16_t* out,
+                             std::u16string& letters) {
+    while (end - at >= 8 && PutPairs<std::uint64_t>(at, out)) {
+        at += 8;
+        out += 4;
+    }
+    if (end - at >= 4 && PutPairs<std::uint32_t>(at, out)) {
+        at += 4;
+        out += 2;
+    }
+    while (at != end && *at >= 0x80) {
+        const unsigned char lead = *at;
+        if (lead < 0xC2 || lead > 0xDF || at + 1 == end || (at[1] & 0xC0) != 0x80) {
+            return DecodeRun(at, end, out, letters);
+        }
+        *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (at[1] & 0x3F));
+        at += 2;
+    }
+    return {at, out, true};
 }
 
 } // namespace
@@ -69,32 +119,131 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
     if (error_ || at_ == bytes_.size()) {
         return false;
     }
-    char16_t* out = text_.data();
-    MakeRoom(fields, out, at_);
-    std::size_t firstEnd = 0;
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(bytes_.data());
+    const unsigned char* const end = bytes + bytes_.size();
+    const unsigned char* at = bytes + at_;
+    char16_t* out = MakeRoom(fields, text_.data(), at_);
+    const unsigned char* firstEnd = nullptr;
+    std::size_t line = line_;
+    const auto fault = [&](BillFileError::Kind kind, std::size_t faultLine) {
+        error_ = BillFileError{kind, faultLine, fields.size() + 1};
+        return false;
+    };
     while (true) {
-        if (!ReadField(fields, out)) {
-            return false;
+        const std::size_t fieldLine = line;
+        char16_t* first = out;
+        const bool quoted = at != end && *at == '"';
+        // What of the field's text the writer quotes, but for a FormulaGuard.
+        std::uint8_t seen = Plain;
+        if (!quoted) {
+            while (at != end) {
+                const unsigned char c = *at;
+                const std::uint8_t byteClass = ByteClasses[c];
+                if (byteClass == Plain) {
+                    *out++ = c;
+                    ++at;
+                    continue;
+                }
+                if (byteClass == NotAscii) {
+                    const Decoded decoded = DecodeLetters(at, end, out, letters_);
+                    if (!decoded.wellFormed) {
+                        return fault(BillFileError::Kind::Encoding, fieldLine);
+                    }
+                    at = decoded.at;
+                    out = decoded.out;
+                    continue;
+                }
+                if (byteClass == FieldEnd || (c == '\r' && at + 1 != end && at[1] == '\n')) {
+                    break;
+                }
+                seen |= byteClass; // a CR alone is text of the field, as a tab is
+                *out++ = c;
+                ++at;
+            }
+        } else {
+            ++at;
+            bool wellFormed = true; // told after the quoting, which is checked first
+            while (true) {
+                if (at == end) {
+                    return fault(BillFileError::Kind::Quoting, fieldLine);
+                }
+                const unsigned char c = *at;
+                const std::uint8_t byteClass = ByteClasses[c];
+                if (byteClass == Plain) {
+                    *out++ = c;
+                    ++at;
+                    continue;
+                }
+                if (byteClass == NotAscii) {
+                    const Decoded decoded = DecodeLetters(at, end, out, letters_);
+                    wellFormed = wellFormed && decoded.wellFormed;
+                    at = decoded.at;
+                    out = decoded.out;
+                    continue;
+                }
+                if (c == '"') {
+                    if (at + 1 == end || at[1] != '"') {
+                        break;
+                    }
+                    seen |= Quotable;
+                    *out++ = u'"';
+                    at += 2;
+                    continue;
+                }
+                // Within quotes ';' and line breaks are text too.
+                seen |= byteClass;
+                *out++ = c;
+                ++at;
+                if (c == '\n') {
+                    ++line; // a line of the file, within the field
+                    const auto firstAt = first - text_.data();
+                    out = MakeRoom(fields, out, static_cast<std::size_t>(at - bytes));
+                    first = text_.data() + firstAt;
+                }
+            }
+            ++at;
+            if (at != end && *at != ';' && *at != '\n' &&
+                !(*at == '\r' && at + 1 != end && at[1] == '\n')) {
+                return fault(BillFileError::Kind::Quoting, line);
+            }
+            if (!wellFormed) {
+                return fault(BillFileError::Kind::Encoding, fieldLine);
+            }
         }
-        if (fields.size() == 1) {
-            firstEnd = at_;
+        const bool quotable = seen != Plain;
+        std::u16string_view text(first, static_cast<std::size_t>(out - first));
+        bool asWritten = quoted == quotable; // no guard, none needed: quoted only for what it holds
+        if (out != first && GuardMatters(*first)) {
+            const bool guarded = *first == FormulaGuard && NeedsFormulaGuard(text);
+            if (guarded) {
+                text.remove_prefix(1);
+            }
+            asWritten = IsFieldAsWritten(text, quoted, guarded, quotable);
         }
-        if (at_ == bytes_.size()) {
-            afterFirst_ = bytes_.substr(firstEnd);
+        fields.push_back(CsvField{text, fieldLine, asWritten});
+        if (firstEnd == nullptr) {
+            firstEnd = at;
+        }
+        if (at == end) {
+            line_ = line;
+            at_ = bytes_.size();
+            afterFirst_ = bytes_.substr(static_cast<std::size_t>(firstEnd - bytes));
             return true;
         }
-        const char separator = bytes_[at_];
-        if (separator != ';') {
-            ++line_;
-            at_ += separator == '\r' ? 2 : 1; // a field stops at a CR only before an LF
-            afterFirst_ = bytes_.substr(firstEnd, at_ - firstEnd - (separator == '\r' ? 2 : 1));
+        if (*at != ';') {
+            line_ = line + 1;
+            afterFirst_ = bytes_.substr(static_cast<std::size_t>(firstEnd - bytes),
+                                        static_cast<std::size_t>(at - firstEnd));
+            // A field stops at a CR only before an LF.
+            at_ = static_cast<std::size_t>(at - bytes) + (*at == '\r' ? 2 : 1);
             return true;
         }
-        ++at_;
+        ++at;
     }
 }
 
-void CsvRecordReader::MakeRoom(std::vector<CsvField>& fields, char16_t*& out, std::size_t from) {
+char16_t* CsvRecordReader::MakeRoom(std::vector<CsvField>& fields, char16_t* out,
+                                    std::size_t from) {
     const void* lineFeed = std::memchr(bytes_.data() + from, '\n', bytes_.size() - from);
     const std::size_t rest = lineFeed == nullptr
                                  ? bytes_.size() - from
@@ -103,7 +252,7 @@ void CsvRecordReader::MakeRoom(std::vector<CsvField>& fields, char16_t*& out, st
                                        1;
     const auto used = static_cast<std::size_t>(out - text_.data());
     if (text_.size() - used >= rest) {
-        return;
+        return out;
     }
     std::u16string grown(std::max(used + rest, 2 * text_.size()), u'\0');
     std::copy_n(text_.data(), used, grown.data());
@@ -111,146 +260,7 @@ void CsvRecordReader::MakeRoom(std::vector<CsvField>& fields, char16_t*& out, st
         field.text = {grown.data() + (field.text.data() - text_.data()), field.text.size()};
     }
     text_.swap(grown);
-    out = text_.data() + used;
-}
-
-bool CsvRecordReader::DecodeLetters(const unsigned char*& at, const unsigned char* end,
-                                    char16_t*& out) {
-    while (end - at >= 8 && PutFourPairs(at, out)) {
-        at += 8;
-        out += 4;
-    }
-    while (at != end && *at >= 0x80) {
-        const unsigned char lead = *at;
-        if (lead >= 0xC2 && lead <= 0xDF && at + 1 != end && (at[1] & 0xC0) == 0x80) {
-            *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (at[1] & 0x3F));
-            at += 2;
-            continue;
-        }
-        // Letters of three and four bytes, and faults: the rest of the run
-        // through the full decoder. ASCII ends every letter, so the run's
-        // bytes decode as they would within the field's.
-        const unsigned char* const first = at;
-        while (at != end && *at >= 0x80) {
-            ++at;
-        }
-        if (!DecodeUtf8(std::string_view(reinterpret_cast<const char*>(first),
-                                         static_cast<std::size_t>(at - first)),
-                        letters_)) {
-            return false;
-        }
-        out = std::copy(letters_.begin(), letters_.end(), out);
-    }
-    return true;
-}
-
-bool CsvRecordReader::ReadField(std::vector<CsvField>& fields, char16_t*& out) {
-    const std::size_t line = line_;
-    const std::size_t column = fields.size() + 1;
-    const auto begin = static_cast<std::size_t>(out - text_.data());
-    const auto* const bytes = reinterpret_cast<const unsigned char*>(bytes_.data());
-    const unsigned char* const end = bytes + bytes_.size();
-    const unsigned char* at = bytes + at_;
-    const bool quoted = at != end && *at == '"';
-    bool quotable = false;
-    if (!quoted) {
-        std::uint8_t seen = Plain;
-        while (at != end) {
-            const unsigned char c = *at;
-            const std::uint8_t byteClass = ByteClasses[c];
-            if (byteClass == Plain) {
-                *out++ = c;
-                ++at;
-                continue;
-            }
-            if (byteClass == NotAscii) {
-                if (!DecodeLetters(at, end, out)) {
-                    error_ = BillFileError{BillFileError::Kind::Encoding, line, column};
-                    return false;
-                }
-                continue;
-            }
-            if (byteClass == FieldEnd || (c == '\r' && at + 1 != end && at[1] == '\n')) {
-                break;
-            }
-            // A CR alone is text of the field, which the writer quotes.
-            seen |= byteClass == CarriageReturn ? std::uint8_t{Quotable} : byteClass;
-            *out++ = c;
-            ++at;
-        }
-        quotable = (seen & Quotable) != 0;
-    } else {
-        const std::size_t openedOn = line_;
-        ++at;
-        bool doubled = false;
-        bool encodingFault = false; // told after the quoting, which a reader checks first
-        std::uint8_t seen = Plain;
-        while (true) {
-            if (at == end) {
-                error_ = BillFileError{BillFileError::Kind::Quoting, openedOn, column};
-                return false;
-            }
-            const unsigned char c = *at;
-            const std::uint8_t byteClass = ByteClasses[c];
-            if (byteClass == Plain) {
-                *out++ = c;
-                ++at;
-                continue;
-            }
-            if (byteClass == NotAscii) {
-                if (!DecodeLetters(at, end, out)) {
-                    encodingFault = true;
-                    while (at != end && *at >= 0x80) {
-                        ++at;
-                    }
-                }
-                continue;
-            }
-            if (c == '"') {
-                if (at + 1 == end || at[1] != '"') {
-                    break;
-                }
-                doubled = true;
-                *out++ = u'"';
-                at += 2;
-                continue;
-            }
-            seen |= byteClass;
-            *out++ = c;
-            ++at;
-            if (c == '\n') {
-                ++line_; // a line of the file, within the field
-                MakeRoom(fields, out, static_cast<std::size_t>(at - bytes));
-            }
-        }
-        ++at;
-        if (at != end && *at != ';' && *at != '\n' &&
-            !(*at == '\r' && at + 1 != end && at[1] == '\n')) {
-            error_ = BillFileError{BillFileError::Kind::Quoting, line_, column};
-            return false;
-        }
-        if (encodingFault) {
-            error_ = BillFileError{BillFileError::Kind::Encoding, line, column};
-            return false;
-        }
-        // Within quotes ';' and line breaks are text too.
-        quotable = doubled || (seen & (FieldEnd | CarriageReturn | Quotable)) != 0;
-    }
-    at_ = static_cast<std::size_t>(at - bytes);
-    std::u16string_view text(text_.data() + begin,
-                             static_cast<std::size_t>(out - text_.data()) - begin);
-    bool asWritten = false;
-    if (text.empty() || text.front() >= 0x80 || (ByteClasses[text.front()] & GuardMatters) == 0) {
-        asWritten = quoted == quotable; // no guard, none needed: quoted only for what it holds
-    } else {
-        const bool guarded = text.starts_with(FormulaGuard) && NeedsFormulaGuard(text);
-        if (guarded) {
-            text.remove_prefix(1);
-        }
-        asWritten = IsFieldAsWritten(text, quoted, guarded, quotable);
-    }
-    fields.push_back(CsvField{text, line, asWritten});
-    return true;
+    return text_.data() + used;
 }
 
 } // namespace tarven

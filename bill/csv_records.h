@@ -35,15 +35,10 @@ public:
     std::string_view afterFirstField() const { return afterFirst_; }
 
 private:
-    // Decodes one field onto the record's text at `out`, past its end, and
-    // adds it to `fields`; false on a quoting or an encoding fault.
-    bool ReadField(std::vector<CsvField>& fields, char16_t*& out);
     // Makes text_ hold, past `out`, a unit for each byte from `from` to the
-    // next line end: no byte gives more than one. The fields move with it.
-    void MakeRoom(std::vector<CsvField>& fields, char16_t*& out, std::size_t from);
-    // Decodes the bytes beyond ASCII from `at` on, up to the next ASCII byte;
-    // false for bytes that are not UTF-8, with `at` and `out` anywhere in them.
-    bool DecodeLetters(const unsigned char*& at, const unsigned char* end, char16_t*& out);
+    // next line end (no byte gives more than one) and returns where `out` is
+    // then. The fields move with the text.
+    char16_t* MakeRoom(std::vector<CsvField>& fields, char16_t* out, std::size_t from);
 
     std::string_view bytes_;
     std::size_t at_ = 0;
