@@ -3,6 +3,10 @@
 
 #include "tarven/calc/number_text.h"
 
+#include <array>
+#include <cstring>
+#include <optional>
+
 namespace tarven {
 
 namespace {
@@ -10,25 +14,20 @@ namespace {
 constexpr int TonneDecimals = 3;
 constexpr int SurfaceDecimals = 2;
 
-// Up to this many groups, a look along the list is cheaper than hashing the
-// name: a bill seldom has more products or grades, and most names differ in length.
-constexpr std::size_t FewGroups = 16;
-
-// The group of that name, added at the end of the list when new.
-TotalGroup& GroupOf(std::vector<TotalGroup>& groups, TotalsBuilder::Places& places,
-                    std::u16string_view name) {
-    if (groups.size() <= FewGroups) {
-        for (TotalGroup& group : groups) {
-            if (group.name == name) {
-                return group;
-            }
-        }
-    } else if (const auto place = places.find(name); place != places.end()) {
-        return groups[place->second];
+// The most digits on either side of the comma of a number summed in integers.
+constexpr std::size_t PlainDigits = 18;
+constexpr std::uint64_t FractionUnit = 1'000'000'000'000'000'000; // 10^18: one whole
+// A plain sum takes whole numbers while it stays below this, 10^19.
+constexpr std::uint64_t WholeLimit = 10 * FractionUnit;
+constexpr auto PowersOfTen = [] {
+    std::array<std::uint64_t, PlainDigits + 1> powers{1};
+    for (std::size_t p = 1; p < powers.size(); ++p) {
+        powers[p] = powers[p - 1] * 10;
     }
-    places.emplace(name, groups.size());
-    return groups.emplace_back(TotalGroup{std::u16string(name), {}, {}});
-}
+    return powers;
+}();
+// The places of a kind of group at first: more than a bill seldom has groups.
+constexpr std::size_t FirstPlaces = 32;
 
 // What an item adds to a sum, its numbers read from its texts once.
 struct ItemShare {
@@ -55,6 +54,113 @@ void AddShare(MassSum& sum, const ItemShare& share) {
         sum.surface += share.surface;
         sum.surfacedKilograms += share.kilograms;
     }
+}
+
+struct ItemNumber {
+    explicit ItemNumber(std::u16string_view text) {
+        if (!ReadPlain(text)) {
+            exact = Decimal::FromWrittenText(text, DecimalComma);
+        }
+    }
+
+    // The value of digits with at most one comma and at most PlainDigits
+    // digits on either side, in `plain`; false for any other text but the
+    // empty one, which is zero as FromWrittenText has it.
+    bool ReadPlain(std::u16string_view text) {
+        std::size_t at = 0;
+        const auto digitsInto = [&](std::uint64_t& value) {
+            const std::size_t first = at;
+            for (; at < text.size() && at - first <= PlainDigits; ++at) {
+                const auto digit = static_cast<unsigned>(text[at] - u'0');
+                if (digit > 9) {
+                    break;
+                }
+                value = value * 10 + digit;
+            }
+            return at - first;
+        };
+        const std::size_t wholeDigits = digitsInto(plain.whole);
+        if (at == text.size()) {
+            return wholeDigits <= PlainDigits;
+        }
+        if (wholeDigits == 0 || wholeDigits > PlainDigits || text[at] != DecimalComma) {
+            return false;
+        }
+        ++at;
+        const std::size_t fractionDigits = digitsInto(plain.fraction);
+        if (at != text.size() || fractionDigits == 0 || fractionDigits > PlainDigits) {
+            return false;
+        }
+        plain.fraction *= PowersOfTen[PlainDigits - fractionDigits];
+        return true;
+    }
+
+    TotalsBuilder::PlainSum plain;
+    std::optional<Decimal> exact; // when the text is not plain
+};
+
+// The numbers an item adds to its groups' sums, read from its texts once.
+struct ItemNumbers {
+    explicit ItemNumbers(const BillItem& item)
+        : priced(item.hasPrice()), surfaced(item.hasSurface()), kilograms(item.totalMass()),
+          cost(priced ? item.Text(BillColumn::Cost) : std::u16string_view()),
+          surface(surfaced ? item.Text(BillColumn::Surface) : std::u16string_view()) {}
+
+    bool priced;
+    bool surfaced;
+    ItemNumber kilograms;
+    ItemNumber cost;
+    ItemNumber surface;
+};
+
+// The sum of `exact` and `sum` is what it was with the number added.
+void AddNumber(Decimal& exact, TotalsBuilder::PlainSum& sum, const ItemNumber& number) {
+    if (number.exact) {
+        exact += *number.exact;
+        return;
+    }
+    if (sum.whole + number.plain.whole >= WholeLimit) { // the carry stays within 64 bits
+        exact += Decimal::FromFixedPoint(sum.whole, sum.fraction);
+        sum = {};
+    }
+    sum.whole += number.plain.whole;
+    sum.fraction += number.plain.fraction;
+    if (sum.fraction >= FractionUnit) {
+        sum.fraction -= FractionUnit;
+        ++sum.whole;
+    }
+}
+
+void TakeInto(Decimal& exact, TotalsBuilder::PlainSum& sum) {
+    if (sum.whole != 0 || sum.fraction != 0) {
+        exact += Decimal::FromFixedPoint(sum.whole, sum.fraction);
+        sum = {};
+    }
+}
+
+// The name's hash for the groups' places: cheaper than std::hash for the
+// names of a bill, which are a few dozen characters, eight bytes a step.
+std::size_t NameHash(std::u16string_view name) {
+    constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
+    std::uint64_t hash = name.size();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    std::size_t left = name.size() * sizeof(char16_t);
+    for (; left >= sizeof(std::uint64_t); left -= sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes, sizeof word);
+        bytes += sizeof word;
+        hash = (hash ^ word) * Mix;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, left);
+    hash = (hash ^ word) * Mix;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
 } // namespace
@@ -99,16 +205,96 @@ std::u16string MassSum::SurfacePerTonneText() const {
     return rate ? rate->FixedText(SurfaceDecimals, DecimalComma) : std::u16string();
 }
 
-void TotalsBuilder::Add(std::size_t row, const BillItem& item) {
-    const ItemShare share(item); // once for the item's three sums
-    for (TotalGroup* group :
-         {&GroupOf(totals_.byProduct, productGroups_, item.product()),
-          &GroupOf(totals_.bySteelGrade, gradeGroups_,
-                   item.steelGrade().empty() ? NoSteelGrade : item.steelGrade())}) {
-        group->rows.push_back(row);
-        AddShare(group->sum, share);
+// An item's number as the sums take it: in integers where its text is plain,
+// exactly from its text otherwise.
+
+std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index,
+                                   std::u16string_view name) {
+    // Consecutive items are often of one product and grade.
+    if (index.last < groups.size() && SameName(groups[index.last].name, name)) {
+        return index.last;
     }
-    AddShare(totals_.all, share);
+    if (index.places.empty()) {
+        index.places.assign(FirstPlaces, 0);
+    }
+    const std::size_t hash = NameHash(name);
+    const std::size_t mask = index.places.size() - 1;
+    std::size_t at = hash & mask;
+    for (; index.places[at] != 0; at = (at + 1) & mask) {
+        const std::size_t group = index.places[at] - 1;
+        if (index.hashes[group] == hash && SameName(groups[group].name, name)) {
+            return index.last = group;
+        }
+    }
+    const std::size_t group = groups.size();
+    groups.push_back(TotalGroup{std::u16string(name), {}, {}});
+    index.sums.emplace_back();
+    index.hashes.push_back(hash);
+    index.places[at] = static_cast<std::uint32_t>(group + 1);
+    if (2 * groups.size() > index.places.size()) { // at most half full, for short probes
+        index.places.assign(2 * index.places.size(), 0);
+        const std::size_t wider = index.places.size() - 1;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            std::size_t place = index.hashes[g] & wider;
+            while (index.places[place] != 0) {
+                place = (place + 1) & wider;
+            }
+            index.places[place] = static_cast<std::uint32_t>(g + 1);
+        }
+    }
+    return index.last = group;
+}
+
+void TotalsBuilder::Add(std::size_t row, const BillItem& item) {
+    const ItemNumbers numbers(item); // once for the item's three sums
+    const auto add = [&](MassSum& sum, PlainSums& plain) {
+        ++sum.itemCount;
+        AddNumber(sum.kilograms, plain.kilograms, numbers.kilograms);
+        if (numbers.priced) {
+            ++sum.pricedCount;
+            AddNumber(sum.cost, plain.cost, numbers.cost);
+        }
+        if (numbers.surfaced) {
+            ++sum.surfacedCount;
+            AddNumber(sum.surface, plain.surface, numbers.surface);
+            AddNumber(sum.surfacedKilograms, plain.surfacedKilograms, numbers.kilograms);
+        }
+    };
+    const auto addToGroup = [&](std::vector<TotalGroup>& groups, Index& index,
+                                std::u16string_view name) {
+        const std::size_t group = GroupOf(groups, index, name);
+        groups[group].rows.push_back(row);
+        PlainSums& plain = index.sums[group];
+        if (!plain.waiting) {
+            plain.waiting = true;
+            index.waiting.push_back(static_cast<std::uint32_t>(group));
+        }
+        add(groups[group].sum, plain);
+    };
+    addToGroup(totals_.byProduct, products_, item.product());
+    addToGroup(totals_.bySteelGrade, grades_,
+               item.steelGrade().empty() ? NoSteelGrade : item.steelGrade());
+    add(totals_.all, all_);
+}
+
+const BillTotals& TotalsBuilder::totals() {
+    const auto takeInto = [](MassSum& sum, PlainSums& plain) {
+        TakeInto(sum.kilograms, plain.kilograms);
+        TakeInto(sum.cost, plain.cost);
+        TakeInto(sum.surface, plain.surface);
+        TakeInto(sum.surfacedKilograms, plain.surfacedKilograms);
+        plain.waiting = false;
+    };
+    const auto takeWaiting = [&](std::vector<TotalGroup>& groups, Index& index) {
+        for (const std::uint32_t group : index.waiting) {
+            takeInto(groups[group].sum, index.sums[group]);
+        }
+        index.waiting.clear();
+    };
+    takeWaiting(totals_.byProduct, products_);
+    takeWaiting(totals_.bySteelGrade, grades_);
+    takeInto(totals_.all, all_);
+    return totals_;
 }
 
 } // namespace tarven

@@ -85,6 +85,22 @@ Decimal Decimal::FromWrittenText(std::u16string_view text, char16_t decimalSepar
     return FromDigits(parts->integerDigits, parts->fractionDigits, parts->exponent);
 }
 
+Decimal Decimal::FromFixedPoint(std::uint64_t whole, std::uint64_t fraction) {
+    constexpr std::uint64_t Base = GroupBase;
+    Decimal value;
+    value.lowestGroup_ = -2; // the fraction's 18 digits are two groups
+    value.size_ = 5;         // 2^64 has 20 digits: three groups
+    value.near_ = {static_cast<std::uint32_t>(fraction % Base),
+                   static_cast<std::uint32_t>(fraction / Base),
+                   static_cast<std::uint32_t>(whole % Base),
+                   static_cast<std::uint32_t>(whole / Base % Base),
+                   static_cast<std::uint32_t>(whole / (Base * Base)),
+                   0,
+                   0};
+    value.Trim();
+    return value;
+}
+
 Decimal Decimal::FromDigits(std::u16string_view integerDigits, std::u16string_view fractionDigits,
                             long long exponent) {
     const std::size_t count = integerDigits.size() + fractionDigits.size();

@@ -5,10 +5,9 @@
 #include "tarven/bill/decimal.h"
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tarven {
@@ -62,22 +61,43 @@ struct BillTotals {
 // The totals of items added one by one in the order of their list.
 class TotalsBuilder {
 public:
-    // Where each group stands in its list, by its name; looked up by a view of the name.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::u16string_view name) const {
-            return std::hash<std::u16string_view>{}(name);
-        }
-    };
-    using Places = std::unordered_map<std::u16string, std::size_t, NameHash, std::equal_to<>>;
-
     void Add(std::size_t row, const BillItem& item);
-    const BillTotals& totals() const { return totals_; }
+    // Every sum brought up to date first.
+    const BillTotals& totals();
+
+    // A sum of numbers written plainly, digits with at most one comma and at
+    // most 18 digits on either side, as nearly every number of an item is:
+    // whole units and 10^-18ths, kept in integers until the totals are read.
+    struct PlainSum {
+        std::uint64_t whole = 0;
+        std::uint64_t fraction = 0; // below 10^18
+    };
 
 private:
+    // What a group's sums have gained since the totals were last read.
+    struct PlainSums {
+        PlainSum kilograms;
+        PlainSum cost;
+        PlainSum surface;
+        PlainSum surfacedKilograms;
+        bool waiting = false; // in the list of those to bring up to date
+    };
+    // Beside the groups of one kind: what their sums have gained, and where
+    // each group stands by its name.
+    struct Index {
+        std::vector<PlainSums> sums;
+        std::vector<std::size_t> hashes;    // of each group's name
+        std::vector<std::uint32_t> places;  // group + 1 at its hash's place, 0: free
+        std::size_t last = 0;               // the group found last
+        std::vector<std::uint32_t> waiting; // the groups whose sums have gained
+    };
+    static std::size_t GroupOf(std::vector<TotalGroup>& groups, Index& index,
+                               std::u16string_view name);
+
     BillTotals totals_;
-    Places productGroups_;
-    Places gradeGroups_;
+    Index products_;
+    Index grades_;
+    PlainSums all_;
 };
 
 } // namespace tarven

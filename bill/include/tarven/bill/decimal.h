@@ -39,6 +39,9 @@ public:
     // value not below zero, exactly and whatever its size, without making a
     // double of it; zero for an empty text.
     static Decimal FromWrittenText(std::u16string_view text, char16_t decimalSeparator);
+    // whole + fraction × 10^-18, the fraction below 10^18: a sum kept in
+    // integers while its numbers fit them.
+    static Decimal FromFixedPoint(std::uint64_t whole, std::uint64_t fraction);
 
     // The nearest double, ties to even; nothing beyond the range of a double.
     std::optional<double> ToDouble() const;
