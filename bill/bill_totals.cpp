@@ -142,19 +142,20 @@ void TakeInto(Decimal& exact, TotalsBuilder::PlainSum& sum) {
 // names of a bill, which are a few dozen characters, eight bytes a step.
 std::size_t NameHash(std::u16string_view name) {
     constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
+    constexpr std::size_t UnitsAStep = sizeof(std::uint64_t) / sizeof(char16_t);
     std::uint64_t hash = name.size();
-    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
-    std::size_t left = name.size() * sizeof(char16_t);
-    for (; left >= sizeof(std::uint64_t); left -= sizeof(std::uint64_t)) {
+    std::size_t at = 0;
+    for (; at + UnitsAStep <= name.size(); at += UnitsAStep) {
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        bytes += sizeof word;
+        std::memcpy(&word, name.data() + at, sizeof word);
         hash = (hash ^ word) * Mix;
         hash ^= hash >> 29;
     }
-    std::uint64_t word = 0;
-    std::memcpy(&word, bytes, left);
-    hash = (hash ^ word) * Mix;
+    std::uint64_t tail = 0;
+    for (; at < name.size(); ++at) {
+        tail = tail << 16 | name[at];
+    }
+    hash = (hash ^ tail) * Mix;
     return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 

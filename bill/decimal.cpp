@@ -87,17 +87,26 @@ Decimal Decimal::FromWrittenText(std::u16string_view text, char16_t decimalSepar
 
 Decimal Decimal::FromFixedPoint(std::uint64_t whole, std::uint64_t fraction) {
     constexpr std::uint64_t Base = GroupBase;
+    // The fraction's 18 digits are the groups at -2 and -1; 2^64 has 20 digits: three groups.
+    const std::array<std::uint32_t, 5> groups{
+        static_cast<std::uint32_t>(fraction % Base), static_cast<std::uint32_t>(fraction / Base),
+        static_cast<std::uint32_t>(whole % Base), static_cast<std::uint32_t>(whole / Base % Base),
+        static_cast<std::uint32_t>(whole / (Base * Base))};
+    std::size_t low = 0;
+    std::size_t high = groups.size();
+    while (high > 0 && groups[high - 1] == 0) {
+        --high;
+    }
+    while (low < high && groups[low] == 0) {
+        ++low;
+    }
     Decimal value;
-    value.lowestGroup_ = -2; // the fraction's 18 digits are two groups
-    value.size_ = 5;         // 2^64 has 20 digits: three groups
-    value.near_ = {static_cast<std::uint32_t>(fraction % Base),
-                   static_cast<std::uint32_t>(fraction / Base),
-                   static_cast<std::uint32_t>(whole % Base),
-                   static_cast<std::uint32_t>(whole / Base % Base),
-                   static_cast<std::uint32_t>(whole / (Base * Base)),
-                   0,
-                   0};
-    value.Trim();
+    if (low < high) {
+        value.lowestGroup_ = static_cast<long long>(low) - 2;
+        value.size_ = static_cast<std::uint32_t>(high - low);
+        std::copy(groups.begin() + static_cast<std::ptrdiff_t>(low),
+                  groups.begin() + static_cast<std::ptrdiff_t>(high), value.near_.begin());
+    }
     return value;
 }
 

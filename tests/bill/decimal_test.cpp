@@ -130,6 +130,30 @@ TEST(DecimalSum, IsExactWhereDoublesAreNot) {
     EXPECT_EQ(T(D(u"0,7") + D(u"0,3")), u"1");
 }
 
+// Whole and 10^-18ths, as the totals keep their sums in integers: the same
+// value as its text, trimmed at both ends, to the largest 64-bit integers.
+TEST(DecimalFromFixedPoint, IsTheValueOfItsText) {
+    struct Row {
+        std::uint64_t whole;
+        std::uint64_t fraction;
+        std::u16string_view text;
+    };
+    for (const Row& row : {
+             Row{0, 0, u"0"},
+             Row{0, 1, u"0,000000000000000001"},
+             Row{5, 500'000'000'000'000'000, u"5,5"},
+             Row{1'000'000'000, 0, u"1000000000"},
+             Row{0, 999'999'999'000'000'000, u"0,999999999"},
+             Row{std::numeric_limits<std::uint64_t>::max(), 999'999'999'999'999'999,
+                 u"18446744073709551615,999999999999999999"},
+         }) {
+        const Decimal value = Decimal::FromFixedPoint(row.whole, row.fraction);
+        EXPECT_EQ(T(value), row.text);
+        EXPECT_EQ(value, Decimal::FromWrittenText(row.text, DecimalComma))
+            << std::string(row.text.begin(), row.text.end());
+    }
+}
+
 TEST(DecimalSum, OfTenThousandSmallItemsIsExact) {
     Decimal thousandths;
     Decimal tenths;
