@@ -226,12 +226,14 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         }
         return std::nullopt;
     };
+    const std::span<const Input> familyInputs = FamilyInputs(*family);
+    const auto inputField = [&](Input input) -> const CsvField& {
+        return field(InputColumn(input));
+    };
     const auto inputsOf = [&] {
         InputTexts inputs;
-        for (std::size_t c = 0; c < BillColumnCount; ++c) {
-            if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
-                inputs[*input] = byColumn[c]->text;
-            }
+        for (const Input input : familyInputs) {
+            inputs[input] = inputField(input).text;
         }
         return inputs;
     };
@@ -266,11 +268,9 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     // check; the texts it changed (an area with a point), and the family by
     // dimensions with its own reading, are checked whole.
     bool asWritten = *family != Family::ByDimensions;
-    for (std::size_t c = 0; c < BillColumnCount && asWritten; ++c) {
-        if (const auto input = ColumnInput(*family, static_cast<BillColumn>(c))) {
-            asWritten =
-                !byColumn[c]->text.empty() && SameText(read.item->input(*input), byColumn[c]->text);
-        }
+    for (std::size_t i = 0; i < familyInputs.size() && asWritten; ++i) {
+        const std::u16string_view text = inputField(familyInputs[i]).text;
+        asWritten = !text.empty() && SameText(read.item->input(familyInputs[i]), text);
     }
     if (!asWritten) {
         if (auto fault = firstFault()) {
@@ -278,25 +278,25 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         }
     }
     // The surface written as the item has it is the usual case, told without parsing.
-    if (const std::u16string_view surface = field(BillColumn::Surface).text;
-        !surface.empty() && !SameText(surface, read.item->Text(BillColumn::Surface)) &&
-        !TextToNumber(surface, DecimalComma)) {
+    const std::u16string_view surface = field(BillColumn::Surface).text;
+    const bool surfaceAsMade = SameText(surface, read.item->Text(BillColumn::Surface));
+    if (!surface.empty() && !surfaceAsMade && !TextToNumber(surface, DecimalComma)) {
         return errorAt(CalculationFailure::NotANumber, BillColumn::Surface);
     }
     for (const BillColumn column : InputColumns) {
         read.ignoredField =
             read.ignoredField || (!ColumnInput(*family, column) && !field(column).text.empty());
     }
-    for (const BillColumn column : layout.columns) {
-        if (!IsCalculated(column)) {
-            continue;
-        }
+    // Every layout has them, in this order.
+    bool calculatedAsMade = true;
+    for (const BillColumn column : CalculatedColumns) {
         // A mass written as the calculation writes it is the usual case, told without parsing.
         const std::u16string_view written = field(column).text;
         const std::u16string_view calculated = read.item->Text(column);
         if (SameText(written, calculated)) {
             continue;
         }
+        calculatedAsMade = false;
         if (!written.empty() && !TextToNumber(written, DecimalComma)) {
             return errorAt(CalculationFailure::NotANumber, column);
         }
@@ -307,7 +307,17 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     // The fields kept as read must be exactly those the item writes: each
     // written as the writer writes it, of the text the item shows. The item
     // holds the line's family, element, product and grade as they were read.
-    bool asRead = !fileFields.empty();
+    // The inputs, the surface and the calculated columns are those just
+    // compared, the columns of inputs the family does not read are empty, so
+    // only the price and its unit are left; the rest is compared where any of
+    // those differs.
+    bool asRead = !fileFields.empty() && std::all_of(fields.begin() + 1, fields.end(),
+                                                     [](const CsvField& f) { return f.asWritten; });
+    if (asRead && asWritten && surfaceAsMade && calculatedAsMade && !read.ignoredField &&
+        SameText(read.item->Text(BillColumn::Price), field(BillColumn::Price).text) &&
+        SameText(read.item->Text(BillColumn::PriceUnit), field(BillColumn::PriceUnit).text)) {
+        return read;
+    }
     for (std::size_t c = 1; c < BillColumnCount && asRead; ++c) {
         const auto column = static_cast<BillColumn>(c);
         const bool asTheLine = column == BillColumn::Family || column == BillColumn::Element ||

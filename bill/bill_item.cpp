@@ -20,27 +20,6 @@ std::u16string Trimmed(std::u16string_view text) {
     return std::u16string(text.substr(first, text.find_last_not_of(u' ') - first + 1));
 }
 
-BillColumn InputColumn(Input input) {
-    switch (input) {
-    case Input::SizePicked:
-    case Input::SheetThickness:
-        return BillColumn::Size;
-    case Input::UnitMass:
-        return BillColumn::UnitMass;
-    case Input::Length:
-        return BillColumn::Length;
-    case Input::SheetWidth:
-        return BillColumn::SheetWidth;
-    case Input::SheetLength:
-        return BillColumn::SheetLength;
-    case Input::Area:
-        return BillColumn::Area;
-    case Input::Count:
-        break;
-    }
-    return BillColumn::Count;
-}
-
 // The error of a calculation that gave no masses.
 ItemError CalculationError(const FailedInput& failed) {
     return {failed.failure, failed.input ? InputColumn(*failed.input) : BillColumn::TotalMass};

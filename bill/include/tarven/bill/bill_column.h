@@ -118,6 +118,28 @@ constexpr std::array<ColumnInputs, Families.size()> FamilyColumnInputs = [] {
 
 } // namespace detail
 
+// The column that holds the input, for whichever family reads it.
+constexpr BillColumn InputColumn(Input input) {
+    switch (input) {
+    case Input::SizePicked:
+    case Input::SheetThickness:
+        return BillColumn::Size;
+    case Input::UnitMass:
+        return BillColumn::UnitMass;
+    case Input::Length:
+        return BillColumn::Length;
+    case Input::SheetWidth:
+        return BillColumn::SheetWidth;
+    case Input::SheetLength:
+        return BillColumn::SheetLength;
+    case Input::Area:
+        return BillColumn::Area;
+    case Input::Count:
+        break;
+    }
+    return BillColumn::Count;
+}
+
 // The calculation's input that a column holds for a family; nothing for the
 // columns that hold no input and for the inputs the family does not read.
 constexpr std::optional<Input> ColumnInput(Family family, BillColumn column) {
