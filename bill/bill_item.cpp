@@ -2,6 +2,7 @@
 #include "tarven/bill/bill_item.h"
 
 #include "item_file_fields.h"
+#include "short_decimal.h"
 #include "tarven/calc/by_mass.h"
 #include "tarven/calc/number_text.h"
 
@@ -71,6 +72,45 @@ const Decimal& SheetFaces() {
 
 constexpr std::size_t InputSlot(Input input) {
     return ItemTexts::FirstInput + static_cast<std::size_t>(input);
+}
+
+using Texts = std::array<std::u16string_view, ItemTexts::SlotCount>;
+
+// What one unit of the price stands for in an item of these texts, exactly:
+// its inputs' numbers as `read` gives them, its total's as `readTotal` does.
+template <class Number, class Read, class ReadTotal>
+Number PricedQuantity(Family family, PriceUnit priceUnit, const Texts& texts, Read read,
+                      ReadTotal readTotal) {
+    const auto inputs = [&texts, &read](Input input) {
+        return read(texts[InputSlot(input)]);
+    };
+    const Number count = inputs(Input::Count);
+    switch (priceUnit) {
+    case PriceUnit::Tonne:
+        return readTotal(texts[ItemTexts::TotalMass]).Scaled(KilogramsToTonnes);
+    case PriceUnit::Metre:
+        return inputs(Input::Length) * count;
+    case PriceUnit::SquareMetre:
+        if (family == Family::ProfiledSheet) {
+            return inputs(Input::Area) * count;
+        }
+        return (inputs(Input::SheetWidth) * inputs(Input::SheetLength))
+                   .Scaled(MillimetresSquaredToMetres) *
+               count;
+    case PriceUnit::Piece:
+        break;
+    }
+    return count;
+}
+
+// A sheet's outer surface, m²: its faces (`faces` a square metre) and its
+// four edges, times the count; dimensions in mm.
+template <class Number>
+Number SheetSurface(const Number& faces, const Number& thickness, const Number& width,
+                    const Number& length, const Number& count, const Number& two) {
+    const Number facesOfOne = faces * width * length;
+    const Number edges = two * thickness * (width + length);
+    return (facesOfOne + edges).Scaled(MillimetresSquaredToMetres) * count;
 }
 
 // Where an item of a family has a column's text: one of its slots, or one
@@ -278,8 +318,7 @@ BillItem::FromResults(Family family, const InputTexts& inputs, const MassResults
     const std::u16string& plain = std::get<std::u16string>(plainPrice);
     std::u16string costText;
     if (!plain.empty()) {
-        costText =
-            (Exact(plain) * item.PricedQuantity(texts)).FixedText(KopeckDecimals, DecimalComma);
+        costText = item.CostText(plain, texts);
         if (costText.find(DecimalComma) > CostRoubleDigits) {
             return ItemError{ItemError::Kind::TooLarge, BillColumn::Price};
         }
@@ -323,48 +362,54 @@ std::u16string BillItem::SurfaceText(const SlotTexts& texts) {
     if (unitSurface_.IsZero()) {
         return {};
     }
-    const Decimal count = Exact(inputs(Input::Count));
     if (WeighedByMetre(family_)) {
-        return (unitSurface_ * Exact(inputs(Input::Length)) * count).Text(DecimalComma);
+        return (unitSurface_ * Exact(inputs(Input::Length)) * Exact(inputs(Input::Count)))
+            .Text(DecimalComma);
     }
     // A checkered sheet's size is its thickness.
-    const auto thickness = Decimal::FromText(
-        inputs(family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked),
-        DecimalComma);
+    const std::u16string_view thicknessText =
+        inputs(family_ == Family::FlatSheet ? Input::SheetThickness : Input::SizePicked);
+    // Both faces and short numbers, nearly every sheet: in one integer.
+    if (unitSurface_ == SheetFaces()) {
+        const auto read = [](std::u16string_view text) {
+            return ShortDecimal::Of(text, DecimalComma);
+        };
+        const ShortDecimal two = ShortDecimal::Whole(2);
+        const ShortDecimal surface =
+            SheetSurface(two, read(thicknessText), read(inputs(Input::SheetWidth)),
+                         read(inputs(Input::SheetLength)), read(inputs(Input::Count)), two);
+        if (surface.fits()) {
+            return surface.Text(DecimalComma);
+        }
+    }
+    const auto thickness = Decimal::FromText(thicknessText, DecimalComma);
     if (!thickness) {
         unitSurface_ = {};
         return {};
     }
-    const Decimal width = Exact(inputs(Input::SheetWidth));
-    const Decimal length = Exact(inputs(Input::SheetLength));
-    const Decimal faces = unitSurface_ * width * length;
-    const Decimal edges = SheetFaces() * *thickness * (width + length);
-    return ((faces + edges).Scaled(MillimetresSquaredToMetres) * count).Text(DecimalComma);
+    return SheetSurface(unitSurface_, *thickness, Exact(inputs(Input::SheetWidth)),
+                        Exact(inputs(Input::SheetLength)), Exact(inputs(Input::Count)),
+                        SheetFaces())
+        .Text(DecimalComma);
 }
 
-Decimal BillItem::PricedQuantity(const SlotTexts& texts) const {
-    const auto inputs = [&texts](Input input) {
-        return texts[InputSlot(input)];
+std::u16string BillItem::CostText(std::u16string_view price, const SlotTexts& texts) const {
+    // Short numbers, nearly every item: in one integer.
+    const auto read = [](std::u16string_view text) {
+        return ShortDecimal::Of(text, DecimalComma);
     };
-    const Decimal count = Exact(inputs(Input::Count));
-    switch (priceUnit_) {
-    case PriceUnit::Tonne:
-        // Exactly the total's text: the calculation writes it as NumberToText does.
-        return Decimal::FromWrittenText(texts[ItemTexts::TotalMass], DecimalComma)
-            .Scaled(KilogramsToTonnes);
-    case PriceUnit::Metre:
-        return Exact(inputs(Input::Length)) * count;
-    case PriceUnit::SquareMetre:
-        if (family_ == Family::ProfiledSheet) {
-            return Exact(inputs(Input::Area)) * count;
-        }
-        return (Exact(inputs(Input::SheetWidth)) * Exact(inputs(Input::SheetLength)))
-                   .Scaled(MillimetresSquaredToMetres) *
-               count;
-    case PriceUnit::Piece:
-        break;
+    const ShortDecimal cost =
+        (read(price) * PricedQuantity<ShortDecimal>(family_, priceUnit_, texts, read, read))
+            .Rounded(KopeckDecimals);
+    if (cost.fits()) {
+        return cost.FixedText(DecimalComma);
     }
-    return count;
+    // Exactly the total's text: the calculation writes it as NumberToText does.
+    const auto written = [](std::u16string_view text) {
+        return Decimal::FromWrittenText(text, DecimalComma);
+    };
+    return (Exact(price) * PricedQuantity<Decimal>(family_, priceUnit_, texts, Exact, written))
+        .FixedText(KopeckDecimals, DecimalComma);
 }
 
 InputTexts BillItem::inputs() const {

@@ -161,8 +161,8 @@ private:
     // Sets unitSurface_ as the family has it and gives the text of the
     // surface it makes with the inputs among the texts, where it has one.
     std::u16string SurfaceText(const SlotTexts& texts);
-    // What one unit of the price stands for in this item of these texts, exactly.
-    Decimal PricedQuantity(const SlotTexts& texts) const;
+    // The text of the cost of this item of these texts at the price, to kopecks.
+    std::u16string CostText(std::u16string_view price, const SlotTexts& texts) const;
 
     Family family_ = Family::Section;
     PriceUnit priceUnit_ = PriceUnit::Tonne;

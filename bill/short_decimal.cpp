@@ -1,0 +1,163 @@
+// Exact arithmetic of short numbers in one integer, with overflow told.
+#include "short_decimal.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
+#include <utility>
+
+namespace tarven {
+
+namespace {
+
+constexpr std::array<std::uint64_t, 20> PowersOfTen{1,
+                                                    10,
+                                                    100,
+                                                    1'000,
+                                                    10'000,
+                                                    100'000,
+                                                    1'000'000,
+                                                    10'000'000,
+                                                    100'000'000,
+                                                    1'000'000'000,
+                                                    10'000'000'000,
+                                                    100'000'000'000,
+                                                    1'000'000'000'000,
+                                                    10'000'000'000'000,
+                                                    100'000'000'000'000,
+                                                    1'000'000'000'000'000,
+                                                    10'000'000'000'000'000,
+                                                    100'000'000'000'000'000,
+                                                    1'000'000'000'000'000'000,
+                                                    10'000'000'000'000'000'000u};
+
+constexpr std::size_t DigitLimit = 19;
+
+constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
+
+// a × b into `product`, where it fits.
+bool Multiply(std::uint64_t a, std::uint64_t b, std::uint64_t& product) {
+    if (a != 0 && b > Largest / a) {
+        return false;
+    }
+    product = a * b;
+    return true;
+}
+
+// The digits times 10^power, where that fits.
+bool Raise(std::uint64_t& digits, int power) {
+    return power < static_cast<int>(PowersOfTen.size()) &&
+           Multiply(digits, PowersOfTen[static_cast<std::size_t>(power)], digits);
+}
+
+// The digits with the separator before the last `decimals` of them, and a
+// zero before it where there are no more.
+std::u16string Written(std::uint64_t digits, int decimals, char16_t decimalSeparator) {
+    std::array<char, 24> ascii{};
+    const char* const first = ascii.data();
+    const char* const end = std::to_chars(ascii.data(), ascii.data() + ascii.size(), digits).ptr;
+    const auto count = static_cast<std::size_t>(end - first);
+    const auto fraction = static_cast<std::size_t>(decimals);
+    std::u16string text;
+    text.reserve(std::max(count, fraction + 1) + 1);
+    if (count <= fraction) {
+        text.push_back(u'0');
+        text.push_back(decimalSeparator);
+        text.append(fraction - count, u'0');
+        text.append(first, end);
+        return text;
+    }
+    text.append(first, end - fraction);
+    if (fraction > 0) {
+        text.push_back(decimalSeparator);
+        text.append(end - fraction, end);
+    }
+    return text;
+}
+
+} // namespace
+
+ShortDecimal ShortDecimal::Of(std::u16string_view text, char16_t decimalSeparator) {
+    std::uint64_t digits = 0;
+    std::size_t separatorAt = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
+        } else if (c == decimalSeparator && separatorAt == text.size()) {
+            separatorAt = i;
+        } else {
+            return {};
+        }
+    }
+    const bool separated = separatorAt != text.size();
+    const std::size_t count = text.size() - (separated ? 1 : 0);
+    if (count == 0 || count > DigitLimit) {
+        return {};
+    }
+    return {digits, separated ? static_cast<int>(text.size() - separatorAt - 1) : 0};
+}
+
+ShortDecimal operator+(ShortDecimal a, ShortDecimal b) {
+    if (!a.fits_ || !b.fits_) {
+        return {};
+    }
+    if (a.scale_ < b.scale_) {
+        std::swap(a, b);
+    }
+    std::uint64_t sum = b.digits_;
+    if (!Raise(sum, a.scale_ - b.scale_) || sum > Largest - a.digits_) {
+        return {};
+    }
+    return {sum + a.digits_, a.scale_};
+}
+
+ShortDecimal operator*(ShortDecimal a, ShortDecimal b) {
+    std::uint64_t product = 0;
+    if (!a.fits_ || !b.fits_ || !Multiply(a.digits_, b.digits_, product)) {
+        return {};
+    }
+    return {product, a.scale_ + b.scale_};
+}
+
+ShortDecimal ShortDecimal::Scaled(int powerOfTen) const {
+    if (!fits_ || powerOfTen > 0) {
+        return {};
+    }
+    return {digits_, scale_ - powerOfTen};
+}
+
+ShortDecimal ShortDecimal::Rounded(int decimals) const {
+    if (!fits_) {
+        return {};
+    }
+    std::uint64_t digits = digits_;
+    if (scale_ <= decimals) {
+        return Raise(digits, decimals - scale_) ? ShortDecimal(digits, decimals) : ShortDecimal();
+    }
+    const int dropped = scale_ - decimals;
+    // Beyond 19 dropped digits the value is below half a unit of the last kept.
+    if (dropped >= static_cast<int>(PowersOfTen.size())) {
+        return {0, decimals};
+    }
+    const std::uint64_t unit = PowersOfTen[static_cast<std::size_t>(dropped)];
+    const bool up = digits % unit >= unit / 2;
+    return {digits / unit + (up ? 1 : 0), decimals};
+}
+
+std::u16string ShortDecimal::Text(char16_t decimalSeparator) const {
+    std::uint64_t digits = digits_;
+    int scale = scale_;
+    while (scale > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --scale;
+    }
+    return Written(digits, scale, decimalSeparator);
+}
+
+std::u16string ShortDecimal::FixedText(char16_t decimalSeparator) const {
+    return Written(digits_, scale_, decimalSeparator);
+}
+
+} // namespace tarven
