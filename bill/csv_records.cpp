@@ -46,22 +46,30 @@ bool GuardMatters(char16_t first) {
 static_assert(std::endian::native == std::endian::little,
               "four letters are read as one word, its first byte lowest");
 
-// Letters of two bytes each at `at`, as a run of Cyrillic is, written at
-// `out`: four of them from eight bytes, or two from four. False, writing
-// nothing, unless all the bytes are such letters.
-template <class Word> bool PutPairs(const unsigned char* at, char16_t* out) {
-    constexpr Word Ones = static_cast<Word>(0x0001000100010001U);
-    Word bytes = 0;
-    std::memcpy(&bytes, at, sizeof bytes);
-    // Each letter 110xxxxx 10xxxxxx; a lead of C0 or C1 would be an overlong form.
-    const Word overlongBits = bytes & (0x001E * Ones);
-    if ((bytes & (0xC0E0 * Ones)) != 0x80C0 * Ones ||
-        ((overlongBits + 0x7FFF * Ones) & (0x8000 * Ones)) != 0x8000 * Ones) {
-        return false;
+// Letters of two bytes each at `at`, as Cyrillic is, written at `out`: four
+// of them from eight bytes where they run on, else one. How many bytes they
+// took; none, writing nothing, when the bytes at `at` are no such letter.
+inline std::size_t PutTwoByteLetters(const unsigned char* at, const unsigned char* end,
+                                     char16_t* out) {
+    if (end - at >= 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, at, sizeof eight);
+        // Each letter 110xxxxx 10xxxxxx; a lead of C0 or C1 would be an overlong form.
+        const std::uint64_t overlongBits = eight & 0x001E001E001E001EU;
+        if ((eight & 0xC0E0C0E0C0E0C0E0U) == 0x80C080C080C080C0U &&
+            ((overlongBits + 0x7FFF7FFF7FFF7FFFU) & 0x8000800080008000U) == 0x8000800080008000U) {
+            const std::uint64_t units =
+                ((eight & 0x001F001F001F001FU) << 6) | ((eight >> 8) & 0x003F003F003F003FU);
+            std::memcpy(out, &units, sizeof units);
+            return 8;
+        }
     }
-    const Word units = ((bytes & (0x001F * Ones)) << 6) | ((bytes >> 8) & (0x003F * Ones));
-    std::memcpy(out, &units, sizeof units);
-    return true;
+    const unsigned char lead = *at;
+    if (lead < 0xC2 || lead > 0xDF || at + 1 == end || (at[1] & 0xC0) != 0x80) {
+        return 0;
+    }
+    *out = static_cast<char16_t>(((lead & 0x1F) << 6) | (at[1] & 0x3F));
+    return 2;
 }
 
 // Where the decoding of letters left off.
@@ -87,28 +95,6 @@ Decoded DecodeRun(const unsigned char* at, const unsigned char* end, char16_t* o
         return {at, out, false};
     }
     return {at, std::copy(letters.begin(), letters.end(), out), true};
-}
-
-// Decodes the bytes beyond ASCII from `at`, up to the next ASCII byte, at `out`.
-inline Decoded DecodeLetters(const unsigned char* at, const unsigned char* end, char16_t* out,
-                             std::u16string& letters) {
-    while (end - at >= 8 && PutPairs<std::uint64_t>(at, out)) {
-        at += 8;
-        out += 4;
-    }
-    if (end - at >= 4 && PutPairs<std::uint32_t>(at, out)) {
-        at += 4;
-        out += 2;
-    }
-    while (at != end && *at >= 0x80) {
-        const unsigned char lead = *at;
-        if (lead < 0xC2 || lead > 0xDF || at + 1 == end || (at[1] & 0xC0) != 0x80) {
-            return DecodeRun(at, end, out, letters);
-        }
-        *out++ = static_cast<char16_t>(((lead & 0x1F) << 6) | (at[1] & 0x3F));
-        at += 2;
-    }
-    return {at, out, true};
 }
 
 } // namespace
@@ -145,7 +131,12 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
                     continue;
                 }
                 if (byteClass == NotAscii) {
-                    const Decoded decoded = DecodeLetters(at, end, out, letters_);
+                    if (const std::size_t taken = PutTwoByteLetters(at, end, out); taken != 0) {
+                        at += taken;
+                        out += taken / 2;
+                        continue;
+                    }
+                    const Decoded decoded = DecodeRun(at, end, out, letters_);
                     if (!decoded.wellFormed) {
                         return fault(BillFileError::Kind::Encoding, fieldLine);
                     }
@@ -175,7 +166,12 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
                     continue;
                 }
                 if (byteClass == NotAscii) {
-                    const Decoded decoded = DecodeLetters(at, end, out, letters_);
+                    if (const std::size_t taken = PutTwoByteLetters(at, end, out); taken != 0) {
+                        at += taken;
+                        out += taken / 2;
+                        continue;
+                    }
+                    const Decoded decoded = DecodeRun(at, end, out, letters_);
                     wellFormed = wellFormed && decoded.wellFormed;
                     at = decoded.at;
                     out = decoded.out;
