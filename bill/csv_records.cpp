@@ -72,29 +72,26 @@ inline std::size_t PutTwoByteLetters(const unsigned char* at, const unsigned cha
     return 2;
 }
 
-// Where the decoding of letters left off.
+// Where the decoding of letters left off: `out` null for bytes that are not UTF-8.
 struct Decoded {
     const unsigned char* at;
     char16_t* out;
-    bool wellFormed;
 };
 
 // The run of bytes beyond ASCII from `at` through the full decoder: letters
-// of three and four bytes, and faults. ASCII ends every letter, so the run
-// decodes as it would within the field. On a fault, `at` is past the run and
-// nothing is written.
-Decoded DecodeRun(const unsigned char* at, const unsigned char* end, char16_t* out,
-                  std::u16string& letters) {
+// of three and four bytes, and faults, both rare. ASCII ends every letter, so
+// the run decodes as it would within the field. `at` ends past the run.
+Decoded DecodeRun(const unsigned char* at, const unsigned char* end, char16_t* out) {
     const unsigned char* const first = at;
     while (at != end && *at >= 0x80) {
         ++at;
     }
-    if (!DecodeUtf8(std::string_view(reinterpret_cast<const char*>(first),
-                                     static_cast<std::size_t>(at - first)),
-                    letters)) {
-        return {at, out, false};
+    const auto letters = DecodeUtf8(std::string_view(reinterpret_cast<const char*>(first),
+                                                     static_cast<std::size_t>(at - first)));
+    if (!letters) {
+        return {at, nullptr};
     }
-    return {at, std::copy(letters.begin(), letters.end(), out), true};
+    return {at, std::copy(letters->begin(), letters->end(), out)};
 }
 
 } // namespace
@@ -136,8 +133,8 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
                         out += taken / 2;
                         continue;
                     }
-                    const Decoded decoded = DecodeRun(at, end, out, letters_);
-                    if (!decoded.wellFormed) {
+                    const Decoded decoded = DecodeRun(at, end, out);
+                    if (decoded.out == nullptr) {
                         return fault(BillFileError::Kind::Encoding, fieldLine);
                     }
                     at = decoded.at;
@@ -171,10 +168,13 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
                         out += taken / 2;
                         continue;
                     }
-                    const Decoded decoded = DecodeRun(at, end, out, letters_);
-                    wellFormed = wellFormed && decoded.wellFormed;
+                    const Decoded decoded = DecodeRun(at, end, out);
                     at = decoded.at;
-                    out = decoded.out;
+                    if (decoded.out == nullptr) {
+                        wellFormed = false;
+                    } else {
+                        out = decoded.out;
+                    }
                     continue;
                 }
                 if (c == '"') {

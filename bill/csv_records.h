@@ -46,7 +46,6 @@ private:
     // The record's fields, one after another; written through pointers and
     // never shrunk, so that its size is the room it has.
     std::u16string text_;
-    std::u16string letters_; // bytes beyond two a letter, as the full decoder takes them
     std::string_view afterFirst_;
     std::optional<BillFileError> error_;
 };
