@@ -1,7 +1,6 @@
 // The texts of a bill item in one block of memory.
 #include "tarven/bill/item_texts.h"
 
-#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -20,8 +19,12 @@ ItemTexts::ItemTexts(std::span<const std::u16string_view, SlotCount> texts,
     }
     units_ = std::make_unique_for_overwrite<char16_t[]>(Units());
     char16_t* at = units_.get();
+    // The library's copy of ranges goes unit by unit.
     for (const std::u16string_view text : texts) {
-        at = std::ranges::copy(text, at).out;
+        if (!text.empty()) {
+            std::memcpy(at, text.data(), text.size() * sizeof(char16_t));
+            at += text.size();
+        }
     }
     if (!fileFields.empty()) {
         std::memcpy(at, fileFields.data(), fileFields.size());

@@ -1,9 +1,7 @@
 // Exact arithmetic of short numbers in one integer, with overflow told.
 #include "short_decimal.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <limits>
 #include <utility>
 
@@ -54,24 +52,24 @@ bool Raise(std::uint64_t& digits, int power) {
 // The digits with the separator before the last `decimals` of them, and a
 // zero before it where there are no more.
 std::u16string Written(std::uint64_t digits, int decimals, char16_t decimalSeparator) {
-    std::array<char, 24> ascii{};
-    const char* const first = ascii.data();
-    const char* const end = std::to_chars(ascii.data(), ascii.data() + ascii.size(), digits).ptr;
-    const auto count = static_cast<std::size_t>(end - first);
     const auto fraction = static_cast<std::size_t>(decimals);
-    std::u16string text;
-    text.reserve(std::max(count, fraction + 1) + 1);
-    if (count <= fraction) {
-        text.push_back(u'0');
-        text.push_back(decimalSeparator);
-        text.append(fraction - count, u'0');
-        text.append(first, end);
-        return text;
+    std::size_t count = 1;
+    for (std::uint64_t rest = digits / 10; rest != 0; rest /= 10) {
+        ++count;
     }
-    text.append(first, end - fraction);
+    const std::size_t whole = count > fraction ? count - fraction : 1;
+    std::u16string text(whole + (fraction > 0 ? fraction + 1 : 0), u'0');
+    // From the last digit back; the places not reached are the zeros.
+    std::size_t at = text.size();
+    for (std::size_t written = 0; written < count; ++written) {
+        if (written == fraction && fraction > 0) {
+            --at; // the separator's place
+        }
+        text[--at] = static_cast<char16_t>(u'0' + digits % 10);
+        digits /= 10;
+    }
     if (fraction > 0) {
-        text.push_back(decimalSeparator);
-        text.append(end - fraction, end);
+        text[whole] = decimalSeparator;
     }
     return text;
 }
