@@ -57,14 +57,23 @@ using Fault = BillFileError::Fault;
 
 // The columns of a file, in its order, and their titles.
 struct FileLayout {
+    constexpr FileLayout(std::span<const BillColumn> fileColumns,
+                         std::span<const std::u16string_view> fileTitles)
+        : columns(fileColumns), titles(fileTitles) {
+        places.fill(static_cast<std::uint8_t>(columns.size()));
+        for (std::size_t place = 0; place < columns.size(); ++place) {
+            places[ColumnIndex(columns[place])] = static_cast<std::uint8_t>(place);
+        }
+    }
+
     std::span<const BillColumn> columns;
     std::span<const std::u16string_view> titles;
+    // Asked for every column of every line: one table by column.
+    std::array<std::uint8_t, BillColumnCount> places{};
 
     std::size_t size() const { return columns.size(); }
     // The place of the column in the file, from 0; the size for a column it lacks.
-    std::size_t Place(BillColumn column) const {
-        return static_cast<std::size_t>(std::ranges::find(columns, column) - columns.begin());
-    }
+    std::size_t Place(BillColumn column) const { return places[ColumnIndex(column)]; }
 };
 
 constexpr auto AllColumns = [] {
@@ -174,13 +183,9 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     }
     // A column the layout lacks reads as empty.
     const CsvField absent{{}, lastLine, false};
-    std::array<const CsvField*, BillColumnCount> byColumn;
-    byColumn.fill(&absent);
-    for (std::size_t place = 0; place < layout.size(); ++place) {
-        byColumn[ColumnIndex(layout.columns[place])] = &fields[place];
-    }
     const auto field = [&](BillColumn column) -> const CsvField& {
-        return *byColumn[ColumnIndex(column)];
+        const std::size_t place = layout.Place(column);
+        return place < fields.size() ? fields[place] : absent;
     };
     const auto errorAt = [&](Fault fault, BillColumn column) {
         const std::size_t place = layout.Place(column);
@@ -230,12 +235,16 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
     const auto inputField = [&](Input input) -> const CsvField& {
         return field(InputColumn(input));
     };
+    // Each text made once where it is held, not made empty and then assigned.
     const auto inputsOf = [&] {
-        InputTexts inputs;
+        std::array<std::u16string_view, InputCount> texts{};
         for (const Input input : familyInputs) {
-            inputs[input] = inputField(input).text;
+            texts[static_cast<std::size_t>(input)] = inputField(input).text;
         }
-        return inputs;
+        return [&texts]<std::size_t... I>(std::index_sequence<I...>) {
+            return InputTexts{{std::u16string(texts[I])...}};
+        }
+        (std::make_index_sequence<InputCount>{});
     };
     InputTexts inputs = inputsOf();
     const std::u16string_view unitName = field(BillColumn::PriceUnit).text;
