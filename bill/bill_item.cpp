@@ -7,6 +7,8 @@
 #include "tarven/calc/number_text.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace tarven {
@@ -203,16 +205,40 @@ std::string FileFields(Family family, PriceUnit priceUnit,
     return fields;
 }
 
+// Whether every unit is printable ASCII or a letter from U+00A0 on, below
+// U+8000 where four at a time (Latin, Greek, Cyrillic...), below the
+// surrogates for the last few: nearly every text, told without looking at
+// its characters one by one.
+bool IsPrintable(std::u16string_view text) {
+    constexpr auto lanes = [](std::uint64_t unit) {
+        return unit * 0x0001'0001'0001'0001;
+    };
+    constexpr std::uint64_t High = lanes(0x8000);
+    std::uint64_t faults = 0;
+    std::size_t i = 0;
+    for (; i + 4 <= text.size(); i += 4) {
+        std::uint64_t units = 0;
+        std::memcpy(&units, text.data() + i, sizeof units);
+        // A unit below 0x8000 plus 0x8000 - bound carries nothing into the
+        // next and has its high bit set exactly when it is at the bound or
+        // above; a unit from 0x8000 on is a fault by its own high bit.
+        const std::uint64_t from20 = units + lanes(0x8000 - 0x20);
+        const std::uint64_t from7F = units + lanes(0x8000 - 0x7F);
+        const std::uint64_t fromA0 = units + lanes(0x8000 - 0xA0);
+        faults |= units | ~((from20 & ~from7F) | fromA0);
+    }
+    bool printable = (faults & High) == 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        printable &= (c >= 0x20 && c < 0x7F) | (c >= 0xA0 && c < 0xD800);
+    }
+    return printable;
+}
+
 } // namespace
 
 bool IsItemText(std::u16string_view text, bool lineFeeds) {
-    // Printable ASCII and the letters up to the surrogates, nearly every
-    // text, are told without looking at characters one by one.
-    bool printable = text.size() <= ItemTextLimit;
-    for (const char16_t c : text) {
-        printable &= (c >= 0x20 && c < 0x7F) | (c >= 0xA0 && c < 0xD800);
-    }
-    if (printable) {
+    if (text.size() <= ItemTextLimit && IsPrintable(text)) {
         return true;
     }
     std::size_t characters = 0;

@@ -4,7 +4,9 @@
 #include "tests/bill/items.h"
 #include "tests/support/row_name.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -240,6 +242,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TextRow{"HundredAndOneCharacters", Characters101, false, false},
                     TextRow{"HundredCharactersOutsideTheBmp", HundredBolts, false, true}),
     RowName{});
+
+// The rule of an item's text, character by character.
+bool IsItemTextByItsRule(std::u16string_view text, bool lineFeeds) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i, ++characters) {
+        char32_t c = text[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return false;
+        }
+        const bool noncharacter = (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
+        const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+        if (noncharacter || (control && !(lineFeeds && c == u'\n'))) {
+            return false;
+        }
+    }
+    return characters <= ItemTextLimit;
+}
+
+// Most texts are told four units at a time: at every place among the four
+// and at every length about the limit, a unit at the bounds of what is
+// printable decides as the rule does.
+TEST(ItemTextRule, IsTakenByItsRuleWhereverItsUnitsLie) {
+    constexpr std::array<char16_t, 21> Bounds{
+        0x1F,   0x20,   0x7E,   0x7F,   0x9F,   0xA0,   0x41F,  0x7FFF, 0x8000, 0xD7FF, 0xD800,
+        0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFDD0, 0xFDEF, 0xFFFE, 0xFFFF, u'\n',  u'\r'};
+    constexpr std::u16string_view Printable = u"09Г2С Ст3сп ГОСТ x,";
+    std::mt19937_64 random(23);
+    for (int trial = 0; trial < 40'000; ++trial) {
+        const std::size_t length = random() % 3 == 0 ? 95 + random() % 12 : random() % 12;
+        std::u16string text;
+        for (std::size_t u = 0; u < length; ++u) {
+            text.push_back(random() % 8 == 0 ? Bounds[random() % Bounds.size()]
+                                             : Printable[random() % Printable.size()]);
+        }
+        const bool lineFeeds = random() % 2 == 0;
+        ASSERT_EQ(IsItemText(text, lineFeeds), IsItemTextByItsRule(text, lineFeeds))
+            << "trial " << trial << ", length " << length;
+    }
+}
 
 struct CostRow {
     const char* name;
