@@ -56,6 +56,8 @@ void AddShare(MassSum& sum, const ItemShare& share) {
     }
 }
 
+// An item's number as the sums take it: in integers where its text is plain,
+// exactly from its text otherwise.
 struct ItemNumber {
     explicit ItemNumber(std::u16string_view text) {
         if (!ReadPlain(text)) {
@@ -67,31 +69,30 @@ struct ItemNumber {
     // digits on either side, in `plain`; false for any other text but the
     // empty one, which is zero as FromWrittenText has it.
     bool ReadPlain(std::u16string_view text) {
-        std::size_t at = 0;
-        const auto digitsInto = [&](std::uint64_t& value) {
-            const std::size_t first = at;
-            for (; at < text.size() && at - first <= PlainDigits; ++at) {
-                const auto digit = static_cast<unsigned>(text[at] - u'0');
-                if (digit > 9) {
-                    break;
-                }
+        // More digits than PlainDigits wrap around, and are refused after.
+        std::uint64_t value = 0;
+        std::size_t comma = text.size();
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto digit = static_cast<unsigned>(text[at] - u'0');
+            if (digit <= 9) {
                 value = value * 10 + digit;
+            } else if (text[at] == DecimalComma && comma == text.size() && at != 0) {
+                comma = at;
+                plain.whole = value;
+                value = 0;
+            } else {
+                return false;
             }
-            return at - first;
-        };
-        const std::size_t wholeDigits = digitsInto(plain.whole);
-        if (at == text.size()) {
-            return wholeDigits <= PlainDigits;
         }
-        if (wholeDigits == 0 || wholeDigits > PlainDigits || text[at] != DecimalComma) {
+        if (comma == text.size()) {
+            plain.whole = value;
+            return text.size() <= PlainDigits;
+        }
+        const std::size_t fractionDigits = text.size() - comma - 1;
+        if (comma > PlainDigits || fractionDigits == 0 || fractionDigits > PlainDigits) {
             return false;
         }
-        ++at;
-        const std::size_t fractionDigits = digitsInto(plain.fraction);
-        if (at != text.size() || fractionDigits == 0 || fractionDigits > PlainDigits) {
-            return false;
-        }
-        plain.fraction *= PowersOfTen[PlainDigits - fractionDigits];
+        plain.fraction = value * PowersOfTen[PlainDigits - fractionDigits];
         return true;
     }
 
@@ -113,22 +114,28 @@ struct ItemNumbers {
     ItemNumber surface;
 };
 
-// The sum of `exact` and `sum` is what it was with the number added.
-void AddNumber(Decimal& exact, TotalsBuilder::PlainSum& sum, const ItemNumber& number) {
+// The sum of `exact` and `sum` is what it was with the number added: where
+// the number is not plain, or would take `sum` past WholeLimit.
+void AddExactly(Decimal& exact, TotalsBuilder::PlainSum& sum, const ItemNumber& number) {
     if (number.exact) {
         exact += *number.exact;
         return;
     }
-    if (sum.whole + number.plain.whole >= WholeLimit) { // the carry stays within 64 bits
-        exact += Decimal::FromFixedPoint(sum.whole, sum.fraction);
-        sum = {};
+    exact += Decimal::FromFixedPoint(sum.whole, sum.fraction);
+    sum = number.plain;
+}
+
+// The same for every number, in integers where it can.
+inline void AddNumber(Decimal& exact, TotalsBuilder::PlainSum& sum, const ItemNumber& number) {
+    if (number.exact || sum.whole + number.plain.whole >= WholeLimit) [[unlikely]] {
+        AddExactly(exact, sum, number);
+        return;
     }
     sum.whole += number.plain.whole;
     sum.fraction += number.plain.fraction;
-    if (sum.fraction >= FractionUnit) {
-        sum.fraction -= FractionUnit;
-        ++sum.whole;
-    }
+    const bool carry = sum.fraction >= FractionUnit;
+    sum.fraction -= carry ? FractionUnit : 0;
+    sum.whole += carry ? 1 : 0;
 }
 
 void TakeInto(Decimal& exact, TotalsBuilder::PlainSum& sum) {
@@ -142,26 +149,56 @@ void TakeInto(Decimal& exact, TotalsBuilder::PlainSum& sum) {
 // names of a bill, which are a few dozen characters, eight bytes a step.
 std::size_t NameHash(std::u16string_view name) {
     constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
-    constexpr std::size_t UnitsAStep = sizeof(std::uint64_t) / sizeof(char16_t);
+    constexpr std::uint64_t OtherMix = 0xC2B2AE3D27D4EB4F;
+    constexpr std::size_t UnitsAStep = 2 * sizeof(std::uint64_t) / sizeof(char16_t);
     std::uint64_t hash = name.size();
+    std::uint64_t other = 0;
     std::size_t at = 0;
     for (; at + UnitsAStep <= name.size(); at += UnitsAStep) {
+        std::array<std::uint64_t, 2> words{};
+        std::memcpy(words.data(), name.data() + at, sizeof words);
+        hash = (hash ^ words[0]) * Mix;
+        other = (other ^ words[1]) * OtherMix;
+    }
+    constexpr std::size_t UnitsAWord = sizeof(std::uint64_t) / sizeof(char16_t);
+    if (at + UnitsAWord <= name.size()) {
         std::uint64_t word = 0;
         std::memcpy(&word, name.data() + at, sizeof word);
-        hash = (hash ^ word) * Mix;
-        hash ^= hash >> 29;
+        other ^= word * Mix;
+        at += UnitsAWord;
     }
     std::uint64_t tail = 0;
     for (; at < name.size(); ++at) {
         tail = tail << 16 | name[at];
     }
-    hash = (hash ^ tail) * Mix;
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    hash = (hash ^ tail ^ (other >> 29)) * Mix ^ other;
+    // A multiplication carries low bits up only: the high ones folded down
+    // for the places, which take the low bits.
+    return static_cast<std::size_t>(hash ^ (hash >> 29) ^ (hash >> 47));
 }
 
-bool SameName(std::u16string_view a, std::u16string_view b) {
+bool SameText(std::u16string_view a, std::u16string_view b) {
     return a.size() == b.size() &&
            std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+// Names of a list's groups often have the same length and the same first
+// words; their last four letters seldom agree.
+inline bool SameName(std::u16string_view a, std::u16string_view b) {
+    constexpr std::size_t LastUnits = sizeof(std::uint64_t) / sizeof(char16_t);
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.size() >= LastUnits) {
+        std::uint64_t lastOfA = 0;
+        std::uint64_t lastOfB = 0;
+        std::memcpy(&lastOfA, a.data() + a.size() - LastUnits, sizeof lastOfA);
+        std::memcpy(&lastOfB, b.data() + b.size() - LastUnits, sizeof lastOfB);
+        if (lastOfA != lastOfB) {
+            return false;
+        }
+    }
+    return SameText(a, b);
 }
 
 } // namespace
@@ -223,7 +260,7 @@ std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index
     std::size_t at = hash & mask;
     for (; index.places[at] != 0; at = (at + 1) & mask) {
         const std::size_t group = index.places[at] - 1;
-        if (index.hashes[group] == hash && SameName(groups[group].name, name)) {
+        if (index.hashes[group] == hash && SameText(groups[group].name, name)) {
             return index.last = group;
         }
     }
