@@ -36,10 +36,31 @@ bool IsControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
+// Digits, or digits, a comma and digits, as PlainMoneyText writes an amount:
+// nearly every price of a list's file, already plain. Short enough to be a
+// number whatever its digits.
+bool IsPlainAmount(std::u16string_view price) {
+    constexpr std::size_t Longest = 32;
+    const auto digits = [](std::u16string_view part) {
+        return !part.empty() &&
+               std::ranges::all_of(part, [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    };
+    const std::size_t comma = price.find(DecimalComma);
+    if (price.size() > Longest) {
+        return false;
+    }
+    return comma == std::u16string_view::npos
+               ? digits(price)
+               : digits(price.substr(0, comma)) && digits(price.substr(comma + 1));
+}
+
 // The price in its plain form, or the error of its text; a blank price is none.
 // Amounts as people type them («85 000,50») are taken, and every number the
 // calculation reads, as files of earlier versions hold them.
 std::variant<std::u16string, ItemError> ReadPrice(std::u16string_view price) {
+    if (IsPlainAmount(price)) {
+        return std::u16string(price);
+    }
     std::u16string trimmed = Trimmed(price);
     if (trimmed.empty()) {
         return trimmed;

@@ -250,6 +250,55 @@ std::optional<std::uint64_t> ThousandthsOfTheDouble(double magnitude) {
     return static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
 }
 
+// The masses of a catalogue family into `results`, or the failure.
+std::optional<MassOutcome> Weigh(Family family, InputTexts& inputs, char16_t decimalSeparator,
+                                 MassResults& results) {
+    const FamilyRule& rule = Rules[FamilyIndex(family)];
+    for (std::size_t i = 0; i < rule.requiredCount; ++i) {
+        const Input input = rule.required[i];
+        if (inputs[input].empty())
+            return MissingInput{input, MissingInputText(rule, input)};
+    }
+
+    for (std::size_t i = 0; i < rule.operandCount; ++i) {
+        const Input input = rule.operands[i];
+        std::optional<double> value = TextToNumber(inputs[input], decimalSeparator);
+        // The area has no leave check of its own: one typed with a point is
+        // normalised here, where it first has to be a number.
+        if (!value && input == Area) {
+            inputs[input] = NormalisedNumberText(inputs[input]);
+            value = TextToNumber(inputs[input], decimalSeparator);
+        }
+        if (input == UnitMass || input == SheetThickness) {
+            if (!value || !(*value > 0.0))
+                return InvalidCatalogueValue{input};
+        } else if (!value) {
+            return NotANumber{input};
+        } else if (*value < 0.0) {
+            return NegativeInput{input};
+        }
+        results.values[input] = *value;
+    }
+    // A count that is not a number is reported after the product's own range.
+    const std::optional<double> count = TextToNumber(inputs[Count], decimalSeparator);
+
+    const std::optional<double> element = ElementMass(family, results.values);
+    if (!element)
+        return OutOfRange{};
+    if (!count)
+        return NotANumber{Count};
+    if (*count < 0.0)
+        return NegativeInput{Count};
+    results.values[Count] = *count;
+    results.element = *element;
+    results.total = *count * *element;
+    if (!std::isfinite(results.total))
+        return OutOfRange{};
+    results.elementText = ElementText(results.element, decimalSeparator);
+    results.totalText = TotalText(*count, results.element, results.total, decimalSeparator);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> RoundToFifteenDigits(double value) {
@@ -329,56 +378,16 @@ std::optional<FailedInput> FailureOf(const MassOutcome& outcome) {
 }
 
 MassOutcome CalculateMassOf(Family family, InputTexts& inputs, char16_t decimalSeparator) {
+    // Made where it is returned: every calculation of a list's load comes here.
+    MassOutcome outcome{std::in_place_type<MassResults>};
     if (family == Family::ByDimensions) {
         Calculation designated = CalculateDesignatedMass(std::move(inputs), decimalSeparator);
         inputs = std::move(designated.inputs);
-        return std::move(designated.outcome);
+        outcome = std::move(designated.outcome);
+    } else if (std::optional<MassOutcome> failure =
+                   Weigh(family, inputs, decimalSeparator, std::get<MassResults>(outcome))) {
+        outcome = std::move(*failure);
     }
-    const FamilyRule& rule = Rules[FamilyIndex(family)];
-    for (std::size_t i = 0; i < rule.requiredCount; ++i) {
-        const Input input = rule.required[i];
-        if (inputs[input].empty())
-            return MissingInput{input, MissingInputText(rule, input)};
-    }
-
-    MassOutcome outcome{std::in_place_type<MassResults>};
-    MassResults& results = std::get<MassResults>(outcome);
-    for (std::size_t i = 0; i < rule.operandCount; ++i) {
-        const Input input = rule.operands[i];
-        std::optional<double> value = TextToNumber(inputs[input], decimalSeparator);
-        // The area has no leave check of its own: one typed with a point is
-        // normalised here, where it first has to be a number.
-        if (!value && input == Area) {
-            inputs[input] = NormalisedNumberText(inputs[input]);
-            value = TextToNumber(inputs[input], decimalSeparator);
-        }
-        if (input == UnitMass || input == SheetThickness) {
-            if (!value || !(*value > 0.0))
-                return InvalidCatalogueValue{input};
-        } else if (!value) {
-            return NotANumber{input};
-        } else if (*value < 0.0) {
-            return NegativeInput{input};
-        }
-        results.values[input] = *value;
-    }
-    // A count that is not a number is reported after the product's own range.
-    const std::optional<double> count = TextToNumber(inputs[Count], decimalSeparator);
-
-    const std::optional<double> element = ElementMass(family, results.values);
-    if (!element)
-        return OutOfRange{};
-    if (!count)
-        return NotANumber{Count};
-    if (*count < 0.0)
-        return NegativeInput{Count};
-    results.values[Count] = *count;
-    results.element = *element;
-    results.total = *count * *element;
-    if (!std::isfinite(results.total))
-        return OutOfRange{};
-    results.elementText = ElementText(results.element, decimalSeparator);
-    results.totalText = TotalText(*count, results.element, results.total, decimalSeparator);
     return outcome;
 }
 

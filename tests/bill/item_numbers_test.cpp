@@ -2,6 +2,7 @@
 // many digits they have: short numbers are worked in one integer, long ones
 // in Decimal, and both must give the same texts.
 #include "tarven/bill/bill_item.h"
+#include "tarven/bill/price.h"
 #include "tarven/calc/number_text.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,7 @@ Decimal Two() {
 // comma anywhere or nowhere; now and then with spaces around or an exponent,
 // which only Decimal reads.
 std::u16string NumberText(std::mt19937_64& random, bool nonZero) {
-    const std::size_t digits = random() % 3 == 0 ? 1 + random() % 21 : 1 + random() % 6;
+    const std::size_t digits = random() % 3 == 0 ? 1 + random() % 36 : 1 + random() % 6;
     std::u16string text;
     for (std::size_t d = 0; d < digits; ++d) {
         text.push_back(static_cast<char16_t>(u'0' + random() % 10));
@@ -129,6 +130,11 @@ TEST(ItemNumbers, SurfaceAndCostAreTheExactProductsOfShortAndLongNumbersAlike) {
         ++made;
         const BillItem& item = std::get<BillItem>(result);
         const std::string shown(price.begin(), price.end());
+        // A price is kept as PlainMoneyText writes it, or as given where it
+        // writes none but the price is a number.
+        const auto first = price.find_first_not_of(u' ');
+        EXPECT_EQ(item.price(), PlainMoneyText(price).value_or(price.substr(first)))
+            << "price " << shown;
         EXPECT_EQ(item.Text(BillColumn::Cost), ExpectedCost(item, family))
             << "price " << shown << ", trial " << trial;
         if (family == Family::FlatSheet || faces) {
