@@ -296,7 +296,7 @@ std::variant<ReadItem, BillFileError> ReadLine(const std::vector<CsvField>& fiel
         read.ignoredField =
             read.ignoredField || (!ColumnInput(*family, column) && !field(column).text.empty());
     }
-    // Every layout has them, in this order.
+    // Every layout has the three, in this order, as a walk along its columns meets them.
     bool calculatedAsMade = true;
     for (const BillColumn column : CalculatedColumns) {
         // A mass written as the calculation writes it is the usual case, told without parsing.
