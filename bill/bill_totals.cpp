@@ -28,6 +28,8 @@ constexpr auto PowersOfTen = [] {
 }();
 // The places of a kind of group at first: more than a bill seldom has groups.
 constexpr std::size_t FirstPlaces = 32;
+constexpr int RecentBits = 7;
+static_assert(std::size_t{1} << RecentBits == TotalsBuilder::RecentPlaces);
 
 // What an item adds to a sum, its numbers read from its texts once.
 struct ItemShare {
@@ -182,23 +184,20 @@ bool SameText(std::u16string_view a, std::u16string_view b) {
            std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
 }
 
-// Names of a list's groups often have the same length and the same first
-// words; their last four letters seldom agree.
-inline bool SameName(std::u16string_view a, std::u16string_view b) {
+// Where a name was last found among RecentPlaces, by its length and its last
+// four letters, which tell apart nearly all names of a list's groups.
+std::size_t RecentPlace(std::u16string_view name) {
+    constexpr std::uint64_t Mix = 0x9E3779B97F4A7C15;
     constexpr std::size_t LastUnits = sizeof(std::uint64_t) / sizeof(char16_t);
-    if (a.size() != b.size()) {
-        return false;
-    }
-    if (a.size() >= LastUnits) {
-        std::uint64_t lastOfA = 0;
-        std::uint64_t lastOfB = 0;
-        std::memcpy(&lastOfA, a.data() + a.size() - LastUnits, sizeof lastOfA);
-        std::memcpy(&lastOfB, b.data() + b.size() - LastUnits, sizeof lastOfB);
-        if (lastOfA != lastOfB) {
-            return false;
+    std::uint64_t last = 0;
+    if (name.size() >= LastUnits) {
+        std::memcpy(&last, name.data() + name.size() - LastUnits, sizeof last);
+    } else {
+        for (const char16_t unit : name) {
+            last = last << 16 | unit;
         }
     }
-    return SameText(a, b);
+    return static_cast<std::size_t>(((last ^ name.size()) * Mix) >> (64 - RecentBits));
 }
 
 } // namespace
@@ -243,14 +242,12 @@ std::u16string MassSum::SurfacePerTonneText() const {
     return rate ? rate->FixedText(SurfaceDecimals, DecimalComma) : std::u16string();
 }
 
-// An item's number as the sums take it: in integers where its text is plain,
-// exactly from its text otherwise.
-
 std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index,
                                    std::u16string_view name) {
-    // Consecutive items are often of one product and grade.
-    if (index.last < groups.size() && SameName(groups[index.last].name, name)) {
-        return index.last;
+    // Most items are of a product and grade found a little before.
+    std::uint32_t& recent = index.recent[RecentPlace(name)];
+    if (recent != 0 && SameText(groups[recent - 1].name, name)) {
+        return recent - 1;
     }
     if (index.places.empty()) {
         index.places.assign(FirstPlaces, 0);
@@ -261,7 +258,8 @@ std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index
     for (; index.places[at] != 0; at = (at + 1) & mask) {
         const std::size_t group = index.places[at] - 1;
         if (index.hashes[group] == hash && SameText(groups[group].name, name)) {
-            return index.last = group;
+            recent = static_cast<std::uint32_t>(group + 1);
+            return group;
         }
     }
     const std::size_t group = groups.size();
@@ -280,7 +278,8 @@ std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index
             index.places[place] = static_cast<std::uint32_t>(g + 1);
         }
     }
-    return index.last = group;
+    recent = static_cast<std::uint32_t>(group + 1);
+    return group;
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {

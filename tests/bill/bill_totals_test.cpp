@@ -83,8 +83,26 @@ struct ListCase {
 
 const std::u16string_view Bar = u"А500С ГОСТ Р 52544-2006";
 
+// More grades than a list's first places for them hold, each after the others.
+std::vector<Piece> ManyGrades() {
+    static const std::vector<std::u16string> grades = [] {
+        std::vector<std::u16string> made;
+        for (char16_t n = 0; n < 40; ++n) {
+            made.push_back(std::u16string(u"Марка ") + static_cast<char16_t>(u'А' + n % 20) +
+                           static_cast<char16_t>(u'0' + n / 20));
+        }
+        return made;
+    }();
+    std::vector<Piece> pieces;
+    for (const std::u16string& grade : grades) {
+        pieces.push_back({u"0,75", u"2", u"1", grade.size() % 2 == 0 ? Angle : Channel, grade});
+    }
+    return pieces;
+}
+
 const std::vector<ListCase>& ListCases() {
     static const std::vector<ListCase> cases{
+        {"more groups than the first places hold", ManyGrades(), 3},
         {"groups interleaved, some priced, some with a surface",
          {{u"4,81", u"6", u"10", Angle, u"С255", u"85000", u"0,247"},
           {u"18,4", u"11,75", u"12", Channel, u"09Г2С"},
@@ -98,6 +116,12 @@ const std::vector<ListCase>& ListCases() {
           {u"2,25", u"1", u"1", Channel, u"Ст3сп"},
           {u"2,25", u"1", u"1", Channel, u"09Г2С"}},
          3},
+        {"names alike but for a letter between, and names of a letter or two",
+         {{u"1,25", u"1", u"1", u"Лист 10 ГОСТ 19903", u"С1"},
+          {u"2,5", u"1", u"1", u"Лист 12 ГОСТ 19903", u"С2"},
+          {u"3,75", u"1", u"1", u"Лист 10 ГОСТ 19903", u"С"},
+          {u"5", u"1", u"1", u"Лист 16 ГОСТ 19903", u"С1"}},
+         4},
         {"numbers of many digits on both sides of the comma",
          {{u"123456789012,345", u"1", u"1", Angle, u"", u"999", u"0,0000000000012345"},
           {u"0,001", u"1", u"1", Angle, u"", u"85000,01", u"123456789,123456789"},

@@ -4,6 +4,7 @@
 #include "tarven/bill/bill_item.h"
 #include "tarven/bill/decimal.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -82,13 +83,19 @@ private:
         PlainSum surfacedKilograms;
         bool waiting = false; // in the list of those to bring up to date
     };
+
+public:
+    static constexpr std::size_t RecentPlaces = 128;
+
+private:
     // Beside the groups of one kind: what their sums have gained, and where
     // each group stands by its name.
     struct Index {
         std::vector<PlainSums> sums;
-        std::vector<std::size_t> hashes;    // of each group's name
-        std::vector<std::uint32_t> places;  // group + 1 at its hash's place, 0: free
-        std::size_t last = 0;               // the group found last
+        std::vector<std::size_t> hashes;   // of each group's name
+        std::vector<std::uint32_t> places; // group + 1 at its hash's place, 0: free
+        // Group + 1 of the name found last at each place of RecentPlace, 0: none.
+        std::array<std::uint32_t, RecentPlaces> recent{};
         std::vector<std::uint32_t> waiting; // the groups whose sums have gained
     };
     static std::size_t GroupOf(std::vector<TotalGroup>& groups, Index& index,
