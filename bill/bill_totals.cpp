@@ -312,9 +312,15 @@ void TotalsBuilder::Add(std::size_t row, const BillItem& item) {
     addToGroup(totals_.bySteelGrade, grades_,
                item.steelGrade().empty() ? NoSteelGrade : item.steelGrade());
     add(totals_.all, all_);
+    all_.waiting = true; // every item adds to it
 }
 
 const BillTotals& TotalsBuilder::totals() {
+    // Up to date, the totals are only read: a list read on two threads at
+    // once stays as it is.
+    if (!all_.waiting) {
+        return totals_;
+    }
     const auto takeInto = [](MassSum& sum, PlainSums& plain) {
         TakeInto(sum.kilograms, plain.kilograms);
         TakeInto(sum.cost, plain.cost);

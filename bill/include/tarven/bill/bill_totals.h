@@ -63,7 +63,8 @@ struct BillTotals {
 class TotalsBuilder {
 public:
     void Add(std::size_t row, const BillItem& item);
-    // Every sum brought up to date first.
+    // Every sum brought up to date first; once they are, nothing is written,
+    // so that threads that only read a list may read its totals too.
     const BillTotals& totals();
 
     // A sum of numbers written plainly, digits with at most one comma and at
