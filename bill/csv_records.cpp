@@ -94,6 +94,23 @@ Decoded DecodeRun(const unsigned char* at, const unsigned char* end, char16_t* o
     return {at, std::copy(letters->begin(), letters->end(), out)};
 }
 
+// The letters from `at` onto `out`, both moved past them; false, with `out`
+// where it was, for bytes that are not UTF-8 (`at` then past their run).
+inline bool PutLetters(const unsigned char*& at, const unsigned char* end, char16_t*& out) {
+    if (const std::size_t taken = PutTwoByteLetters(at, end, out); taken != 0) {
+        at += taken;
+        out += taken / 2;
+        return true;
+    }
+    const Decoded decoded = DecodeRun(at, end, out);
+    at = decoded.at;
+    if (decoded.out == nullptr) {
+        return false;
+    }
+    out = decoded.out;
+    return true;
+}
+
 } // namespace
 
 bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
@@ -128,17 +145,9 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
                     continue;
                 }
                 if (byteClass == NotAscii) {
-                    if (const std::size_t taken = PutTwoByteLetters(at, end, out); taken != 0) {
-                        at += taken;
-                        out += taken / 2;
-                        continue;
-                    }
-                    const Decoded decoded = DecodeRun(at, end, out);
-                    if (decoded.out == nullptr) {
+                    if (!PutLetters(at, end, out)) {
                         return fault(BillFileError::Kind::Encoding, fieldLine);
                     }
-                    at = decoded.at;
-                    out = decoded.out;
                     continue;
                 }
                 if (byteClass == FieldEnd || (c == '\r' && at + 1 != end && at[1] == '\n')) {
@@ -163,18 +172,7 @@ bool CsvRecordReader::Next(std::vector<CsvField>& fields) {
                     continue;
                 }
                 if (byteClass == NotAscii) {
-                    if (const std::size_t taken = PutTwoByteLetters(at, end, out); taken != 0) {
-                        at += taken;
-                        out += taken / 2;
-                        continue;
-                    }
-                    const Decoded decoded = DecodeRun(at, end, out);
-                    at = decoded.at;
-                    if (decoded.out == nullptr) {
-                        wellFormed = false;
-                    } else {
-                        out = decoded.out;
-                    }
+                    wellFormed = PutLetters(at, end, out) && wellFormed;
                     continue;
                 }
                 if (c == '"') {
