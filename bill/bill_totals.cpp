@@ -242,13 +242,8 @@ std::u16string MassSum::SurfacePerTonneText() const {
     return rate ? rate->FixedText(SurfaceDecimals, DecimalComma) : std::u16string();
 }
 
-std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index,
-                                   std::u16string_view name) {
-    // Most items are of a product and grade found a little before.
-    std::uint32_t& recent = index.recent[RecentPlace(name)];
-    if (recent != 0 && SameText(groups[recent - 1].name, name)) {
-        return recent - 1;
-    }
+std::size_t TotalsBuilder::FoundOrAdded(std::vector<TotalGroup>& groups, Index& index,
+                                        std::u16string_view name, std::uint32_t& recent) {
     if (index.places.empty()) {
         index.places.assign(FirstPlaces, 0);
     }
@@ -280,6 +275,16 @@ std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index
     }
     recent = static_cast<std::uint32_t>(group + 1);
     return group;
+}
+
+inline std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index,
+                                          std::u16string_view name) {
+    // Most items are of a product and grade found a little before.
+    std::uint32_t& recent = index.recent[RecentPlace(name)];
+    if (recent != 0 && SameText(groups[recent - 1].name, name)) [[likely]] {
+        return recent - 1;
+    }
+    return FoundOrAdded(groups, index, name, recent);
 }
 
 void TotalsBuilder::Add(std::size_t row, const BillItem& item) {

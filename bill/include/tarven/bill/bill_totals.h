@@ -99,8 +99,12 @@ private:
         std::array<std::uint32_t, RecentPlaces> recent{};
         std::vector<std::uint32_t> waiting; // the groups whose sums have gained
     };
+    // The group of the name, added at the end when new.
     static std::size_t GroupOf(std::vector<TotalGroup>& groups, Index& index,
                                std::u16string_view name);
+    // The same by the name's hash; `recent` is its recent place, to set.
+    static std::size_t FoundOrAdded(std::vector<TotalGroup>& groups, Index& index,
+                                    std::u16string_view name, std::uint32_t& recent);
 
     BillTotals totals_;
     Index products_;
