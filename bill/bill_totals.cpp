@@ -28,8 +28,7 @@ constexpr auto PowersOfTen = [] {
 }();
 // The places of a kind of group at first: more than a bill seldom has groups.
 constexpr std::size_t FirstPlaces = 32;
-constexpr int RecentBits = 7;
-static_assert(std::size_t{1} << RecentBits == TotalsBuilder::RecentPlaces);
+constexpr int RecentBits = 7; // of a name's recent place: 128 of them
 
 // What an item adds to a sum, its numbers read from its texts once.
 struct ItemShare {
@@ -140,6 +139,7 @@ inline void AddNumber(Decimal& exact, TotalsBuilder::PlainSum& sum, const ItemNu
     sum.whole += carry ? 1 : 0;
 }
 
+// The plain sum moved into the exact one, when the totals are read.
 void TakeInto(Decimal& exact, TotalsBuilder::PlainSum& sum) {
     if (sum.whole != 0 || sum.fraction != 0) {
         exact += Decimal::FromFixedPoint(sum.whole, sum.fraction);
@@ -279,6 +279,7 @@ std::size_t TotalsBuilder::FoundOrAdded(std::vector<TotalGroup>& groups, Index& 
 
 inline std::size_t TotalsBuilder::GroupOf(std::vector<TotalGroup>& groups, Index& index,
                                           std::u16string_view name) {
+    static_assert(std::size_t{1} << RecentBits == RecentPlaces);
     // Most items are of a product and grade found a little before.
     std::uint32_t& recent = index.recent[RecentPlace(name)];
     if (recent != 0 && SameText(groups[recent - 1].name, name)) [[likely]] {

@@ -84,11 +84,7 @@ private:
         PlainSum surfacedKilograms;
         bool waiting = false; // in the list of those to bring up to date
     };
-
-public:
     static constexpr std::size_t RecentPlaces = 128;
-
-private:
     // Beside the groups of one kind: what their sums have gained, and where
     // each group stands by its name.
     struct Index {
