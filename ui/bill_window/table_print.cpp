@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -35,6 +36,15 @@ struct Row {
     qreal height = 0;
 };
 
+// The list's text at its printed size; bold for the header and the totals.
+QFont PrintedFont(bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setPointSizeF(PointSize);
+    if (bold)
+        font.setBold(true);
+    return font;
+}
+
 // Everything the pages are drawn from, measured on the device.
 class Layout {
 public:
@@ -56,7 +66,9 @@ public:
 private:
     qreal pixels(qreal points) const { return points * device_.logicalDpiY() / 72.0; }
     const QFont& font(bool bold) const { return bold ? bold_ : base_; }
-    Row readRow(const QAbstractItemModel& model, int r) const;
+    Row readRow(const QAbstractItemModel& model, int r);
+    // The text's width on one line; a list repeats its texts, each measured once.
+    qreal advance(const QString& text, bool bold);
     void measureColumns();
     void measureRow(Row& row) const;
     void splitPages();
@@ -81,18 +93,19 @@ private:
     std::vector<Row> rows_;
     std::vector<qreal> widths_;
     std::vector<std::size_t> pageStarts_; // the first row of each page
+    QFontMetricsF baseMetrics_;
+    QFontMetricsF boldMetrics_;
+    QHash<QString, qreal> advances_[2];
     bool stopped_ = false;
 };
 
 Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table, const PrintProgress& progress)
     : device_(device), table_(table),
       page_(QPointF(0, 0), device.pageLayout().paintRectPixels(device.logicalDpiX()).size()),
-      base_(QGuiApplication::font()) {
-    base_.setPointSizeF(PointSize);
-    bold_ = base_;
-    bold_.setBold(true);
+      base_(PrintedFont(false)), bold_(PrintedFont(true)), baseMetrics_(base_, &device),
+      boldMetrics_(bold_, &device) {
     padding_ = pixels(PaddingPoints);
-    const QFontMetricsF metrics(base_, &device_);
+    const QFontMetricsF& metrics = baseMetrics_;
     footHeight_ = metrics.height() * 2;
     QFont title = font(true);
     title.setPointSizeF(PointSize * TitleScale);
@@ -130,10 +143,19 @@ Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table, const Print
     splitPages();
 }
 
-Row Layout::readRow(const QAbstractItemModel& model, int r) const {
+qreal Layout::advance(const QString& text, bool bold) {
+    QHash<QString, qreal>& known = advances_[bold ? 1 : 0];
+    const auto found = known.constFind(text);
+    if (found != known.constEnd())
+        return *found;
+    const qreal width = (bold ? boldMetrics_ : baseMetrics_).horizontalAdvance(text);
+    known.insert(text, width);
+    return width;
+}
+
+Row Layout::readRow(const QAbstractItemModel& model, int r) {
     Row row;
     row.bold = model.index(r, 0).data(print_role::Bold).toBool();
-    const QFontMetricsF metrics(font(row.bold), &device_);
     row.cells.resize(static_cast<std::size_t>(columns_));
     for (int c = 0; c < columns_; ++c) {
         const QModelIndex index = model.index(r, c);
@@ -142,7 +164,7 @@ Row Layout::readRow(const QAbstractItemModel& model, int r) const {
         cell.toTheEnd = index.data(print_role::ToTheEnd).toBool();
         cell.atTheRight = index.data(print_role::AtTheRight).toBool();
         if (!cell.text.isEmpty())
-            cell.advance = metrics.horizontalAdvance(cell.text);
+            cell.advance = advance(cell.text, row.bold);
     }
     return row;
 }
@@ -159,7 +181,7 @@ qreal WidestWord(const QString& text, const QFontMetricsF& metrics) {
 // word; the text columns share what is left in proportion to their widest
 // texts, each at least its title's widest word.
 void Layout::measureColumns() {
-    const QFontMetricsF bold(font(true), &device_);
+    const QFontMetricsF& bold = boldMetrics_;
     const auto count = static_cast<std::size_t>(columns_);
     std::vector<qreal> least(count);
     std::vector<qreal> widest(count);
@@ -217,7 +239,7 @@ qreal Layout::cellWidth(const Row& row, int column) const {
 
 // A row is as high as its highest cell, its text wrapped in the cell's width.
 void Layout::measureRow(Row& row) const {
-    const QFontMetricsF metrics(font(row.bold), &device_);
+    const QFontMetricsF& metrics = row.bold ? boldMetrics_ : baseMetrics_;
     qreal text = metrics.height();
     for (int c = 0; c < columns_; ++c) {
         const Cell& cell = row.cells[static_cast<std::size_t>(c)];
