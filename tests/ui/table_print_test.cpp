@@ -1,11 +1,14 @@
-// Tests of the printed list and schedule: their progress as told, and a stop on the way.
+// Tests of the printed list and schedule: their progress as told, a stop on
+// the way, and the borders of the cells.
 #include "tarven/ui/bill_window/bill_print.h"
 #include "tarven/ui/bill_window/metal_schedule_print.h"
+#include "tarven/ui/bill_window/table_borders.h"
 #include "tarven/ui/bill_window/table_print.h"
 #include "tests/support/bill_of_many.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -70,6 +73,37 @@ TEST_F(TablePrint, StopsWhereTheProgressSaysSo) {
     told_.clear();
     EXPECT_FALSE(printSchedule(BillOfMany(300), 2));
     EXPECT_EQ(told_.size(), 2u);
+}
+
+// Each border runs down the rows that have it, unbroken, and stops where a
+// row's cell spans over it to the end of the row.
+TEST(TableBordersTest, EachBorderRunsDownTheRowsThatHaveIt) {
+    const std::vector<qreal> places{0, 10, 30, 60};
+    const auto linesOf = [&](const std::vector<std::size_t>& spans) {
+        TableBorders borders(places);
+        QList<QLineF> lines;
+        qreal top = 0;
+        for (const std::size_t span : spans) {
+            borders.addRow(span, top, lines);
+            top += 5;
+        }
+        borders.closeAll(top, lines);
+        std::ranges::sort(lines, [](const QLineF& a, const QLineF& b) {
+            return std::pair(a.x1(), a.y1()) < std::pair(b.x1(), b.y1());
+        });
+        return lines;
+    };
+    const std::size_t none = 3; // no cell spans
+    EXPECT_EQ(linesOf({none, none, none}),
+              (QList<QLineF>{{0, 0, 0, 15}, {10, 0, 10, 15}, {30, 0, 30, 15}, {60, 0, 60, 15}}));
+    // A total spanning from the second column, between rows of every column.
+    EXPECT_EQ(
+        linesOf({none, 1, none}),
+        (QList<QLineF>{
+            {0, 0, 0, 15}, {10, 0, 10, 15}, {30, 0, 30, 5}, {30, 10, 30, 15}, {60, 0, 60, 15}}));
+    // Spanning from the first column, twice in a row, at the foot of the page.
+    EXPECT_EQ(linesOf({none, 0, 0}),
+              (QList<QLineF>{{0, 0, 0, 15}, {10, 0, 10, 5}, {30, 0, 30, 5}, {60, 0, 60, 15}}));
 }
 
 } // namespace

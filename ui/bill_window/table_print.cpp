@@ -2,6 +2,8 @@
 // heights, then each page drawn cell by cell.
 #include "tarven/ui/bill_window/table_print.h"
 
+#include "tarven/ui/bill_window/table_borders.h"
+
 #include <QAbstractItemModel>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -76,7 +78,8 @@ private:
         return std::accumulate(widths_.begin(), widths_.begin() + column, 0.0);
     }
     qreal cellWidth(const Row& row, int column) const;
-    void paintRow(QPainter& painter, const Row& row, qreal top, QList<QLineF>& lines) const;
+    void paintRow(QPainter& painter, const Row& row, qreal top, TableBorders& borders,
+                  QList<QLineF>& lines) const;
 
     QPagedPaintDevice& device_;
     const PrintedTable& table_;
@@ -92,6 +95,7 @@ private:
     Row header_;
     std::vector<Row> rows_;
     std::vector<qreal> widths_;
+    std::vector<qreal> borderPlaces_;     // the left of each column, and the right of the last
     std::vector<std::size_t> pageStarts_; // the first row of each page
     QFontMetricsF baseMetrics_;
     QFontMetricsF boldMetrics_;
@@ -132,6 +136,8 @@ Layout::Layout(QPagedPaintDevice& device, const PrintedTable& table, const Print
         rows_.push_back(readRow(model, r));
     }
     measureColumns();
+    for (int c = 0; c <= columns_; ++c)
+        borderPlaces_.push_back(left(c));
     measureRow(header_);
     for (std::size_t r = 0; r < count; ++r) {
         if (progress && !progress(count + r, steps)) {
@@ -267,11 +273,13 @@ void Layout::splitPages() {
     }
 }
 
-// The row's texts, and its cells' borders added to the lines drawn at the end of the page.
-void Layout::paintRow(QPainter& painter, const Row& row, qreal top, QList<QLineF>& lines) const {
+// The row's texts, and its cells' borders added to those drawn at the end of the page.
+void Layout::paintRow(QPainter& painter, const Row& row, qreal top, TableBorders& borders,
+                      QList<QLineF>& lines) const {
     if (painter.font() != font(row.bold))
         painter.setFont(font(row.bold));
     qreal x = 0;
+    auto span = static_cast<std::size_t>(columns_);
     for (int c = 0; c < columns_; ++c) {
         const Cell& cell = row.cells[static_cast<std::size_t>(c)];
         const qreal width = cellWidth(row, c);
@@ -287,12 +295,13 @@ void Layout::paintRow(QPainter& painter, const Row& row, qreal top, QList<QLineF
             painter.drawText(QRectF(x + padding_, top + padding_, room, row.height - 2 * padding_),
                              (oneLine ? Qt::AlignTop : WrapFlags) | alignment, cell.text);
         }
-        lines.append(QLineF(x, top, x, top + row.height));
         x += width;
-        if (cell.toTheEnd)
+        if (cell.toTheEnd) {
+            span = static_cast<std::size_t>(c);
             break;
+        }
     }
-    lines.append(QLineF(x, top, x, top + row.height));
+    borders.addRow(span, top, lines);
     lines.append(QLineF(0, top + row.height, page_.width(), top + row.height));
 }
 
@@ -310,15 +319,17 @@ void Layout::paintPage(QPainter& painter, int page) const {
         top = headingHeight_;
     }
     QList<QLineF> lines{QLineF(0, top, page_.width(), top)};
-    paintRow(painter, header_, top, lines);
+    TableBorders borders(borderPlaces_);
+    paintRow(painter, header_, top, borders, lines);
     top += header_.height;
     const auto pageIndex = static_cast<std::size_t>(page);
     const std::size_t end =
         pageIndex + 1 < pageStarts_.size() ? pageStarts_[pageIndex + 1] : rows_.size();
     for (std::size_t r = pageStarts_[pageIndex]; r < end; ++r) {
-        paintRow(painter, rows_[r], top, lines);
+        paintRow(painter, rows_[r], top, borders, lines);
         top += rows_[r].height;
     }
+    borders.closeAll(top, lines);
     painter.setPen(QPen(Qt::black, pixels(BorderPoints)));
     painter.drawLines(lines);
     painter.setFont(font(false));
