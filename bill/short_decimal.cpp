@@ -1,6 +1,8 @@
 // Exact arithmetic of short numbers in one integer, with overflow told.
 #include "short_decimal.h"
 
+#include "tarven/calc/number_text.h"
+
 #include <array>
 #include <limits>
 #include <utility>
@@ -77,24 +79,11 @@ std::u16string Written(std::uint64_t digits, int decimals, char16_t decimalSepar
 } // namespace
 
 ShortDecimal ShortDecimal::Of(std::u16string_view text, char16_t decimalSeparator) {
-    std::uint64_t digits = 0;
-    std::size_t separatorAt = text.size();
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= u'0' && c <= u'9') {
-            digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
-        } else if (c == decimalSeparator && separatorAt == text.size()) {
-            separatorAt = i;
-        } else {
-            return {};
-        }
-    }
-    const bool separated = separatorAt != text.size();
-    const std::size_t count = text.size() - (separated ? 1 : 0);
-    if (count == 0 || count > DigitLimit) {
+    const auto plain = ReadPlainDigits(text, decimalSeparator, DigitLimit);
+    if (!plain) {
         return {};
     }
-    return {digits, separated ? static_cast<int>(text.size() - separatorAt - 1) : 0};
+    return {plain->digits, static_cast<int>(plain->fractionDigits)};
 }
 
 ShortDecimal operator+(ShortDecimal a, ShortDecimal b) {

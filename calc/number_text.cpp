@@ -235,33 +235,13 @@ std::optional<double> NumberOfParts(const NumberParts& parts) {
 }
 
 std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSeparator) {
-    // Digits with at most one separator, up to 15 of them, nearly every number
-    // of the fields and of a list's file: read in one pass, to the value
-    // NumberOfParts gives them.
+    // Up to 15 digits, nearly every number of the fields and of a list's
+    // file: read in one pass, to the value NumberOfParts gives them.
     constexpr std::size_t PlainDigitLimit = 15;
-    if (!text.empty() && text.size() <= PlainDigitLimit + 1) {
-        std::uint64_t digits = 0;
-        std::size_t separatorAt = text.size();
-        std::size_t i = 0;
-        for (; i < text.size(); ++i) {
-            const char16_t c = text[i];
-            if (IsAsciiDigit(c)) {
-                digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
-            } else if (c == decimalSeparator && separatorAt == text.size()) {
-                separatorAt = i;
-            } else {
-                break;
-            }
-        }
-        const bool separated = separatorAt != text.size();
-        const std::size_t digitCount = text.size() - (separated ? 1 : 0);
-        if (i == text.size() && digitCount > 0 && digitCount <= PlainDigitLimit) {
-            constexpr std::array<double, PlainDigitLimit + 1> ExactPowersOfTen{
-                1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-            const std::size_t fractionDigits = separated ? text.size() - separatorAt - 1 : 0;
-            return static_cast<double>(digits) / ExactPowersOfTen[fractionDigits];
-        }
+    if (const auto plain = ReadPlainDigits(text, decimalSeparator, PlainDigitLimit)) {
+        constexpr std::array<double, PlainDigitLimit + 1> ExactPowersOfTen{
+            1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        return static_cast<double>(plain->digits) / ExactPowersOfTen[plain->fractionDigits];
     }
     const std::optional<NumberParts> parts = ParseNumberText(text, decimalSeparator);
     if (!parts) {

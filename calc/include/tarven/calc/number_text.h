@@ -4,6 +4,8 @@
 #include "tarven/calc/significant_digits.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +37,41 @@ std::optional<NumberParts> ParseNumberText(std::u16string_view text, char16_t de
 
 // The nearest double of the parts; nothing beyond the range of a double.
 std::optional<double> NumberOfParts(const NumberParts& parts);
+
+// A number written plainly, digits with at most one separator and nothing
+// else: the value of its digits and how many of them follow the separator.
+struct PlainDigits {
+    std::uint64_t digits;
+    std::size_t fractionDigits;
+};
+
+// The plain digits of the text, of at least one and at most `digitLimit`
+// (at most 19) digits; nothing for any other text. Nearly every number of a
+// list is such a text, read in one pass.
+inline std::optional<PlainDigits>
+ReadPlainDigits(std::u16string_view text, char16_t decimalSeparator, std::size_t digitLimit) {
+    if (text.empty() || text.size() > digitLimit + 1) {
+        return std::nullopt;
+    }
+    std::uint64_t digits = 0;
+    std::size_t separatorAt = text.size();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - u'0');
+        } else if (c == decimalSeparator && separatorAt == text.size()) {
+            separatorAt = i;
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool separated = separatorAt != text.size();
+    const std::size_t digitCount = text.size() - (separated ? 1 : 0);
+    if (digitCount == 0 || digitCount > digitLimit) {
+        return std::nullopt;
+    }
+    return PlainDigits{digits, separated ? text.size() - separatorAt - 1 : 0};
+}
 
 // NumberOfParts of ParseNumberText: nothing for a text that is no number.
 std::optional<double> TextToNumber(std::u16string_view text, char16_t decimalSeparator);
